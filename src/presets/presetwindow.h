@@ -1,0 +1,38 @@
+#pragma once
+
+#include "fieldaccess.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace presets {
+
+enum class Kind { Telescope, Sensor, Object };
+
+// What the preset routines see of the main window. Every setter follows the window's
+// event rules.
+class PresetWindow : public calc::FieldAccess {
+public:
+    // Inherited: text(Field) and setText(Field, text), where a DIFFERENT text runs the
+    // field's change handler (a recalculation if it is an input field) and the same
+    // text runs nothing; isChecked(Switch); objectMode().
+
+    // Checking an unchecked button unchecks its pair partner, then runs the pair's
+    // mode switch; anything else runs nothing.
+    virtual void setChecked(calc::Switch button, bool checked) = 0;
+    // Another index runs RadioGroup1Click (relabel and recalculation).
+    virtual void setObjectMode(int index) = 0;
+    // RadioGroup1Click, called directly.
+    virtual void objectModeClick() = 0;
+    virtual QString listText(Kind kind) const = 0;
+    // Runs nothing.
+    virtual void setListText(Kind kind, const QString &text) = 0;
+    // In displayed (sorted) order.
+    virtual QStringList listEntries(Kind kind) const = 0;
+    // Replaces the entries and keeps the text; the window sorts them.
+    virtual void setListEntries(Kind kind, const QStringList &names) = 0;
+    virtual void setSaveEnabled(Kind kind, bool enabled) = 0;
+    virtual void setDeleteEnabled(Kind kind, bool enabled) = 0;
+};
+
+} // namespace presets

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace presets {
+
+// A settings file that could not be written, or a text that it cannot hold. The
+// message is French and meant for the user; the window shows it in its error box.
+class SettingsError : public std::runtime_error {
+public:
+    explicit SettingsError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+} // namespace presets

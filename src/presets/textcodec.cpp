@@ -1,0 +1,77 @@
+#include "textcodec.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+namespace presets {
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F. The five bytes that code page
+// leaves undefined map to the C1 control of the same value, as Windows itself maps
+// them, so that every byte decodes and encodes back to itself.
+constexpr std::array<char16_t, 32> cp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int cp1252Byte(char16_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return unit;
+    for (std::size_t i = 0; i < cp1252High.size(); ++i) {
+        if (cp1252High[i] == unit)
+            return int(0x80 + i);
+    }
+    return -1;
+}
+
+bool isAscii(const QByteArray &bytes) {
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Encoding detectEncoding(const QByteArray &bytes) {
+    if (isAscii(bytes))
+        return bytes.contains("\r\n") ? Encoding::Windows1252 : Encoding::Utf8;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString unused = decoder.decode(bytes);
+    return decoder.hasError() ? Encoding::Windows1252 : Encoding::Utf8;
+}
+
+QString decodeText(const QByteArray &bytes, Encoding encoding) {
+    if (encoding == Encoding::Utf8)
+        return QString::fromUtf8(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(cp1252High[byte - 0x80]) : QChar(byte));
+    }
+    return text;
+}
+
+bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable) {
+    if (encoding == Encoding::Utf8) {
+        *out = text.toUtf8();
+        return true;
+    }
+    out->clear();
+    out->reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = cp1252Byte(text.at(i).unicode());
+        if (byte < 0) {
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+            *unencodable = text.mid(i, pair ? 2 : 1);
+            return false;
+        }
+        out->append(char(byte));
+    }
+    return true;
+}
+
+} // namespace presets

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace presets {
+
+// The two encodings a settings file may be in: UTF-8 (files written here) and
+// Windows-1252 (files brought from Windows, written in its ANSI code page).
+enum class Encoding { Utf8, Windows1252 };
+
+// Classifies a file's bytes. Valid UTF-8 holding non-ASCII bytes is UTF-8, any other
+// non-ASCII content is Windows-1252; pure ASCII follows its line ends: CRLF means a
+// Windows file (Windows-1252), LF or no line end at all means UTF-8.
+Encoding detectEncoding(const QByteArray &bytes);
+
+QString decodeText(const QByteArray &bytes, Encoding encoding);
+
+// Encodes text, or returns false and sets *unencodable to the first character that
+// the encoding cannot hold.
+bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable);
+
+} // namespace presets
