@@ -1,0 +1,30 @@
+#pragma once
+
+#include "fieldaccess.h"
+
+#include <array>
+
+namespace calc {
+
+// Field texts and mode switches held in plain memory: the recalculation run away
+// from any window (tests, benchmarks, tools).
+class FieldTexts : public FieldAccess {
+public:
+    // The texts and modes of a freshly built main window, outputs empty.
+    static FieldTexts startUp();
+
+    QString text(Field field) const override;
+    void setText(Field field, const QString &text) override;
+    bool isChecked(Switch button) const override;
+    int objectMode() const override;
+
+    void setChecked(Switch button, bool checked);
+    void setObjectMode(int index);
+
+private:
+    std::array<QString, fieldCount> m_texts;
+    std::array<bool, 4> m_checked{};
+    int m_objectMode = 0;
+};
+
+} // namespace calc

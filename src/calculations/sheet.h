@@ -1,0 +1,30 @@
+#pragma once
+
+#include "extended.h"
+#include "fieldaccess.h"
+#include "separators.h"
+
+namespace calc {
+
+// The recalculation's view of the window during one pass: every operand is parsed
+// from its field at each use, every result written back as text at once.
+class Sheet {
+public:
+    Sheet(FieldAccess &fields, const Separators &separators);
+
+    // Throws Failure when the text is not a number.
+    Extended value(Field field) const;
+    bool isChecked(Switch button) const { return m_fields.isChecked(button); }
+    bool isDeepSky() const { return m_fields.objectMode() == 1; }
+
+    void writeFixed(Field field, Extended value, int decimals);
+    void writeGeneral(Field field, Extended value);
+    void writeInteger(Field field, qint32 value);
+    void empty(Field field);
+
+private:
+    FieldAccess &m_fields;
+    const Separators &m_separators;
+};
+
+} // namespace calc
