@@ -36,6 +36,25 @@ QByteArray readFileBytes(const QString &path, bool *exists) {
     return file.readAll();
 }
 
+// Writes a temporary beside the file and renames it over the file, so that a failure
+// leaves the old file whole. Unbuffered: a buffered QSaveFile reports a write cut
+// short by a full disk or a size limit as done and renames the cut file into place.
+bool replaceFile(const QString &path, const QByteArray &bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 result = file.write(bytes.constData() + written, bytes.size() - written);
+        if (result <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        written += result;
+    }
+    return file.commit();
+}
+
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
     if (u >= '0' && u <= '9')
@@ -203,11 +222,8 @@ void SettingsFile::commit() {
         apply(document, change);
     const QByteArray bytes = document.toBytes();
     const bool unchanged = bytes == onDisk && (exists || bytes.isEmpty());
-    if (!unchanged) {
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw SettingsError(writeFailure(m_path));
-    }
+    if (!unchanged && !replaceFile(m_path, bytes))
+        throw SettingsError(writeFailure(m_path));
     m_document = document;
     m_changes.clear();
 }

@@ -1,0 +1,399 @@
+#include "settingsfile.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using presets::SettingsError;
+using presets::SettingsFile;
+
+namespace {
+
+const QString section = QStringLiteral("S");
+const QString key = QStringLiteral("K");
+
+// The Windows-1252 bytes of "Lune étoilée" and of "µ".
+const QByteArray luneCp1252("Lune \xE9toil\xE9\x65");
+const QByteArray microCp1252("\xB5");
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ini;
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        m_ini = m_dir.filePath(QStringLiteral("Vistaplan.ini"));
+        QFile::remove(m_ini);
+    }
+
+    void locate_data() {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("selection");
+        QTest::newRow("no extension") << "/opt/astro/Vistaplan"
+                                      << "/opt/astro/Vistaplan.ini"
+                                      << "Vistaplan";
+        QTest::newRow("exe extension") << "/opt/astro/Vistaplan.exe"
+                                       << "/opt/astro/Vistaplan.ini"
+                                       << "Vistaplan";
+        QTest::newRow("last dot only") << "/opt/astro/Vista.plan.bin"
+                                       << "/opt/astro/Vista.plan.ini"
+                                       << "Vista.plan";
+        QTest::newRow("dot in folder only") << "/opt/v1.2/vistaplan"
+                                            << "/opt/v1.2/vistaplan.ini"
+                                            << "vistaplan";
+    }
+    void locate() {
+        QFETCH(QString, executable);
+        QFETCH(QString, path);
+        QFETCH(QString, selection);
+        const presets::SettingsLocation location = presets::locateSettings(executable);
+        QCOMPARE(location.path, path);
+        QCOMPARE(location.selectionSection, selection);
+    }
+
+    void readInteger_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("decimal") << QByteArray("5") << 5;
+        QTest::newRow("negative") << QByteArray("-3") << -3;
+        QTest::newRow("plus sign") << QByteArray("+7") << 7;
+        QTest::newRow("leading blanks") << QByteArray("  12") << 12;
+        QTest::newRow("leading tab") << QByteArray("\t12") << 12;
+        QTest::newRow("dollar hex") << QByteArray("$1F") << 31;
+        QTest::newRow("0x hex") << QByteArray("0x1f") << 31;
+        QTest::newRow("0X hex") << QByteArray("0X1F") << 31;
+        QTest::newRow("blanks then 0x") << QByteArray(" 0x1") << 1;
+        QTest::newRow("hex all ones wraps") << QByteArray("$FFFFFFFF") << -1;
+        QTest::newRow("int max") << QByteArray("2147483647") << 2147483647;
+        QTest::newRow("int min") << QByteArray("-2147483648") << int(-2147483648LL);
+        QTest::newRow("above int max") << QByteArray("2147483648") << 42;
+        QTest::newRow("below int min") << QByteArray("-2147483649") << 42;
+        QTest::newRow("hex beyond 32 bits") << QByteArray("$100000000") << 42;
+        QTest::newRow("0x alone") << QByteArray("0x") << 42;
+        QTest::newRow("dollar alone") << QByteArray("$") << 42;
+        QTest::newRow("sign before hex") << QByteArray("-$5") << 42;
+        QTest::newRow("trailing blank") << QByteArray("12 ") << 42;
+        QTest::newRow("decimal point") << QByteArray("1.5") << 42;
+        QTest::newRow("word") << QByteArray("deux") << 42;
+        QTest::newRow("empty") << QByteArray("") << 42;
+    }
+    void readInteger() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, expected);
+        writeBytes(m_ini, "[S]\nK=" + stored + "\n");
+        QCOMPARE(SettingsFile(m_ini).readInteger(section, key, 42), expected);
+    }
+
+    void readFlag_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("2 is true") << QByteArray("2") << false << true;
+        QTest::newRow("0x1 is true") << QByteArray("0x1") << false << true;
+        QTest::newRow("blanks then 1 is true") << QByteArray("   1") << false << true;
+        QTest::newRow("0 is false") << QByteArray("0") << true << false;
+        QTest::newRow("word gives default true") << QByteArray("oui") << true << true;
+        QTest::newRow("word gives default false") << QByteArray("oui") << false << false;
+        QTest::newRow("empty gives default") << QByteArray("") << true << true;
+    }
+    void readFlag() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, fallback);
+        QFETCH(bool, expected);
+        writeBytes(m_ini, "[S]\nK=" + stored + "\n");
+        QCOMPARE(SettingsFile(m_ini).readFlag(section, key, fallback), expected);
+    }
+
+    void readTextForms() {
+        writeBytes(m_ini, "[S]\nEmpty=\nSpaced=  5,6 \nLong=" + QByteArray(1500, 'x') + "\n");
+        const SettingsFile file(m_ini);
+        QCOMPARE(file.readText(section, QStringLiteral("Empty"), QStringLiteral("d")), QString(""));
+        QCOMPARE(file.readText(section, QStringLiteral("Missing"), QStringLiteral("d")),
+                 QString("d"));
+        QCOMPARE(file.readText(QStringLiteral("T"), QStringLiteral("Empty"), QStringLiteral("d")),
+                 QString("d"));
+        QCOMPARE(file.readText(section, QStringLiteral("Spaced"), {}), QString("  5,6 "));
+        QCOMPARE(file.readText(section, QStringLiteral("Long"), {}), QString(1023, u'x'));
+        QCOMPARE(SettingsFile(m_dir.filePath("absent.ini")).readText(section, key, "d"), "d");
+    }
+
+    void namesAndValuesRoundTrip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("closing bracket") << "Newton]";
+        QTest::newRow("bracket inside") << "a]b [c]";
+        QTest::newRow("equals sign") << "f=1250";
+        QTest::newRow("semicolon first") << ";commentaire";
+        QTest::newRow("hash first") << "#1";
+        QTest::newRow("leading blanks") << "  Lune";
+        QTest::newRow("trailing blanks") << "Lune  ";
+        QTest::newRow("accents") << "Lune étoilée";
+        QTest::newRow("micro sign") << "5,6 µm";
+        QTest::newRow("outside Latin-1") << "Ω Centauri 天";
+        QTest::newRow("empty") << "";
+    }
+    void namesAndValuesRoundTrip() {
+        QFETCH(QString, name);
+        const QString presetSection = QStringLiteral("T_") + name;
+        {
+            SettingsFile file(m_ini);
+            file.writeText(QStringLiteral("Vistaplan"), QStringLiteral("Telescope"), name);
+            file.writeText(presetSection, QStringLiteral("Diametre"), name);
+            file.commit();
+        }
+        const SettingsFile file(m_ini);
+        QCOMPARE(file.sections(), QStringList({QStringLiteral("Vistaplan"), presetSection}));
+        QCOMPARE(file.readText("Vistaplan", "Telescope", "?"), name);
+        QCOMPARE(file.readText(presetSection, "Diametre", "?"), name);
+    }
+
+    void lineBreakRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("newline in name") << "Lune\nRousse"
+                                         << "1";
+        QTest::newRow("carriage return in value") << "Lune"
+                                                  << "18\r00";
+    }
+    void lineBreakRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        writeBytes(m_ini, "[O_Mars]\nObjet=6779\n");
+        SettingsFile file(m_ini);
+        try {
+            file.writeText(QStringLiteral("O_") + name, QStringLiteral("Objet"), value);
+            QFAIL("a line break was accepted");
+        } catch (const SettingsError &error) {
+            QVERIFY(error.message().startsWith(QStringLiteral("Ne peut écrire dans ") + m_ini));
+            QVERIFY(error.message().contains(QStringLiteral("saut de ligne")));
+        }
+        file.commit();
+        QCOMPARE(readBytes(m_ini), QByteArray("[O_Mars]\nObjet=6779\n"));
+    }
+
+    // What the program does not own survives every rewrite in place and in order.
+    void foreignContentKept() {
+        const QByteArray original = "; notes de l'observatoire\n"
+                                    "global=1\n"
+                                    "\n"
+                                    "[Vistaplan]\n"
+                                    "Telescope=Ancien\n"
+                                    "Couleur = bleu\n"
+                                    "\n"
+                                    "[Autre]\n"
+                                    "; à garder\n"
+                                    "Cle=Valeur\n"
+                                    "\n"
+                                    "[T_Newton 125]\n"
+                                    "Diametre=125\n"
+                                    "AjoutManuel=1\n"
+                                    "; fin du télescope\n"
+                                    "\n"
+                                    "[Fin]\n"
+                                    "X=Y\n";
+        writeBytes(m_ini, original);
+        SettingsFile file(m_ini);
+        file.writeText("Vistaplan", "Telescope", "Newton 125");
+        file.writeText("Vistaplan", "Capteur", "Webcam");
+        file.eraseSection("T_Newton 125");
+        file.writeText("T_Newton 125", "Diametre", "130");
+        file.commit();
+        QCOMPARE(readBytes(m_ini), QByteArray("; notes de l'observatoire\n"
+                                              "global=1\n"
+                                              "\n"
+                                              "[Vistaplan]\n"
+                                              "Telescope=Newton 125\n"
+                                              "Couleur = bleu\n"
+                                              "Capteur=Webcam\n"
+                                              "\n"
+                                              "[Autre]\n"
+                                              "; à garder\n"
+                                              "Cle=Valeur\n"
+                                              "\n"
+                                              "; fin du télescope\n"
+                                              "\n"
+                                              "[Fin]\n"
+                                              "X=Y\n"
+                                              "[T_Newton 125]\n"
+                                              "Diametre=130\n"));
+    }
+
+    void windowsFileLoadsAndKeepsItsForm() {
+        const QByteArray original = "[O_" + luneCp1252 +
+                                    "]\r\nObjet=3476\r\n[C_Webcam]\r\n"
+                                    "CCDLenghtH=5,6 " +
+                                    microCp1252 +
+                                    "m\r\n[Vistaplan]\r\n"
+                                    "Objet=" +
+                                    luneCp1252;
+        writeBytes(m_ini, original);
+        SettingsFile file(m_ini);
+        QCOMPARE(file.sections(), QStringList({"O_Lune étoilée", "C_Webcam", "Vistaplan"}));
+        QCOMPARE(file.readText("C_Webcam", "CCDLenghtH", {}), QString("5,6 µm"));
+        QCOMPARE(file.readText("Vistaplan", "Objet", {}), QString("Lune étoilée"));
+        file.writeText("Vistaplan", "Capteur", "Caméra µ");
+        file.writeText("T_Été", "Diametre", "200");
+        file.commit();
+        QCOMPARE(readBytes(m_ini), original.left(original.size() - luneCp1252.size() - 6) +
+                                       "Objet=" + luneCp1252 +
+                                       "\r\nCapteur=Cam\xE9ra \xB5\r\n"
+                                       "[T_\xC9t\xE9]\r\nDiametre=200");
+    }
+
+    void unencodableTextRefused() {
+        const QByteArray original = "[Vistaplan]\r\nObjet=" + luneCp1252 + "\r\n";
+        writeBytes(m_ini, original);
+        SettingsFile file(m_ini);
+        try {
+            file.writeText("O_Ω Centauri", "Objet", "1");
+            QFAIL("a character outside Windows-1252 was accepted");
+        } catch (const SettingsError &error) {
+            QVERIFY(error.message().contains(QStringLiteral("« Ω »")));
+            QVERIFY(error.message().contains(QStringLiteral("Windows-1252")));
+        }
+        file.writeText("Vistaplan", "Telescope", "€ 1"); // the euro sign is in the code page
+        file.commit();
+        QCOMPARE(readBytes(m_ini), original + "Telescope=\x80 1\r\n");
+    }
+
+    void encodingChosen_data() {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("no file: UTF-8, LF") << QByteArray() << QByteArray("[S]\nK=é\n");
+        QTest::newRow("ASCII with CRLF: Windows-1252")
+            << QByteArray("[A]\r\nB=1\r\n") << QByteArray("[A]\r\nB=1\r\n[S]\r\nK=\xE9\r\n");
+        QTest::newRow("ASCII with LF: UTF-8")
+            << QByteArray("[A]\nB=1\n") << QByteArray("[A]\nB=1\n[S]\nK=é\n");
+        QTest::newRow("UTF-8 with CRLF stays both")
+            << QByteArray("[A]\r\nB=ü\r\n") << QByteArray("[A]\r\nB=ü\r\n[S]\r\nK=é\r\n");
+        QTest::newRow("UTF-8 with BOM keeps it")
+            << QByteArray("\xEF\xBB\xBF[A]\n") << QByteArray("\xEF\xBB\xBF[A]\n[S]\nK=é\n");
+        QTest::newRow("no line end, ASCII: UTF-8")
+            << QByteArray("[A]") << QByteArray("[A]\n[S]\nK=é");
+    }
+    void encodingChosen() {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, expected);
+        if (!original.isNull())
+            writeBytes(m_ini, original);
+        SettingsFile file(m_ini);
+        file.writeText(section, key, QStringLiteral("é"));
+        file.commit();
+        QCOMPARE(readBytes(m_ini), expected);
+        QCOMPARE(SettingsFile(m_ini).readText(section, key, {}), QStringLiteral("é"));
+    }
+
+    void everySectionListedWhole() {
+        QByteArray text;
+        QStringList expected;
+        for (int i = 0; i < 600; ++i) {
+            const QString name =
+                QStringLiteral("T_Télescope numéro %1 avec un nom assez long").arg(i);
+            text += "[" + name.toUtf8() + "]\nDiametre=1\n";
+            expected << name;
+        }
+        writeBytes(m_ini, text);
+        QCOMPARE(SettingsFile(m_ini).sections(), expected);
+    }
+
+    void protectedTest() {
+        writeBytes(m_ini, "[S]\n");
+        QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QVERIFY(presets::isProtected(m_ini));
+        QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!presets::isProtected(m_ini));
+        QVERIFY(!presets::isProtected(m_dir.filePath("absent.ini")));
+        QVERIFY(QDir(m_dir.path()).mkdir("dossier.ini"));
+        QFile::setPermissions(m_dir.filePath("dossier.ini"), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(!presets::isProtected(m_dir.filePath("dossier.ini")));
+    }
+
+    void writeFailure_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("folder is a regular file") << "plainfile/Vistaplan.ini";
+        QTest::newRow("settings path is a folder") << "folder.ini";
+    }
+    void writeFailure() {
+        writeBytes(m_dir.filePath("plainfile"), "x");
+        QVERIFY(QDir(m_dir.path()).mkpath("folder.ini"));
+        QFETCH(QString, path);
+        path = m_dir.filePath(path);
+        SettingsFile file(path);
+        file.writeText("Vistaplan", "Telescope", "Newton");
+        try {
+            file.commit();
+            QFAIL("the write was reported as done");
+        } catch (const SettingsError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Ne peut écrire dans ") + path);
+            QCOMPARE(QString::fromStdString(error.what()), error.message());
+        }
+        QCOMPARE(readBytes(m_dir.filePath("plainfile")), QByteArray("x"));
+    }
+
+    void failedWriteLeavesOldFile() {
+        const QByteArray original = "[T_Newton]\nDiametre=125\n[Vistaplan]\nTelescope=Newton\n";
+        writeBytes(m_ini, original);
+        SettingsFile file(m_ini);
+        file.eraseSection("T_Newton");
+        file.writeText("T_Newton", "Diametre", QString(200, u'9'));
+        {
+            const FileSizeLimit limit(original.size());
+            QVERIFY_THROWS_EXCEPTION(SettingsError, file.commit());
+        }
+        QCOMPARE(readBytes(m_ini), original);
+        // and no temporary left beside it
+        QCOMPARE(QDir(m_dir.path()).entryList({"Vistaplan*"}, QDir::Files),
+                 QStringList("Vistaplan.ini"));
+    }
+
+    void rewriteKeepsPermissions() {
+        writeBytes(m_ini, "[S]\n");
+        const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QFile::setPermissions(m_ini, mode);
+        SettingsFile file(m_ini);
+        file.writeText(section, key, "1");
+        file.commit();
+        QCOMPARE(QFile::permissions(m_ini) & ~(QFile::ReadUser | QFile::WriteUser), mode);
+    }
+
+    // Each of two users of the file keeps what the other wrote in between.
+    void twoWritersLoseNothing() {
+        SettingsFile first(m_ini);
+        SettingsFile second(m_ini);
+        first.writeText("T_Newton", "Diametre", "125");
+        first.commit();
+        second.writeText("Vistaplan", "Telescope", "Newton");
+        second.commit();
+        SettingsFile third(m_ini);
+        third.eraseSection("T_Newton");
+        third.commit();
+        first.writeText("C_Webcam", "FormatH", "640");
+        first.commit();
+        QCOMPARE(readBytes(m_ini),
+                 QByteArray("[Vistaplan]\nTelescope=Newton\n[C_Webcam]\nFormatH=640\n"));
+    }
+
+    void nothingChangedWritesNothing() {
+        SettingsFile file(m_ini);
+        file.eraseSection("T_Absent");
+        file.commit();
+        QVERIFY(!QFile::exists(m_ini));
+    }
+};
+
+int runSettingsFileTests(int argc, char **argv) {
+    TestSettingsFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settingsfile.moc"
