@@ -6,36 +6,15 @@ namespace calc {
 
 // Every edit box of the main window that the recalculation reads or writes,
 // named as the window names its controls.
+// clang-format off
 enum class Field {
-    Edit111,
-    Edit112,
-    Edit113,
-    Edit114,
-    Edit115,
-    Edit116,
-    Edit121,
-    Edit122,
-    Edit123,
-    Edit124,
-    Edit125,
-    Edit126,
-    Edit211,
-    Edit212,
-    Edit213,
-    Edit214,
-    Edit215,
-    Edit221,
-    Edit222,
-    Edit223,
-    Edit224,
-    Edit225,
-    Edit7,
-    Edit8,
-    Edit9,
-    Edit10,
-    Edit11,
-    Edit12,
+    Edit111, Edit112, Edit113, Edit114, Edit115, Edit116,
+    Edit121, Edit122, Edit123, Edit124, Edit125, Edit126,
+    Edit211, Edit212, Edit213, Edit214, Edit215,
+    Edit221, Edit222, Edit223, Edit224, Edit225,
+    Edit7, Edit8, Edit9, Edit10, Edit11, Edit12,
 };
+// clang-format on
 inline constexpr int fieldCount = 28;
 
 // The control name of a field ("Edit111"), and the reverse lookup (false when unknown).
