@@ -53,13 +53,13 @@ IniDocument::Line IniDocument::makeLine(const QByteArray &bytes, const QByteArra
     const qsizetype first = firstNonBlank(text);
     const qsizetype close = text.lastIndexOf(u']');
     if (first < text.size() && text.at(first) == u'[' && close > first) {
-        line.kind = Kind::Header;
+        line.kind = LineKind::Header;
         line.name = text.mid(first + 1, close - first - 1);
         return line;
     }
     const qsizetype equals = text.indexOf(u'=');
     if (equals >= 0 && !(first < text.size() && text.at(first) == u';')) {
-        line.kind = Kind::Entry;
+        line.kind = LineKind::Entry;
         line.keyText = text.left(equals);
         line.name = line.keyText.trimmed();
         line.value = text.mid(equals + 1);
@@ -88,7 +88,7 @@ QByteArray IniDocument::toBytes() const {
 QStringList IniDocument::sections() const {
     QStringList names;
     for (const Line &line : m_lines) {
-        if (line.kind == Kind::Header && !names.contains(line.name))
+        if (line.kind == LineKind::Header && !names.contains(line.name))
             names.append(line.name);
     }
     return names;
@@ -96,7 +96,7 @@ QStringList IniDocument::sections() const {
 
 qsizetype IniDocument::findHeader(const QString &section, qsizetype from) const {
     for (auto i = std::size_t(from); i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == Kind::Header && m_lines[i].name == section)
+        if (m_lines[i].kind == LineKind::Header && m_lines[i].name == section)
             return qsizetype(i);
     }
     return -1;
@@ -105,7 +105,7 @@ qsizetype IniDocument::findHeader(const QString &section, qsizetype from) const 
 // One past the section's last line: the next header, or the end of the text.
 qsizetype IniDocument::sectionEnd(qsizetype header) const {
     auto i = std::size_t(header) + 1;
-    while (i < m_lines.size() && m_lines[i].kind != Kind::Header)
+    while (i < m_lines.size() && m_lines[i].kind != LineKind::Header)
         ++i;
     return qsizetype(i);
 }
@@ -117,7 +117,7 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     const qsizetype end = sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
         const Line &line = m_lines[std::size_t(i)];
-        if (line.kind == Kind::Entry && line.name.compare(key, Qt::CaseInsensitive) == 0)
+        if (line.kind == LineKind::Entry && line.name.compare(key, Qt::CaseInsensitive) == 0)
             return line.value;
     }
     return std::nullopt;
@@ -140,7 +140,7 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     qsizetype insertAt = header + 1;
     for (qsizetype i = header + 1; i < end; ++i) {
         Line &line = m_lines[std::size_t(i)];
-        if (line.kind != Kind::Entry)
+        if (line.kind != LineKind::Entry)
             continue;
         if (line.name.compare(key, Qt::CaseInsensitive) == 0) {
             const QByteArray eol = line.eol;
@@ -158,7 +158,7 @@ void IniDocument::eraseSection(const QString &section) {
          header = findHeader(section, header)) {
         // Blank and comment lines just before the next section belong to what follows.
         qsizetype end = sectionEnd(header);
-        while (end > header + 1 && m_lines[std::size_t(end - 1)].kind == Kind::Other)
+        while (end > header + 1 && m_lines[std::size_t(end - 1)].kind == LineKind::Other)
             --end;
         m_lines.erase(m_lines.begin() + header, m_lines.begin() + end);
     }

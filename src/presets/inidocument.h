@@ -40,11 +40,11 @@ public:
     void eraseSection(const QString &section);
 
 private:
-    enum class Kind { Other, Header, Entry };
+    enum class LineKind { Other, Header, Entry };
     struct Line {
         QByteArray bytes; // without its line end
         QByteArray eol;   // empty on a last line that has none
-        Kind kind = Kind::Other;
+        LineKind kind = LineKind::Other;
         QString name;    // section name or key
         QString keyText; // entry: the text before "=", as written
         QString value;   // entry: the text after "="

@@ -10,29 +10,24 @@ using calc::Switch;
 
 namespace {
 
+// Each kind's section prefix and the key of the selection section that remembers
+// its list text, in the order of Kind.
+struct KindKeys {
+    const char16_t *prefix;
+    const char16_t *selectionKey;
+};
+constexpr std::array<KindKeys, 3> kindKeys = {{
+    {u"T_", u"Telescope"},
+    {u"C_", u"Capteur"},
+    {u"O_", u"Objet"},
+}};
+
 QString prefix(Kind kind) {
-    switch (kind) {
-    case Kind::Telescope:
-        return QStringLiteral("T_");
-    case Kind::Sensor:
-        return QStringLiteral("C_");
-    case Kind::Object:
-        break;
-    }
-    return QStringLiteral("O_");
+    return QString::fromUtf16(kindKeys[std::size_t(kind)].prefix);
 }
 
-// The key of the selection section that remembers the kind's list text.
 QString selectionKey(Kind kind) {
-    switch (kind) {
-    case Kind::Telescope:
-        return QStringLiteral("Telescope");
-    case Kind::Sensor:
-        return QStringLiteral("Capteur");
-    case Kind::Object:
-        break;
-    }
-    return QStringLiteral("Objet");
+    return QString::fromUtf16(kindKeys[std::size_t(kind)].selectionKey);
 }
 
 constexpr std::array allKinds = {Kind::Telescope, Kind::Sensor, Kind::Object};
