@@ -267,6 +267,23 @@ private Q_SLOTS:
                                               "FormatH=640\nFormatV=480\n"));
     }
 
+    // A file brought from Windows: ANSI code page, CRLF, no final line end.
+    void windowsFileLoadsAndStaysWindows() {
+        const QByteArray original = "[O_Lune \xE9toil\xE9\x65]\r\nObjet=3476 km \xB5\r\n"
+                                    "[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65";
+        writeBytes(m_ini, original);
+        lists().loadSelections();
+        QCOMPARE(window().listEntries(Kind::Object), QStringList("Lune étoilée"));
+        QCOMPARE(window().listText(Kind::Object), QString("Lune étoilée"));
+        QCOMPARE(window().text(Field::Edit9), QString("3476 km µ"));
+        lists().save(Kind::Object);
+        lists().saveSelections();
+        QCOMPARE(readBytes(m_ini), QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
+                                              "Telescope=\r\nCapteur=\r\n"
+                                              "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
+                                              "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5"));
+    }
+
     void typingLetterByLetter() {
         writeBytes(m_ini, "[T_C8 XLT]\nDiametre=203\n[T_C8]\nDiametre=200\n");
         lists().loadSelections();
