@@ -1,0 +1,202 @@
+#include "APropos.h"
+
+#include "AboutDlg.h"
+#include "fileresources.h"
+#include "minimizename.h"
+#include "numbertext.h"
+#include "versioninfo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Placement of one version text: the label, and the text around the value;
+// appending keeps the label's current caption in front.
+struct KeyPlace {
+    const char16_t *key;
+    QLabel *label;
+    const char16_t *prefix;
+    const char16_t *suffix;
+    bool append;
+};
+
+// The ten keys, in the order they are read.
+std::array<KeyPlace, 10> keyPlaces(TAbout &w) {
+    return {{
+        {u"CompanyName", w.Label1, u"", u"", false},
+        {u"ProductName", w.Label2, u"", u"", false},
+        {u"FileDescription", w.Label3, u"", u"", false},
+        {u"ProductVersion", w.Label4, u"Version ", u"", false},
+        {u"FileVersion", w.Label4, u" (Build ", u")", true},
+        {u"LegalCopyright", w.Label5, u"", u"", false},
+        {u"Comments", w.Label6, u"", u"", false},
+        {u"InternalName", w.URLLink1, u"", u"", false},
+        {u"OriginalFilename", w.Label8, u"", u"", false},
+        {u"LegalTrademarks", w.Label9, u"", u"", false},
+    }};
+}
+
+const QDate dateOrigin(1899, 12, 30);
+constexpr int secondsPerDay = 86400;
+
+QString decodeText(const QByteArray &bytes, quint16 codePage) {
+    // Western code pages are Latin-1 for these texts; everything else is UTF-8 (65001).
+    return codePage == 1252 || codePage == 28591 ? QString::fromLatin1(bytes)
+                                                 : QString::fromUtf8(bytes);
+}
+
+// The locale's long time format without its time-zone part, which the window does not show.
+QString longTimeFormat(const QLocale &locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            out += c;
+    }
+    return out.simplified();
+}
+
+} // namespace
+
+TAPropos::TAPropos(QWidget *owner)
+    : QObject(owner)
+    , m_owner(owner)
+    , m_window(new TAbout(owner)) {}
+
+// The window is a child of the owner too; whichever goes first, it goes once.
+TAPropos::~TAPropos() {
+    delete m_window.data();
+}
+
+void TAPropos::setFilename(const QString &filename) {
+    m_filename = filename;
+    if (m_window)
+        m_window->setFileName(filename);
+}
+
+bool TAPropos::OpenDlg() {
+    if (!m_window || !fill())
+        return false;
+    if (!m_window->isVisible()) {
+        if (QScreen *screen = m_window->screen())
+            m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+        m_window->exec();
+    }
+    return true;
+}
+
+bool TAPropos::fill() {
+    TAbout &w = *m_window;
+    const auto places = keyPlaces(w);
+    for (const KeyPlace &place : places)
+        place.label->clear();
+    if (!m_owner || !m_owner->isWindow() || m_filename.isEmpty() || !QFileInfo(m_filename).isFile())
+        return false;
+
+    const QImage icon = about::fileIcon(m_filename);
+    if (icon.isNull())
+        w.Image1->clear();
+    else
+        w.Image1->setPixmap(QPixmap::fromImage(icon));
+
+    if (const auto block = about::fileVersionBlock(m_filename)) {
+        const about::VersionInfo info(*block);
+        const auto translation = info.firstTranslation();
+        if (!info.hasRootBlock() || !translation)
+            return false;
+        for (const KeyPlace &place : places) {
+            const auto value = info.stringValue(*translation, place.key);
+            if (!value)
+                continue;
+            const QString front = place.append ? place.label->text() : QString();
+            place.label->setText(front + QString::fromUtf16(place.prefix) +
+                                 decodeText(*value, translation->second) +
+                                 QString::fromUtf16(place.suffix));
+        }
+    }
+    // The link sizes itself to its text.
+    w.URLLink1->resize(w.URLLink1->sizeHint().width(), w.URLLink1->height());
+
+    const QString name = w.fileName();
+    w.Label7->setText(about::minimizeName(name, w.Label7->fontMetrics(), w.Label7->width() - 10));
+    w.Label10->setText(about::dateTimeText(GetFileDateOf(name)) + QStringLiteral(" (") +
+                       FormatFileSize(GetFileSizeOf(name)) + u')');
+    return true;
+}
+
+QString FormatFileSize(qint32 size, const calc::Separators &separators) {
+    static const char *const units[] = {"    o", " Ko", " Mo", " Go", " To"};
+    int digits = 1;
+    for (qint64 limit = 10; size >= limit; limit *= 10)
+        ++digits;
+    const int group = (digits - 1) / 3;
+    const int decimals = (digits - 1) % 3 == 2 ? 1 : 2;
+    const long double divisor = std::pow(1024.0L, group);
+    return calc::formatFixed(size / divisor, decimals, separators) + QLatin1String(units[group]);
+}
+
+QString FormatFileSize(qint32 size) {
+    return FormatFileSize(size, about::localeSeparators());
+}
+
+qint32 GetFileSizeOf(const QString &fileName) {
+    if (fileName.isEmpty())
+        return -1;
+    const QFileInfo info(QDir::current().absoluteFilePath(fileName));
+    if (!info.exists())
+        return -1;
+    return qint32(quint32(quint64(info.size()) & 0xFFFFFFFFu));
+}
+
+double GetFileDateOf(const QString &fileName) {
+    if (fileName.isEmpty())
+        return 0;
+    const QFileInfo info(QDir::current().absoluteFilePath(fileName));
+    if (!info.exists())
+        return 0;
+    const QDateTime written = info.lastModified().toLocalTime();
+    const QDate date = written.date();
+    // The file system's date stamp counts from 1980 to 2107 in two-second steps.
+    if (!date.isValid() || date.year() < 1980 || date.year() > 2107)
+        return 0;
+    const QTime time = written.time();
+    const int seconds = time.hour() * 3600 + time.minute() * 60 + (time.second() & ~1);
+    return double(dateOrigin.daysTo(date)) + double(seconds) / secondsPerDay;
+}
+
+namespace about {
+
+calc::Separators localeSeparators(const QLocale &locale) {
+    calc::Separators separators;
+    const QString decimal = locale.decimalPoint(), group = locale.groupSeparator();
+    if (!decimal.isEmpty())
+        separators.decimal = decimal.at(0);
+    if (!group.isEmpty())
+        separators.thousands = group.at(0);
+    return separators;
+}
+
+QString dateTimeText(double value, const QLocale &locale) {
+    const double days = std::floor(value);
+    qint64 milliseconds = std::llround((value - days) * secondsPerDay * 1000.0);
+    QDate date = dateOrigin.addDays(qint64(days));
+    if (milliseconds >= qint64(secondsPerDay) * 1000) {
+        milliseconds = 0;
+        date = date.addDays(1);
+    }
+    QString text = locale.toString(date, QLocale::ShortFormat);
+    if (milliseconds != 0)
+        text += u' ' + locale.toString(QTime::fromMSecsSinceStartOfDay(int(milliseconds)),
+                                       longTimeFormat(locale));
+    return text;
+}
+
+} // namespace about

@@ -1,0 +1,80 @@
+#include "AboutDlg.h"
+
+#include "banner.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+// Debian fallbacks for the window's fonts: Liberation Sans stands for Arial
+// and for the main window's form font, its narrow bold cut for the condensed
+// display face of the product name, DejaVu Sans for the humanist face of the
+// organisation name.
+const QString formFamily = QStringLiteral("Liberation Sans");
+const QString arialFamily = QStringLiteral("Liberation Sans");
+const QString displayFamily = QStringLiteral("Liberation Sans Narrow");
+const QString humanistFamily = QStringLiteral("DejaVu Sans");
+
+QFont pixelFont(const QString &family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget *widget, const QColor &color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TAbout::TAbout(QWidget *parent)
+    : QDialog(parent)
+    , m_openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); }) {
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(410, 280);
+    applyFonts();
+    // Every text comes from the described file: never let it be read as markup.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    Image2->setPixmap(QPixmap::fromImage(about::paintBanner()));
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
+    connect(URLLink1, &TURLLink::clicked, this, &TAbout::URLLink1Click);
+}
+
+void TAbout::applyFonts() {
+    setFont(pixelFont(formFamily, 11));
+    Label2->setFont(pixelFont(displayFamily, 48, true));
+    Label1->setFont(pixelFont(humanistFamily, 19, true));
+    for (QLabel *label : {Label3, Label4})
+        label->setFont(pixelFont(arialFamily, 13));
+    for (QLabel *label : {Label5, Label6, Label8, Label9})
+        label->setFont(pixelFont(arialFamily, 12));
+    // The two top labels lie on the night-sky banner, where only a light text reads.
+    setTextColor(Label1, QColor(0xd8, 0xe0, 0xf4));
+    setTextColor(Label2, Qt::white);
+
+    URLLink1->setFont(pixelFont(arialFamily, 12));
+    QFont focus = URLLink1->font();
+    focus.setUnderline(true);
+    URLLink1->setFocusFont(focus);
+    setTextColor(URLLink1, Qt::blue);
+}
+
+QString TAbout::linkAddress() const {
+    return QStringLiteral("http://") + URLLink1->text() + u'/';
+}
+
+void TAbout::Button1Click() {
+    accept();
+}
+
+void TAbout::URLLink1Click() {
+    m_openUrl(QUrl(linkAddress()));
+}

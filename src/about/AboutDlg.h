@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui_AboutDlg.h"
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+// The About window: icon, version texts, path, date and size of one file, and
+// a web link. TAPropos fills it; the window only keeps its copy of the file
+// name and answers its button and link.
+class TAbout : public QDialog, public Ui::About {
+    Q_OBJECT
+public:
+    // Opens a web address; the result is not examined.
+    using UrlOpener = std::function<void(const QUrl &)>;
+
+    explicit TAbout(QWidget *parent = nullptr);
+
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+
+    // Replaces the desktop's browser as the opener of the link (tests capture
+    // the address this way).
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    // The link's address: "http://" + the link's caption + "/".
+    QString linkAddress() const;
+
+    void Button1Click();
+    void URLLink1Click();
+
+private:
+    void applyFonts();
+
+    QString m_fileName;
+    UrlOpener m_openUrl;
+};
