@@ -1,8 +1,337 @@
 #include "Unit1.h"
 
-TForm1::TForm1(QWidget *parent)
+#include "APropos.h"
+#include "AboutDlg.h" // completes the window type that the component names
+#include "accessiblenames.h"
+#include "errorbox.h"
+#include "recalculation.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+#include <QShortcut>
+
+using calc::Field;
+using calc::Switch;
+using presets::Kind;
+
+// The pictures live in the window's static library: register them before use.
+static void initArt() {
+    Q_INIT_RESOURCE(art);
+}
+
+namespace {
+// Fields that are inputs whatever the modes; the two pairs follow their switches.
+constexpr Field alwaysInputs[] = {Field::Edit111, Field::Edit113, Field::Edit211,
+                                  Field::Edit212, Field::Edit221, Field::Edit222,
+                                  Field::Edit214, Field::Edit224, Field::Edit9};
+
+QChar firstOr(const QString &text, char fallback) {
+    return text.isEmpty() ? QChar(QLatin1Char(fallback)) : text.front();
+}
+} // namespace
+
+TForm1::TForm1(Locator locate, QWidget *parent)
     : QWidget(parent)
-{
-    setWindowTitle(QStringLiteral("Vistaplan"));
+    // The controls are built from the window description before the field view
+    // over them exists.
+    , m_fields((initArt(), setupUi(this), this), [this] { RadioGroup1Click(); })
+    , m_presets(m_fields, std::move(locate))
+    , APropos1(new TAPropos(this)) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(569, 385);
+    setFont(windowFont());
+    // Labels size themselves to their text; the about link spans its whole strip.
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label != Label24)
+            label->adjustSize();
+
+    // The heading interrupts its separator line: sized to its text, centred on the line.
+    Label8->resize(Label8->width() + 6, Label8->height());
+    Label8->move(Bevel3->x() + (Bevel3->width() - Label8->width()) / 2, Label8->y());
+
+    for (Field f : alwaysInputs)
+        makeInput(f);
+    RadioButton11Click();
+    RadioButtonClick();
+    for (int i = 0; i < calc::fieldCount; ++i) {
+        const Field f = Field(i);
+        if (!m_changeHandlers[std::size_t(i)])
+            makeOutput(f);
+        m_fields.edit(f)->installEventFilter(this);
+    }
+    for (QRadioButton *b : {RadioButton11, RadioButton12, RadioButton31, RadioButton32})
+        keepCheckedTabStop(b);
+    QPalette link = Label24->palette();
+    link.setColor(QPalette::WindowText, Qt::blue);
+    Label24->setPalette(link);
+    Label24->installEventFilter(this);
+    accessibility::updateNames(this);
+    connectHandlers();
+
+    reportErrors([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+// No "MS Sans Serif" here: the narrow Liberation face keeps every caption of the
+// 96-dpi layout clear of the field beside it.
+QFont TForm1::windowFont() {
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setPixelSize(12);
+    return font;
+}
+
+TForm1::Locator TForm1::defaultLocator() {
+    return [] { return presets::locateSettings(QCoreApplication::applicationFilePath()); };
+}
+
+calc::Separators TForm1::currentSeparators() {
+    const QLocale locale;
+    return {firstOr(locale.decimalPoint(), '.'), firstOr(locale.groupSeparator(), ',')};
+}
+
+void TForm1::connectHandlers() {
+    connect(RadioButton11, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton11Click();
+    });
+    connect(RadioButton12, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton11Click();
+    });
+    connect(RadioButton31, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButtonClick();
+    });
+    connect(RadioButton32, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButtonClick();
+    });
+    connect(RadioGroup1, &TRadioGroup::itemClicked, this, &TForm1::RadioGroup1Click);
+    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::editTextChanged, this, &TForm1::ComboBox2Change);
+    connect(ComboBox3, &QComboBox::editTextChanged, this, &TForm1::ComboBox3Change);
+    connect(BitBtn11, &QPushButton::clicked, this, &TForm1::BitBtn11Click);
+    connect(BitBtn12, &QPushButton::clicked, this, &TForm1::BitBtn12Click);
+    connect(BitBtn21, &QPushButton::clicked, this, &TForm1::BitBtn21Click);
+    connect(BitBtn22, &QPushButton::clicked, this, &TForm1::BitBtn22Click);
+    connect(BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
+    connect(BitBtn32, &QPushButton::clicked, this, &TForm1::BitBtn32Click);
+    // The about link is a label: F1 reaches it from the keyboard too.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
+}
+
+// Errors that reach the window are shown in the application's error box; the
+// program goes on.
+template <typename Handler> void TForm1::reportErrors(Handler handler) {
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        errorbox::show(errorbox::messageOf(error), this);
+    }
+}
+
+void TForm1::FormCreate() {
+    LoadSelections();
+}
+
+void TForm1::FormClose() {
+    SaveSelections();
+}
+
+void TForm1::LoadSelections() {
+    m_presets.loadSelections();
+}
+
+void TForm1::SaveSelections() {
+    m_presets.saveSelections();
+}
+
+void TForm1::EditChange() {
+    calc::recalculate(m_fields, currentSeparators());
+    Q_EMIT recalculated();
+}
+
+// Roles: an input is editable, white, a tab stop and recalculates on change; an
+// output is read-only, button-face coloured, skipped by Tab and silent.
+void TForm1::makeInput(Field field) {
+    QLineEdit *e = m_fields.edit(field);
+    e->setReadOnly(false);
+    e->setFocusPolicy(Qt::StrongFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Base));
+    e->setPalette(p);
+    QMetaObject::Connection &c = m_changeHandlers[std::size_t(field)];
+    if (!c)
+        c = connect(e, &QLineEdit::textChanged, this, &TForm1::EditChange);
+}
+
+void TForm1::makeOutput(Field field) {
+    QLineEdit *e = m_fields.edit(field);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Button));
+    e->setPalette(p);
+    disconnect(m_changeHandlers[std::size_t(field)]);
+    m_changeHandlers[std::size_t(field)] = {};
+}
+
+// Of a pair of radio buttons only the checked one is a tab stop.
+void TForm1::keepCheckedTabStop(QRadioButton *button) {
+    const auto apply = [button](bool on) {
+        button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    apply(button->isChecked());
+    connect(button, &QRadioButton::toggled, this, apply);
+}
+
+void TForm1::RadioButton11Click() {
+    if (RadioButton11->isChecked()) {
+        makeOutput(Field::Edit122);
+        makeInput(Field::Edit121);
+    }
+    if (RadioButton12->isChecked()) {
+        makeInput(Field::Edit122);
+        makeOutput(Field::Edit121);
+    }
+}
+
+void TForm1::RadioButtonClick() {
+    if (RadioButton31->isChecked()) {
+        makeInput(Field::Edit7);
+        makeOutput(Field::Edit8);
+    }
+    if (RadioButton32->isChecked()) {
+        makeOutput(Field::Edit7);
+        makeInput(Field::Edit8);
+    }
+}
+
+void TForm1::RadioGroup1Click() {
+    const bool deepSky = RadioGroup1->itemIndex() == 1;
+    const auto caption = [](QLabel *label, const char *text) {
+        label->setText(QString::fromUtf8(text));
+        label->adjustSize();
+    };
+    caption(Label17, deepSky ? "Distance :" : "Diamètre :");
+    caption(Label18, deepSky ? "a-l" : "km");
+    caption(Label19, "Résolution :");
+    caption(Label20, deepSky ? "a-l/pixels" : "km/pixels");
+    caption(Label21, deepSky ? "Dimension :" : "Distance :");
+    caption(Label22, deepSky ? "a-l" : "km");
+    caption(Label23, "ua");
+    accessibility::updateNames(this);
+    EditChange();
+}
+
+void TForm1::ComboBox1Change() {
+    reportErrors([this] { m_presets.listChanged(Kind::Telescope); });
+}
+
+void TForm1::ComboBox2Change() {
+    reportErrors([this] { m_presets.listChanged(Kind::Sensor); });
+}
+
+void TForm1::ComboBox3Change() {
+    reportErrors([this] { m_presets.listChanged(Kind::Object); });
+}
+
+void TForm1::BitBtn11Click() {
+    reportErrors([this] { m_presets.save(Kind::Telescope); });
+}
+
+void TForm1::BitBtn12Click() {
+    reportErrors([this] { m_presets.remove(Kind::Telescope); });
+}
+
+void TForm1::BitBtn21Click() {
+    reportErrors([this] { m_presets.save(Kind::Sensor); });
+}
+
+void TForm1::BitBtn22Click() {
+    reportErrors([this] { m_presets.remove(Kind::Sensor); });
+}
+
+void TForm1::BitBtn31Click() {
+    reportErrors([this] { m_presets.save(Kind::Object); });
+}
+
+void TForm1::BitBtn32Click() {
+    reportErrors([this] { m_presets.remove(Kind::Object); });
+}
+
+// Opens the About window on our own executable; coming back from it recalculates once.
+void TForm1::Label24Click() {
+    reportErrors([this] {
+        APropos1->setFilename(QCoreApplication::applicationFilePath());
+        if (APropos1->OpenDlg())
+            EditChange();
+    });
+}
+
+// The first activation fills every output; later ones (another application, a
+// message box) recalculate nothing.
+bool TForm1::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        EditChange();
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *s = screen()) {
+        const QRect area = s->geometry();
+        const QSize size = frameGeometry().size();
+        move(area.x() + qMax(0, (area.width() - size.width()) / 2),
+             area.y() + qMax(0, (area.height() - size.height()) / 2));
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    // A selection store that fails is reported; the window closes all the same.
+    reportErrors([this] { FormClose(); });
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Label24 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            Label24->rect().contains(mouse->position().toPoint())) {
+            Label24Click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            return EditKeyPress(edit, static_cast<QKeyEvent *>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// "," and "." both type the locale's decimal separator. Pasted text is not filtered.
+bool TForm1::EditKeyPress(QLineEdit *edit, QKeyEvent *key) {
+    const QString typed = key->text();
+    if (typed != QLatin1String(",") && typed != QLatin1String("."))
+        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString separator(currentSeparators().decimal);
+    if (typed == separator)
+        return false;
+    if (!edit->isReadOnly())
+        edit->insert(separator);
+    return true;
 }
