@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <QWindow>
 
 #include <array>
 #include <cmath>
@@ -66,15 +67,18 @@ QString longTimeFormat(const QLocale &locale) {
 
 } // namespace
 
+// The window belongs to the component, not to the owner's widget tree: the
+// owner's own sweeps over its child widgets must not reach the About window.
 TAPropos::TAPropos(QWidget *owner)
     : QObject(owner)
     , m_owner(owner)
-    , m_window(new TAbout(owner)) {}
+    , m_window(new TAbout) {}
 
-// The window is a child of the owner too; whichever goes first, it goes once.
 TAPropos::~TAPropos() {
     delete m_window.data();
 }
+
+TAbout *TAPropos::window() const { return m_window; }
 
 void TAPropos::setFilename(const QString &filename) {
     m_filename = filename;
@@ -86,6 +90,10 @@ bool TAPropos::OpenDlg() {
     if (!m_window || !fill())
         return false;
     if (!m_window->isVisible()) {
+        // Kept above the owner's window by the window manager.
+        m_window->winId();
+        if (QWindow *ownerWindow = m_owner->window()->windowHandle())
+            m_window->windowHandle()->setTransientParent(ownerWindow);
         if (QScreen *screen = m_window->screen())
             m_window->move(screen->availableGeometry().center() - m_window->rect().center());
         m_window->exec();

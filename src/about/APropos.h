@@ -29,7 +29,7 @@ public:
     bool OpenDlg();
 
     // The window this component fills (for the main window's tests and tools).
-    TAbout *window() const { return m_window; }
+    TAbout *window() const;
 
 private:
     bool fill();

@@ -1,4 +1,11 @@
-#include "elffixture.h"
+#include "fixtures.h"
+
+#include "fileresources.h"
+#include "versioninfo.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
 
 #include <QtEndian>
 
@@ -93,6 +100,60 @@ qint64 sectionHeaderAt(const QByteArray &elf, int index) {
 void poke(QByteArray &bytes, qint64 offset, quint64 value, int width) {
     for (int i = 0; i < width; ++i)
         bytes[offset + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+const Values allValues = {
+    {"CompanyName", "Atelier d'essai"},
+    {"ProductName", "Essai"},
+    {"FileDescription", "Un fichier d'essai"},
+    {"ProductVersion", "2.5"},
+    {"FileVersion", "2.5.0.7"},
+    {"LegalCopyright", "© 2026 Essai"},
+    {"Comments", "Commentaire"},
+    {"InternalName", "essai.example.org"},
+    {"OriginalFilename", "essai"},
+    {"LegalTrademarks", "Essai™"},
+};
+
+QByteArray versionBlock(const Values &values) {
+    return about::buildVersionBlock({2, 5, 0, 7}, {{0x040C, 0xFDE9, values}});
+}
+
+QByteArray iconPng(QColor color) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QByteArray describedFile(const QByteArray &block, const QByteArray &icon) {
+    QList<Section> sections{{".text", QByteArray(64, '\x90')}};
+    if (!block.isNull())
+        sections.append({about::versionSectionName, block});
+    if (!icon.isNull())
+        sections.append({about::iconSectionName, icon});
+    return makeElf(sections);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString fileIn(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
+    const QString path = dir.filePath(name);
+    if (!writeFile(path, bytes))
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    return path;
+}
+
+void setModified(const QString &path, const QDateTime &when) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
 } // namespace fixture

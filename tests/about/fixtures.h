@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QDateTime>
 #include <QList>
+#include <QTemporaryDir>
 
-// Small ELF files for the reader's tests: a header, the given sections, a
-// section-name table and the section headers, in that order.
+// Files for the About tests: small ELF files (a header, the given sections, a
+// section-name table and the section headers, in that order) carrying version
+// information and icons.
 namespace fixture {
 
 struct Section {
@@ -25,5 +29,22 @@ qint64 sectionHeaderAt(const QByteArray &elf, int index);
 
 // Writes a little-endian integer of the given width into bytes at offset.
 void poke(QByteArray &bytes, qint64 offset, quint64 value, int width);
+
+// The ten texts of a complete test file, in reading order.
+using Values = QList<std::pair<QByteArray, QByteArray>>;
+extern const Values allValues;
+
+// A version block with one translation (French, UTF-8) holding the values.
+QByteArray versionBlock(const Values &values = allValues);
+// A 32 x 32 PNG picture of one colour.
+QByteArray iconPng(QColor color = Qt::red);
+// An ELF file with a code section and, when not null, the version block and the icon.
+QByteArray describedFile(const QByteArray &block, const QByteArray &icon);
+
+bool writeFile(const QString &path, const QByteArray &bytes);
+// Writes the file into the folder and returns its path; stops the test run on failure.
+QString fileIn(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
+// Sets the file's last-write time (a test failure when it cannot).
+void setModified(const QString &path, const QDateTime &when);
 
 } // namespace fixture

@@ -1,59 +1,17 @@
 #include "APropos.h"
 #include "AboutDlg.h"
-#include "elffixture.h"
-#include "elfsection.h"
-#include "fileresources.h"
-#include "minimizename.h"
+#include "fixtures.h"
 #include "versioninfo.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
-using fixture::Section;
-
+// The About component and its window, over files built by the tests and over
+// this test's own executable, which carries the version information that the
+// build writes.
 namespace {
-
-using Values = QList<std::pair<QByteArray, QByteArray>>;
-
-const Values allValues = {
-    {"CompanyName", "Atelier d'essai"},
-    {"ProductName", "Essai"},
-    {"FileDescription", "Un fichier d'essai"},
-    {"ProductVersion", "2.5"},
-    {"FileVersion", "2.5.0.7"},
-    {"LegalCopyright", "© 2026 Essai"},
-    {"Comments", "Commentaire"},
-    {"InternalName", "essai.example.org"},
-    {"OriginalFilename", "essai"},
-    {"LegalTrademarks", "Essai™"},
-};
-
-QByteArray versionBlock(const Values &values = allValues) {
-    return about::buildVersionBlock({2, 5, 0, 7}, {{0x040C, 0xFDE9, values}});
-}
-
-QByteArray iconPng(QColor color = Qt::red) {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
-QByteArray describedFile(const QByteArray &block, const QByteArray &icon) {
-    QList<Section> sections{{".text", QByteArray(64, '\x90')}};
-    if (!block.isNull())
-        sections.append({about::versionSectionName, block});
-    if (!icon.isNull())
-        sections.append({about::iconSectionName, icon});
-    return fixture::makeElf(sections);
-}
 
 // The labels that the version information fills, by control name.
 QMap<QString, QString> versionTexts(const TAbout &w) {
@@ -94,17 +52,6 @@ Shown openAndRead(TAPropos &component) {
     return shown;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-void setModified(const QString &path, const QDateTime &when) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
-}
-
 } // namespace
 
 class TestAbout : public QObject {
@@ -112,24 +59,6 @@ class TestAbout : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
-
-    void formatFileSize_data();
-    void formatFileSize();
-    void localeSeparators_data();
-    void localeSeparators();
-    void fileSizeAndDate();
-    void dateText_data();
-    void dateText();
-    void minimizeName_data();
-    void minimizeName();
-
-    void elfReaderFormats();
-    void elfReaderRejectsCorruptFiles_data();
-    void elfReaderRejectsCorruptFiles();
-    void elfReaderSurvivesDamage();
-    void versionBlockRejectsCorruptNodes_data();
-    void versionBlockRejectsCorruptNodes();
-    void versionBlockSurvivesDamage();
 
     void ownExecutableFillsEveryLabel();
     void failureBranches_data();
@@ -139,6 +68,7 @@ private Q_SLOTS:
     void firstTranslationOnly();
     void reopeningShowsFreshValues();
     void ownerMustBeAWindow();
+    void windowLivesWithTheComponent();
     void longPathIsShortened();
 
     void layout_data();
@@ -168,247 +98,8 @@ void TestAbout::cleanup() {
 }
 
 QString TestAbout::file(const QString &name, const QByteArray &bytes) {
-    const QString path = m_dir->filePath(name);
-    if (!writeFile(path, bytes))
-        qFatal("cannot write the fixture %s", qPrintable(path));
-    return path;
+    return fixture::fileIn(*m_dir, name, bytes);
 }
-
-// ---- size and date texts --------------------------------------------------
-
-void TestAbout::formatFileSize_data() {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("1000 bytes read below one Ko") << 1000 << "0,98 Ko";
-    QTest::newRow("4096 bytes") << 4096 << "4,00 Ko";
-    QTest::newRow("six digits take one decimal") << 420864 << "411,0 Ko";
-    QTest::newRow("999999 bytes") << 999999 << "976,6 Ko";
-    QTest::newRow("1000000 bytes read below one Mo") << 1000000 << "0,95 Mo";
-    QTest::newRow("one mebibyte") << 1048576 << "1,00 Mo";
-    QTest::newRow("largest 32-bit size") << 2147483647 << "2,00 Go";
-    QTest::newRow("zero bytes") << 0 << "0,00    o";
-    QTest::newRow("two digits, two decimals") << 99 << "99,00    o";
-    QTest::newRow("three digits, one decimal") << 999 << "999,0    o";
-    QTest::newRow("failed lookup") << -1 << "-1,00    o";
-}
-
-void TestAbout::formatFileSize() {
-    QFETCH(int, size);
-    QFETCH(QString, text);
-    QCOMPARE(FormatFileSize(size, about::localeSeparators(QLocale(QLocale::French))), text);
-}
-
-void TestAbout::localeSeparators_data() {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QChar>("decimal");
-    QTest::addColumn<QChar>("thousands");
-    QTest::newRow("French") << QLocale(QLocale::French) << QChar(u',') << QChar(0x202F);
-    QTest::newRow("English") << QLocale(QLocale::English) << QChar(u'.') << QChar(u',');
-    QTest::newRow("German") << QLocale(QLocale::German) << QChar(u',') << QChar(u'.');
-}
-
-void TestAbout::localeSeparators() {
-    QFETCH(QLocale, locale);
-    QFETCH(QChar, decimal);
-    QFETCH(QChar, thousands);
-    const calc::Separators separators = about::localeSeparators(locale);
-    QCOMPARE(separators.decimal, decimal);
-    QCOMPARE(separators.thousands, thousands);
-}
-
-void TestAbout::fileSizeAndDate() {
-    const QString path = file("sized", QByteArray(4096, 'x'));
-    QCOMPARE(GetFileSizeOf(path), 4096);
-    setModified(path, QDateTime(QDate(2024, 3, 15), QTime(14, 7, 31)));
-    const QLocale french(QLocale::French);
-    QCOMPARE(about::dateTimeText(GetFileDateOf(path), french), "15/03/2024 14:07:30");
-    // A relative name is taken from the current folder.
-    const QString saved = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    const qint32 relativeSize = GetFileSizeOf("sized");
-    QDir::setCurrent(saved);
-    QCOMPARE(relativeSize, 4096);
-
-    setModified(path, QDateTime(QDate(2024, 3, 15), QTime(0, 0, 1)));
-    QCOMPARE(about::dateTimeText(GetFileDateOf(path), french), "15/03/2024");
-    // The date stamp starts in 1980: an older file has no date.
-    setModified(path, QDateTime(QDate(1979, 12, 31), QTime(12, 0)));
-    QCOMPARE(GetFileDateOf(path), 0.0);
-
-    for (const QString &missing : {m_dir->filePath("missing"), QString()}) {
-        QCOMPARE(GetFileSizeOf(missing), -1);
-        QCOMPARE(GetFileDateOf(missing), 0.0);
-    }
-}
-
-void TestAbout::dateText_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("text");
-    const QLocale french(QLocale::French), english(QLocale::English);
-    QTest::newRow("failed lookup is the origin, no time") << 0.0 << french << "30/12/1899";
-    QTest::newRow("midnight shows the date alone") << 45366.0 << french << "15/03/2024";
-    QTest::newRow("noon") << 45366.5 << french << "15/03/2024 12:00:00";
-    QTest::newRow("two seconds past midnight")
-        << 45366.0 + 2.0 / 86400 << french << "15/03/2024 00:00:02";
-    QTest::newRow("English short date, long time without zone")
-        << 45366.5 << english << "3/15/24 12:00:00 PM";
-}
-
-void TestAbout::dateText() {
-    QFETCH(double, value);
-    QFETCH(QLocale, locale);
-    QFETCH(QString, text);
-    QCOMPARE(about::dateTimeText(value, locale), text);
-}
-
-void TestAbout::minimizeName_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("fitting");
-    const QString path = "/home/observateur/astronomie/programmes/vistaplan";
-    QTest::newRow("fits whole") << path << path;
-    QTest::newRow("first folder dropped")
-        << path << "/.../observateur/astronomie/programmes/vistaplan";
-    QTest::newRow("three folders dropped") << path << "/.../programmes/vistaplan";
-    QTest::newRow("every folder dropped") << path << "/.../vistaplan";
-    QTest::newRow("root dropped") << path << ".../vistaplan";
-    QTest::newRow("file name alone") << path << "vistaplan";
-    QTest::newRow("file at the root") << "/vistaplan"
-                                      << "vistaplan";
-    QTest::newRow("relative path") << "observatoire/instruments/vistaplan"
-                                   << ".../instruments/vistaplan";
-}
-
-void TestAbout::minimizeName() {
-    QFETCH(QString, path);
-    QFETCH(QString, fitting);
-    const QFontMetrics metrics(QFont("Liberation Sans", 11));
-    QCOMPARE(about::minimizeName(path, metrics, metrics.horizontalAdvance(fitting)), fitting);
-    // Even when the file name alone is too wide, it is what is left.
-    QCOMPARE(about::minimizeName(path, metrics, 1), path.mid(path.lastIndexOf(u'/') + 1));
-}
-
-// ---- the file format layer ------------------------------------------------
-
-void TestAbout::elfReaderFormats() {
-    const QByteArray block = versionBlock();
-    for (auto format : {fixture::Format::Elf64Little, fixture::Format::Elf32Big}) {
-        const QString path =
-            file("format",
-                 fixture::makeElf({{".data", "abc"}, {about::versionSectionName, block}}, format));
-        QCOMPARE(about::readElfSection(path, about::versionSectionName), block);
-        QCOMPARE(about::readElfSection(path, ".data"), QByteArray("abc"));
-        // A name that is only the start of a section's name does not match it.
-        QCOMPARE(about::readElfSection(path, ".vistaplan"), std::nullopt);
-    }
-    QCOMPARE(about::readElfSection(file("text", "not an executable"), ".data"), std::nullopt);
-    QCOMPARE(about::readElfSection(m_dir->path(), ".data"), std::nullopt);
-}
-
-void TestAbout::elfReaderRejectsCorruptFiles_data() {
-    QTest::addColumn<qint64>("offset");
-    QTest::addColumn<quint64>("value");
-    QTest::addColumn<int>("width");
-    const QByteArray elf = describedFile(versionBlock(), {});
-    // The header of the wanted section, the third one after the empty one and ".text".
-    const qint64 wanted = fixture::sectionHeaderAt(elf, 2);
-    const qint64 table = fixture::sectionTableOffsetAt;
-    QTest::newRow("section table past the end") << table << quint64(elf.size()) << 8;
-    QTest::newRow("section table offset overflows") << table << ~quint64(0) << 8;
-    QTest::newRow("no sections") << qint64(fixture::sectionCountAt) << quint64(0) << 2;
-    QTest::newRow("more sections than the file holds")
-        << qint64(fixture::sectionCountAt) << quint64(0xFFFF) << 2;
-    QTest::newRow("name table index out of range")
-        << qint64(fixture::nameTableIndexAt) << quint64(9) << 2;
-    QTest::newRow("wrong section header size") << qint64(0x3A) << quint64(40) << 2;
-    QTest::newRow("unknown class") << qint64(4) << quint64(7) << 1;
-    QTest::newRow("not ELF") << qint64(1) << quint64('e') << 1;
-    QTest::newRow("section data past the end") << wanted + 24 << quint64(elf.size()) << 8;
-    QTest::newRow("section offset plus size overflows") << wanted + 24 << ~quint64(15) << 8;
-    QTest::newRow("section larger than the limit")
-        << wanted + 32 << quint64(about::maxSectionSize + 1) << 8;
-    QTest::newRow("name offset outside the name table") << wanted << quint64(0xFFFFFFF0) << 4;
-    QTest::newRow("section has no bits in the file") << wanted + 4 << quint64(8) << 4;
-}
-
-void TestAbout::elfReaderRejectsCorruptFiles() {
-    QFETCH(qint64, offset);
-    QFETCH(quint64, value);
-    QFETCH(int, width);
-    QByteArray elf = describedFile(versionBlock(), {});
-    QVERIFY(about::readElfSection(file("intact", elf), about::versionSectionName).has_value());
-    fixture::poke(elf, offset, value, width);
-    const QString path = file("corrupt", elf);
-    QCOMPARE(about::readElfSection(path, about::versionSectionName), std::nullopt);
-    // The window takes such a file as one without version information.
-    m_about->setFilename(path);
-    const Shown shown = openAndRead(*m_about);
-    QVERIFY(shown.opened);
-    for (const QString &text : shown.texts)
-        QVERIFY(text.isEmpty());
-}
-
-void TestAbout::elfReaderSurvivesDamage() {
-    // Every truncation, and a run of random damage: never a crash or an
-    // over-read (the sanitizer build watches), and a complete answer or none.
-    const QByteArray block = versionBlock();
-    const QByteArray elf = describedFile(block, iconPng());
-    for (qsizetype length = 0; length < elf.size(); ++length) {
-        const auto read =
-            about::readElfSection(file("cut", elf.left(length)), about::versionSectionName);
-        QVERIFY2(!read || *read == block, qPrintable(QString::number(length)));
-    }
-    QRandomGenerator random(1234);
-    for (int round = 0; round < 400; ++round) {
-        QByteArray damaged = elf;
-        for (int i = 0; i < 4; ++i)
-            damaged[random.bounded(int(damaged.size()))] = char(random.bounded(256));
-        const QString path = file("damaged", damaged);
-        if (const auto read = about::readElfSection(path, about::versionSectionName))
-            about::VersionInfo(*read).stringValue({0x040C, 0xFDE9}, u"CompanyName");
-    }
-}
-
-void TestAbout::versionBlockRejectsCorruptNodes_data() {
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<quint32>("value");
-    QTest::addColumn<int>("width");
-    QTest::newRow("root longer than the block") << 0 << quint32(0x7FFFFFFF) << 4;
-    QTest::newRow("root shorter than a header") << 0 << quint32(4) << 4;
-    QTest::newRow("root value longer than the root") << 4 << quint32(0x7FFFFFF0) << 4;
-    QTest::newRow("root key longer than the root") << 10 << quint32(0xFFFF) << 2;
-    QTest::newRow("root key renamed") << 12 << quint32('X') << 1;
-}
-
-void TestAbout::versionBlockRejectsCorruptNodes() {
-    QFETCH(int, offset);
-    QFETCH(quint32, value);
-    QFETCH(int, width);
-    QByteArray block = versionBlock();
-    fixture::poke(block, offset, value, width);
-    const about::VersionInfo info(block);
-    QVERIFY(!info.hasRootBlock());
-    QCOMPARE(info.firstTranslation(), std::nullopt);
-}
-
-void TestAbout::versionBlockSurvivesDamage() {
-    const QByteArray block = versionBlock();
-    for (qsizetype length = 0; length < block.size(); ++length) {
-        // The root's length covers the whole block, so any cut loses the root.
-        const about::VersionInfo info(block.left(length));
-        QVERIFY(!info.hasRootBlock());
-    }
-    QRandomGenerator random(99);
-    for (int round = 0; round < 2000; ++round) {
-        QByteArray damaged = block;
-        for (int i = 0; i < 3; ++i)
-            damaged[random.bounded(int(damaged.size()))] = char(random.bounded(256));
-        const about::VersionInfo info(damaged);
-        for (const auto &[key, value] : allValues)
-            info.stringValue({0x040C, 0xFDE9}, QString::fromUtf8(key));
-    }
-}
-
 // ---- the window -------------------------------------------------------------
 
 void TestAbout::ownExecutableFillsEveryLabel() {
@@ -441,25 +132,29 @@ void TestAbout::failureBranches_data() {
     QTest::addColumn<bool>("opens");
     QTest::addColumn<bool>("hasIcon");
     QTest::addColumn<bool>("hasVersion");
-    const QByteArray block = versionBlock(), icon = iconPng();
+    const QByteArray block = fixture::versionBlock(), icon = fixture::iconPng();
     QByteArray noRoot = block;
     fixture::poke(noRoot, 4, 0, 4); // the root keeps its place but carries no fixed part
     const QByteArray rootOnly = about::encodeVersionNode(
         {"VS_VERSION_INFO", *about::VersionInfo(block).query(u"\\"), false, {}});
     QTest::newRow("missing file") << QByteArray() << false << false << false;
-    QTest::newRow("no version information") << describedFile({}, icon) << true << true << false;
-    QTest::newRow("no icon") << describedFile(block, {}) << true << false << true;
+    QTest::newRow("no version information")
+        << fixture::describedFile({}, icon) << true << true << false;
+    QTest::newRow("no icon") << fixture::describedFile(block, {}) << true << false << true;
     QTest::newRow("icon that does not decode")
-        << describedFile(block, "\x89PNG broken") << true << false << true;
+        << fixture::describedFile(block, "\x89PNG broken") << true << false << true;
     QTest::newRow("not an executable") << QByteArray("plain text") << true << false << false;
     QTest::newRow("truncated executable")
-        << describedFile(block, icon).left(200) << true << false << false;
+        << fixture::describedFile(block, icon).left(200) << true << false << false;
+    QByteArray badTable = fixture::describedFile(block, icon);
+    fixture::poke(badTable, fixture::sectionTableOffsetAt, quint64(badTable.size()) - 8, 8);
+    QTest::newRow("section table cut by the end of the file") << badTable << true << false << false;
     QTest::newRow("version block without root")
-        << describedFile(noRoot, icon) << false << false << false;
+        << fixture::describedFile(noRoot, icon) << false << false << false;
     QTest::newRow("version block without translation list")
-        << describedFile(rootOnly, icon) << false << false << false;
+        << fixture::describedFile(rootOnly, icon) << false << false << false;
     QTest::newRow("corrupt version block")
-        << describedFile(block.left(40), icon) << false << false << false;
+        << fixture::describedFile(block.left(40), icon) << false << false << false;
 }
 
 void TestAbout::failureBranches() {
@@ -468,12 +163,13 @@ void TestAbout::failureBranches() {
     QFETCH(bool, hasIcon);
     QFETCH(bool, hasVersion);
     // A first opening fills the labels, so the failure must empty them again.
-    m_about->setFilename(file("full", describedFile(versionBlock(), iconPng())));
+    m_about->setFilename(
+        file("full", fixture::describedFile(fixture::versionBlock(), fixture::iconPng())));
     QVERIFY(openAndRead(*m_about).opened);
 
     const QString path = m_dir->filePath("described");
     if (!contents.isNull())
-        QVERIFY(writeFile(path, contents));
+        QVERIFY(fixture::writeFile(path, contents));
     m_about->setFilename(path);
     const Shown shown = openAndRead(*m_about);
     QCOMPARE(shown.opened, opens);
@@ -509,14 +205,15 @@ void TestAbout::missingOrEmptyKey() {
     QFETCH(QByteArray, value);
     QFETCH(QString, label);
     QFETCH(QString, version);
-    Values values;
-    for (const auto &entry : allValues) {
+    fixture::Values values;
+    for (const auto &entry : fixture::allValues) {
         if (entry.first != key)
             values.append(entry);
         else if (!value.isNull())
             values.append({key, value});
     }
-    m_about->setFilename(file("keys", describedFile(versionBlock(values), iconPng())));
+    m_about->setFilename(
+        file("keys", fixture::describedFile(fixture::versionBlock(values), fixture::iconPng())));
     const Shown shown = openAndRead(*m_about);
     QVERIFY(shown.opened);
     QCOMPARE(shown.texts["Label4"], version);
@@ -530,20 +227,22 @@ void TestAbout::firstTranslationOnly() {
     const QByteArray block = about::buildVersionBlock(
         {1, 0, 0, 0}, {{0x040C, 0xFDE9, {{"ProductName", "Premier"}}},
                        {0x0409, 0x04E4, {{"ProductName", "Second"}, {"Comments", "Second"}}}});
-    m_about->setFilename(file("two", describedFile(block, {})));
+    m_about->setFilename(file("two", fixture::describedFile(block, {})));
     const Shown shown = openAndRead(*m_about);
     QCOMPARE(shown.texts["Label2"], "Premier");
     QCOMPARE(shown.texts["Label6"], "");
 }
 
 void TestAbout::reopeningShowsFreshValues() {
-    m_about->setFilename(file("first", describedFile(versionBlock(), iconPng())));
+    m_about->setFilename(
+        file("first", fixture::describedFile(fixture::versionBlock(), fixture::iconPng())));
     const Shown first = openAndRead(*m_about);
-    Values second = allValues;
+    fixture::Values second = fixture::allValues;
     second.removeFirst(); // no company this time
     second[0].second = "Autre";
-    const QString secondPath = file("second.bin", describedFile(versionBlock(second), {}));
-    setModified(secondPath, QDateTime(QDate(2023, 1, 2), QTime(10, 20, 30)));
+    const QString secondPath =
+        file("second.bin", fixture::describedFile(fixture::versionBlock(second), {}));
+    fixture::setModified(secondPath, QDateTime(QDate(2023, 1, 2), QTime(10, 20, 30)));
     m_about->setFilename(secondPath);
     const Shown again = openAndRead(*m_about);
     QVERIFY(first.opened && again.opened);
@@ -568,6 +267,18 @@ void TestAbout::ownerMustBeAWindow() {
     QVERIFY(!noOwner.OpenDlg());
 }
 
+void TestAbout::windowLivesWithTheComponent() {
+    QPointer<TAbout> window = m_about->window();
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    // The owner's sweeps over its own child widgets never reach the About window.
+    QVERIFY(!m_owner->findChildren<QWidget *>().contains(window.data()));
+    m_about->setFilename("/some/file");
+    QCOMPARE(window->fileName(), "/some/file");
+    m_owner.reset();
+    QVERIFY(window.isNull());
+}
+
 void TestAbout::longPathIsShortened() {
     QString folder = m_dir->path();
     for (const char *part : {"observatoire", "instruments", "telescopes", "newton-250",
@@ -575,7 +286,7 @@ void TestAbout::longPathIsShortened() {
         folder += QLatin1Char('/') + QLatin1String(part);
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/vistaplan-essai";
-    QVERIFY(writeFile(path, describedFile(versionBlock(), {})));
+    QVERIFY(fixture::writeFile(path, fixture::describedFile(fixture::versionBlock(), {})));
     m_about->setFilename(path);
     const Shown shown = openAndRead(*m_about);
     const QFontMetrics metrics(m_about->window()->Label7->font());
@@ -679,6 +390,5 @@ void TestAbout::linkFontFollowsPointer() {
     QCOMPARE(entered.size(), 1);
     QCOMPARE(left.size(), 1);
 }
-
 QTEST_MAIN(TestAbout)
 #include "tst_about.moc"
