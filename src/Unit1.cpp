@@ -87,7 +87,7 @@ QFont TForm1::windowFont() {
 }
 
 TForm1::Locator TForm1::defaultLocator() {
-    return [] { return presets::locateSettings(QCoreApplication::applicationFilePath()); };
+    return [] { return presets::locateUserSettings(QCoreApplication::applicationFilePath()); };
 }
 
 calc::Separators TForm1::currentSeparators() {

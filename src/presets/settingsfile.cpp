@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -40,6 +42,8 @@ QByteArray readFileBytes(const QString &path, bool *exists) {
 // leaves the old file whole. Unbuffered: a buffered QSaveFile reports a write cut
 // short by a full disk or a size limit as done and renames the cut file into place.
 bool replaceFile(const QString &path, const QByteArray &bytes) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
@@ -123,6 +127,28 @@ SettingsLocation locateSettings(const QString &executablePath) {
     const QString base = dot < 0 ? name : name.left(dot);
     const QString dir = executablePath.left(executablePath.size() - name.size());
     return {dir + base + QStringLiteral(".ini"), base};
+}
+
+SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder) {
+    const SettingsLocation beside = locateSettings(executablePath);
+    if (QFileInfo(beside.path).isFile() || isWritableFolder(QFileInfo(executablePath).path()))
+        return beside;
+    return {QDir(userFolder).filePath(QFileInfo(beside.path).fileName()), beside.selectionSection};
+}
+
+SettingsLocation locateUserSettings(const QString &executablePath) {
+    return locateSettings(executablePath,
+                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+bool isWritableFolder(const QString &folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return false;
+    if (::access(name.constData(), W_OK | X_OK) != 0)
+        return false;
+    return ::geteuid() != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 bool isProtected(const QString &path) {

@@ -20,6 +20,21 @@ struct SettingsLocation {
 // dot gets ".ini" appended); the section is the executable's name without extension.
 SettingsLocation locateSettings(const QString &executablePath);
 
+// The same file name and section, kept beside the executable when this user may write
+// its folder or a settings file already sits there (a portable copy, a build tree);
+// otherwise in userFolder. An installed program in a system folder thus keeps each
+// user's presets in that user's own folder.
+SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder);
+
+// locateSettings() with the user's configuration folder of this application
+// (~/.config/<application name>): the location the window uses.
+SettingsLocation locateUserSettings(const QString &executablePath);
+
+// Whether this user may create files in the folder. access() for an ordinary user (it
+// knows ACLs and read-only mounts); root passes every access() test, so for root a
+// folder counts as writable only when its mode has a write bit.
+bool isWritableFolder(const QString &folder);
+
 // True when a regular file exists at the path and its owner may not write it. Read
 // from the mode bits: access() says "writable" to root whatever the mode.
 bool isProtected(const QString &path);
@@ -51,7 +66,8 @@ public:
     void writeFlag(const QString &section, const QString &key, bool value);
     void eraseSection(const QString &section);
 
-    // Throws SettingsError("Ne peut écrire dans <path>") when the file cannot be written.
+    // Creates the file's folder when missing. Throws SettingsError("Ne peut écrire dans
+    // <path>") when the file cannot be written.
     void commit();
 
 private:

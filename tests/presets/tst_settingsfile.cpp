@@ -62,6 +62,77 @@ private Q_SLOTS:
         QCOMPARE(location.selectionSection, selection);
     }
 
+    // The executable's folder: its mode, and whether a settings file (or a folder of
+    // that name) already sits there.
+    void locateFallback_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("present"); // "file", "folder" or empty
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("writable folder") << 0755 << QString() << true;
+        QTest::newRow("group-writable folder") << 0575 << QString() << true;
+        QTest::newRow("folder without write bits") << 0555 << QString() << false;
+        QTest::newRow("read-only folder holding the file") << 0555 << "file" << true;
+        QTest::newRow("read-only file in read-only folder") << 0555 << "read-only file" << true;
+        QTest::newRow("folder named like the file") << 0555 << "folder" << false;
+    }
+    void locateFallback() {
+        QFETCH(int, folderMode);
+        QFETCH(QString, present);
+        QFETCH(bool, beside);
+        const QString bin = m_dir.filePath("bin");
+        const QString user = m_dir.filePath("config/Vistaplan");
+        QVERIFY(QDir().mkpath(bin));
+        const QString besidePath = bin + "/vistaplan.ini";
+        if (present == "folder")
+            QVERIFY(QDir().mkpath(besidePath));
+        else if (!present.isEmpty())
+            writeBytes(besidePath, "[vistaplan]\n");
+        if (present == "read-only file")
+            QVERIFY(::chmod(QFile::encodeName(besidePath).constData(), 0444) == 0);
+        QVERIFY(::chmod(QFile::encodeName(bin).constData(), mode_t(folderMode)) == 0);
+
+        const presets::SettingsLocation location =
+            presets::locateSettings(bin + "/vistaplan", user);
+        ::chmod(QFile::encodeName(bin).constData(), 0755);
+        QDir(bin).removeRecursively();
+
+        QCOMPARE(location.path, beside ? besidePath : user + "/vistaplan.ini");
+        QCOMPARE(location.selectionSection, QStringLiteral("vistaplan"));
+    }
+
+    // An installed program: nothing may be written beside it, and the user's folder
+    // does not exist yet. The first save creates the folder; nothing lands beside.
+    void userFolderCreatedOnFirstSave() {
+        const QString bin = m_dir.filePath("usr/bin");
+        const QString user = m_dir.filePath("home/.config/Vistaplan");
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(::chmod(QFile::encodeName(bin).constData(), 0555) == 0);
+        const presets::SettingsLocation location =
+            presets::locateSettings(bin + "/vistaplan", user);
+
+        SettingsFile file(location.path);
+        QCOMPARE(file.readText(location.selectionSection, "Capteur", "none"), QString("none"));
+        file.writeText(location.selectionSection, "Capteur", "Webcam");
+        file.commit();
+
+        QCOMPARE(readBytes(user + "/vistaplan.ini"), QByteArray("[vistaplan]\nCapteur=Webcam\n"));
+        QVERIFY(QDir(bin).isEmpty());
+        const presets::SettingsLocation again = presets::locateSettings(bin + "/vistaplan", user);
+        QCOMPARE(again.path, location.path);
+        QCOMPARE(SettingsFile(again.path).readText(again.selectionSection, "Capteur", {}),
+                 QString("Webcam"));
+        ::chmod(QFile::encodeName(bin).constData(), 0755);
+    }
+
+    void userFolderThatCannotBeMadeFails() {
+        const QString blocker = m_dir.filePath("blocker");
+        writeBytes(blocker, "a file where a folder should be");
+        SettingsFile file(blocker + "/Vistaplan/vistaplan.ini");
+        file.writeText("vistaplan", "Objet", "Lune");
+        QVERIFY_THROWS_EXCEPTION(SettingsError, file.commit());
+        QCOMPARE(readBytes(blocker), QByteArray("a file where a folder should be"));
+    }
+
     void readInteger_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<int>("expected");
