@@ -78,7 +78,9 @@ TAPropos::~TAPropos() {
     delete m_window.data();
 }
 
-TAbout *TAPropos::window() const { return m_window; }
+TAbout *TAPropos::window() const {
+    return m_window;
+}
 
 void TAPropos::setFilename(const QString &filename) {
     m_filename = filename;

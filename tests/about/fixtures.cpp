@@ -119,8 +119,8 @@ QByteArray versionBlock(const Values &values) {
     return about::buildVersionBlock({2, 5, 0, 7}, {{0x040C, 0xFDE9, values}});
 }
 
-QByteArray iconPng(QColor color) {
-    QImage image(32, 32, QImage::Format_ARGB32);
+QByteArray iconPng(QColor color, int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
     image.fill(color);
     QByteArray png;
     QBuffer buffer(&png);

@@ -36,8 +36,8 @@ extern const Values allValues;
 
 // A version block with one translation (French, UTF-8) holding the values.
 QByteArray versionBlock(const Values &values = allValues);
-// A 32 x 32 PNG picture of one colour.
-QByteArray iconPng(QColor color = Qt::red);
+// A square PNG picture of one colour.
+QByteArray iconPng(QColor color = Qt::red, int side = 32);
 // An ELF file with a code section and, when not null, the version block and the icon.
 QByteArray describedFile(const QByteArray &block, const QByteArray &icon);
 

@@ -143,6 +143,8 @@ void TestAbout::failureBranches_data() {
     QTest::newRow("no icon") << fixture::describedFile(block, {}) << true << false << true;
     QTest::newRow("icon that does not decode")
         << fixture::describedFile(block, "\x89PNG broken") << true << false << true;
+    QTest::newRow("icon too large to be one")
+        << fixture::describedFile(block, fixture::iconPng(Qt::red, 300)) << true << false << true;
     QTest::newRow("not an executable") << QByteArray("plain text") << true << false << false;
     QTest::newRow("truncated executable")
         << fixture::describedFile(block, icon).left(200) << true << false << false;
