@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     libbenchmark-dev
     fonts-liberation
+    dpkg-dev file appstream desktop-file-utils lintian
 )
 
 missing=()

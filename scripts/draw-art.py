@@ -3,11 +3,20 @@
 
 The pictures are ours and small enough to be described pixel by pixel; running this
 script again rewrites src/art/*.xpm (then `convert` makes the PNG copies).
+
+For the desktop it also writes the same protractor as a scalable drawing,
+packaging/icons/vistaplan.svg, and smooth PNG copies of it at the larger sizes of the
+icon theme (packaging/icons/vistaplan-<size>.png), rendered here from the same shapes.
 """
 import math
 import pathlib
+import struct
+import zlib
 
-ART = pathlib.Path(__file__).resolve().parent.parent / "src" / "art"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ART = ROOT / "src" / "art"
+ICONS = ROOT / "packaging" / "icons"
+LARGE_SIZES = (48, 64, 128, 256)
 
 COLOURS = {
     ".": "None",       # transparent
@@ -104,7 +113,125 @@ def cross():
     return ["".join(row) for row in grid]
 
 
+# The protractor of icon() as shapes on the same 32-unit square, painted in order:
+# the dark half-disc, the white one inside it (leaving the edge), the inner arc and the
+# rays in light grey, the black graduation dots.
+CX, CY, RADIUS = 16.0, 26.0, 14.6
+EDGE = 1.1
+INNER = RADIUS - EDGE
+ARC = 8.7
+RAYS = (30, 60, 90, 120, 150)
+DOTS = range(10, 180, 20)
+
+
+def ray_ends(deg):
+    a = math.radians(deg)
+    oy = CY - 1.0
+    return ((CX + 2.0 * math.cos(a), oy - 2.0 * math.sin(a)),
+            (CX + (INNER - 1.0) * math.cos(a), oy - (INNER - 1.0) * math.sin(a)))
+
+
+def dot_centre(deg):
+    a = math.radians(deg)
+    t = RADIUS - 2.0
+    return CX + t * math.cos(a), CY - 1.0 - t * math.sin(a)
+
+
+def chord(radius, y):
+    """The x values where a circle about the centre meets the line at height y."""
+    dx = math.sqrt(radius * radius - (CY - y) ** 2)
+    return CX - dx, CX + dx
+
+
+def svg_text():
+    def half_disc(radius, base_y, fill):
+        x0, x1 = chord(radius, base_y)
+        return (f'  <path d="M {x0:.3f} {base_y:g} A {radius:g} {radius:g} 0 0 1 '
+                f'{x1:.3f} {base_y:g} Z" fill="{fill}"/>')
+    grey = COLOURS["g"]
+    x0, x1 = chord(ARC, CY - 1.0)
+    parts = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+        half_disc(RADIUS, CY, COLOURS["d"]),
+        half_disc(INNER, CY - 1.0, COLOURS["w"]),
+        f'  <path d="M {x0:.3f} {CY - 1.0:g} A {ARC:g} {ARC:g} 0 0 1 {x1:.3f} {CY - 1.0:g}" '
+        f'fill="none" stroke="{grey}" stroke-width="1"/>',
+    ]
+    for deg in RAYS:
+        (ax, ay), (bx, by) = ray_ends(deg)
+        parts.append(f'  <line x1="{ax:.3f}" y1="{ay:.3f}" x2="{bx:.3f}" y2="{by:.3f}" '
+                     f'stroke="{grey}" stroke-width="1"/>')
+    for deg in DOTS:
+        x, y = dot_centre(deg)
+        parts.append(f'  <circle cx="{x:.3f}" cy="{y:.3f}" r="0.75" fill="{COLOURS["k"]}"/>')
+    return "\n".join(parts) + "\n</svg>\n"
+
+
+def segment_distance(px, py, a, b):
+    (ax, ay), (bx, by) = a, b
+    vx, vy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)))
+    return math.hypot(px - (ax + t * vx), py - (ay + t * vy))
+
+
+def colour_at(px, py):
+    """The colour of the drawing at a point, or None outside it (same order as the SVG)."""
+    r = math.hypot(px - CX, py - CY)
+    if py > CY or r > RADIUS:
+        return None
+    if py > CY - 1.0 or r > INNER:
+        return COLOURS["d"]
+    colour = COLOURS["w"]
+    if abs(r - ARC) <= 0.5 or any(segment_distance(px, py, *ray_ends(d)) <= 0.5 for d in RAYS):
+        colour = COLOURS["g"]
+    if any(math.hypot(px - x, py - y) <= 0.75 for x, y in map(dot_centre, DOTS)):
+        colour = COLOURS["k"]
+    return colour
+
+
+def render_png(size, samples=4):
+    """RGBA rows of the drawing at size x size, each pixel averaged over samples^2 points."""
+    scale = 32.0 / size
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            acc = [0, 0, 0, 0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    colour = colour_at((x + (sx + 0.5) / samples) * scale,
+                                       (y + (sy + 0.5) / samples) * scale)
+                    if colour is None:
+                        continue
+                    rgb = bytes.fromhex(colour[1:])
+                    for i in range(3):
+                        acc[i] += rgb[i]
+                    acc[3] += 1
+            n = acc[3]
+            if n == 0:
+                row += bytes(4)
+            else:
+                row += bytes([acc[0] // n, acc[1] // n, acc[2] // n, 255 * n // samples ** 2])
+        rows.append(bytes(row))
+    return rows
+
+
+def write_png(path, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    size = len(rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels)
+                     + chunk(b"IEND", b""))
+
+
 def main():
+    ICONS.mkdir(parents=True, exist_ok=True)
+    (ICONS / "vistaplan.svg").write_text(svg_text())
+    for size in LARGE_SIZES:
+        write_png(ICONS / f"vistaplan-{size}.png", render_png(size))
     ART.mkdir(parents=True, exist_ok=True)
     write_xpm("vistaplan-32", icon(), transparent_silver=False)
     for rows in (FLOPPY, cross()):
