@@ -3,6 +3,7 @@
 #include "APropos.h"
 #include "AboutDlg.h" // completes the window type that the component names
 #include "accessiblenames.h"
+#include "art.h"
 #include "errorbox.h"
 #include "recalculation.h"
 
@@ -17,11 +18,6 @@ using calc::Field;
 using calc::Switch;
 using presets::Kind;
 
-// The pictures live in the window's static library: register them before use.
-static void initArt() {
-    Q_INIT_RESOURCE(art);
-}
-
 namespace {
 // Fields that are inputs whatever the modes; the two pairs follow their switches.
 constexpr Field alwaysInputs[] = {Field::Edit111, Field::Edit113, Field::Edit211,
@@ -35,22 +31,25 @@ QChar firstOr(const QString &text, char fallback) {
 
 TForm1::TForm1(Locator locate, QWidget *parent)
     : QWidget(parent)
-    // The controls are built from the window description before the field view
-    // over them exists.
-    , m_fields((initArt(), setupUi(this), this), [this] { RadioGroup1Click(); })
+    , m_fields(buildControls(), [this] { RadioGroup1Click(); })
     , m_presets(m_fields, std::move(locate))
     , APropos1(new TAPropos(this)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(569, 385);
-    setFont(windowFont());
-    // Labels size themselves to their text; the about link spans its whole strip.
-    for (QLabel *label : findChildren<QLabel *>())
-        if (label != Label24)
-            label->adjustSize();
+    setWindowIcon(art::programIcon());
+    // A list's text is what the user typed: no inline completion may add to it.
+    for (QComboBox *list : {ComboBox1, ComboBox2, ComboBox3})
+        list->setCompleter(nullptr);
+    const QIcon save(art::saveGlyph()), erase(art::deleteGlyph());
+    for (QPushButton *b : {BitBtn11, BitBtn21, BitBtn31})
+        b->setIcon(save);
+    for (QPushButton *b : {BitBtn12, BitBtn22, BitBtn32})
+        b->setIcon(erase);
 
     // The heading interrupts its separator line: sized to its text, centred on the line.
+    Label8->adjustSize();
     Label8->resize(Label8->width() + 6, Label8->height());
     Label8->move(Bevel3->x() + (Bevel3->width() - Label8->width()) / 2, Label8->y());
 
@@ -77,6 +76,15 @@ TForm1::TForm1(Locator locate, QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
+
+// The controls come from the window description, in the window's font from the
+// start (a later font change would lay every text out twice), before the field
+// view over them is made.
+QWidget *TForm1::buildControls() {
+    setFont(windowFont());
+    setupUi(this);
+    return this;
+}
 
 // No "MS Sans Serif" here: the narrow Liberation face keeps every caption of the
 // 96-dpi layout clear of the field beside it.
@@ -218,7 +226,6 @@ void TForm1::RadioGroup1Click() {
     const bool deepSky = RadioGroup1->itemIndex() == 1;
     const auto caption = [](QLabel *label, const char *text) {
         label->setText(QString::fromUtf8(text));
-        label->adjustSize();
     };
     caption(Label17, deepSky ? "Distance :" : "Diamètre :");
     caption(Label18, deepSky ? "a-l" : "km");

@@ -66,6 +66,7 @@ private:
     void SaveSelections();
     bool EditKeyPress(QLineEdit *edit, QKeyEvent *key);
 
+    QWidget *buildControls();
     void connectHandlers();
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);

@@ -1,12 +1,12 @@
 #include "Unit1.h"
+#include "art.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistaplan"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/vistaplan-32.png")));
+    QApplication::setWindowIcon(art::programIcon());
     TForm1 Form1;
     Form1.show();
     return QApplication::exec();

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void errorBoxText();
     void errorBoxLooksLikeTheApplicationsOwn();
     void windowGeometry();
+    void captionsFitTheirPlace_data();
     void captionsFitTheirPlace();
     void accessibleNamesAreUniqueAndSpoken();
 };
@@ -405,8 +406,16 @@ void TestMainWindow::windowGeometry() {
 }
 
 // Every label's text is whole, and no label reaches the control beside it.
+void TestMainWindow::captionsFitTheirPlace_data() {
+    QTest::addColumn<int>("objectMode");
+    QTest::newRow("planetary captions") << 0;
+    QTest::newRow("deep sky captions") << 1;
+}
+
 void TestMainWindow::captionsFitTheirPlace() {
+    QFETCH(int, objectMode);
     auto form = makeForm();
+    find<TRadioGroup>(form.get(), "RadioGroup1")->setItemIndex(objectMode);
     for (QWidget *page :
          {find<QWidget>(form.get(), "TabSheet3"), find<QWidget>(form.get(), "TabSheet4"),
           find<QWidget>(form.get(), "Panel1")}) {

@@ -1,0 +1,46 @@
+// Keystroke to updated outputs on the real window (offscreen platform).
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Window {
+    QTemporaryDir dir;
+    TForm1 form{[path = dir.filePath(QStringLiteral("vistaplan.ini"))] {
+        return presets::SettingsLocation{path, QStringLiteral("vistaplan")};
+    }};
+};
+
+void BM_EditChange(benchmark::State &state) {
+    Window w;
+    for (auto _ : state)
+        w.form.EditChange();
+}
+BENCHMARK(BM_EditChange)->Unit(benchmark::kMicrosecond);
+
+// A typed digit: the aperture's text changes, its change handler recalculates.
+void BM_ApertureKeystroke(benchmark::State &state) {
+    Window w;
+    auto *aperture = w.form.findChild<QLineEdit *>(QStringLiteral("Edit111"));
+    const QString texts[] = {QStringLiteral("125"), QStringLiteral("1250")};
+    int i = 0;
+    for (auto _ : state)
+        aperture->setText(texts[++i & 1]);
+}
+BENCHMARK(BM_ApertureKeystroke)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

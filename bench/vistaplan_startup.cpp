@@ -1,0 +1,21 @@
+// The program's own start-up, ended at the first activation's recalculation: the
+// same entry steps as the program, against a settings file in a fresh folder.
+#include "Unit1.h"
+#include "art.h"
+#include "startupprobe.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vistaplan"));
+    QApplication::setWindowIcon(art::programIcon());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vistaplan.ini"));
+    TForm1 form([path] { return presets::SettingsLocation{path, QStringLiteral("vistaplan")}; });
+    QObject::connect(&form, &TForm1::recalculated, &app, finishStartupProbe,
+                     Qt::SingleShotConnection);
+    form.show();
+    return QApplication::exec();
+}
