@@ -39,7 +39,7 @@ def write_xpm(name, rows, transparent_silver):
         lines.append(f'"{c} c {value}",')
     lines += [f'"{row}",' for row in rows]
     lines[-1] = lines[-1].rstrip(",")
-    text = "/* XPM */\nstatic const char *" + name.replace("-", "_") + "[] = {\n"
+    text = "/* XPM */\nstatic const char *xpm_" + name.replace("-", "_") + "[] = {\n"
     text += "\n".join(lines) + "\n};\n"
     (ART / f"{name}.xpm").write_text(text)
 
