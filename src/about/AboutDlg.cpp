@@ -42,7 +42,6 @@ TAbout::TAbout(QWidget *parent)
     // Every text comes from the described file: never let it be read as markup.
     for (QLabel *label : findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
-    Image2->setPixmap(QPixmap::fromImage(about::paintBanner()));
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
     connect(URLLink1, &TURLLink::clicked, this, &TAbout::URLLink1Click);
@@ -65,6 +64,14 @@ void TAbout::applyFonts() {
     focus.setUnderline(true);
     URLLink1->setFocusFont(focus);
     setTextColor(URLLink1, Qt::blue);
+}
+
+// The banner is painted when the window is first shown, not while the program
+// starts: most runs never open the window.
+void TAbout::showEvent(QShowEvent *event) {
+    if (Image2->pixmap().isNull())
+        Image2->setPixmap(QPixmap::fromImage(about::paintBanner()));
+    QDialog::showEvent(event);
 }
 
 QString TAbout::linkAddress() const {

@@ -30,6 +30,9 @@ public:
     void Button1Click();
     void URLLink1Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void applyFonts();
 
