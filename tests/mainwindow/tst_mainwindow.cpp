@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void tabOrderFollowsTheFocalEntryMode_data();
     void tabOrderFollowsTheFocalEntryMode();
     void tabOrderOfTheObjectPanel();
+    void aboutStripOpensTheAboutWindowAndRecalculatesOnReturn();
     void errorInFormCreateIsShownAndStartGoesOn();
     void errorBoxText_data();
     void errorBoxText();
@@ -342,6 +344,29 @@ void TestMainWindow::tabOrderOfTheObjectPanel() {
     const QStringList apparent = {"ComboBox3", "BitBtn32", "BitBtn31",        "RadioButton31",
                                   "Edit7",     "Edit9",    "RadioGroup1Item0"};
     QCOMPARE(tabWalk(form.get(), find<QComboBox>(form.get(), "ComboBox3"), 7), apparent);
+}
+
+// A click far left of the text still opens the About window, modally, on our own
+// executable; closing it recalculates once and changes no output.
+void TestMainWindow::aboutStripOpensTheAboutWindowAndRecalculatesOnReturn() {
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QString ratio = edit(form.get(), "Edit122")->text();
+    QSignalSpy spy(form.get(), &TForm1::recalculated);
+    QString shownTitle;
+    QTimer::singleShot(0, this, [&shownTitle] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            shownTitle = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    auto *strip = find<QLabel>(form.get(), "Label24");
+    QCOMPARE(strip->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(4, 6));
+    QCOMPARE(shownTitle, QStringLiteral("A Propos"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(edit(form.get(), "Edit122")->text(), ratio);
 }
 
 void TestMainWindow::errorInFormCreateIsShownAndStartGoesOn() {
