@@ -23,10 +23,6 @@ namespace {
 constexpr Field alwaysInputs[] = {Field::Edit111, Field::Edit113, Field::Edit211,
                                   Field::Edit212, Field::Edit221, Field::Edit222,
                                   Field::Edit214, Field::Edit224, Field::Edit9};
-
-QChar firstOr(const QString &text, char fallback) {
-    return text.isEmpty() ? QChar(QLatin1Char(fallback)) : text.front();
-}
 } // namespace
 
 TForm1::TForm1(Locator locate, QWidget *parent)
@@ -99,8 +95,7 @@ TForm1::Locator TForm1::defaultLocator() {
 }
 
 calc::Separators TForm1::currentSeparators() {
-    const QLocale locale;
-    return {firstOr(locale.decimalPoint(), '.'), firstOr(locale.groupSeparator(), ',')};
+    return calc::localeSeparators(QLocale());
 }
 
 void TForm1::connectHandlers() {

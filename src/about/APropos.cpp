@@ -154,7 +154,7 @@ QString FormatFileSize(qint32 size, const calc::Separators &separators) {
 }
 
 QString FormatFileSize(qint32 size) {
-    return FormatFileSize(size, about::localeSeparators());
+    return FormatFileSize(size, calc::localeSeparators());
 }
 
 qint32 GetFileSizeOf(const QString &fileName) {
@@ -183,16 +183,6 @@ double GetFileDateOf(const QString &fileName) {
 }
 
 namespace about {
-
-calc::Separators localeSeparators(const QLocale &locale) {
-    calc::Separators separators;
-    const QString decimal = locale.decimalPoint(), group = locale.groupSeparator();
-    if (!decimal.isEmpty())
-        separators.decimal = decimal.at(0);
-    if (!group.isEmpty())
-        separators.thousands = group.at(0);
-    return separators;
-}
 
 QString dateTimeText(double value, const QLocale &locale) {
     const double days = std::floor(value);

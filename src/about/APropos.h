@@ -53,12 +53,8 @@ double GetFileDateOf(const QString &fileName);
 
 namespace about {
 
-// The separators of the user's locale: the first character of each, with "."
-// and "," when the locale gives none.
-calc::Separators localeSeparators(const QLocale &locale = QLocale::system());
-
 // A date value as text: the short date, then a blank and the time in the long
 // time format, the time left out when it is exactly midnight.
-QString dateTimeText(double value, const QLocale &locale = QLocale::system());
+QString dateTimeText(double value, const QLocale &locale = QLocale());
 
 } // namespace about

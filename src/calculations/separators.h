@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QLocale>
 
 namespace calc {
 
@@ -9,5 +10,9 @@ struct Separators {
     QChar decimal = QLatin1Char('.');
     QChar thousands = QLatin1Char(',');
 };
+
+// The first character of each of the locale's separators, "." and "," where the
+// locale gives none. Callers read it afresh so that a change of locale is followed.
+Separators localeSeparators(const QLocale &locale = QLocale());
 
 } // namespace calc

@@ -69,7 +69,7 @@ void TestFileInfo::formatFileSize_data() {
 void TestFileInfo::formatFileSize() {
     QFETCH(int, size);
     QFETCH(QString, text);
-    QCOMPARE(FormatFileSize(size, about::localeSeparators(QLocale(QLocale::French))), text);
+    QCOMPARE(FormatFileSize(size, calc::localeSeparators(QLocale(QLocale::French))), text);
 }
 
 void TestFileInfo::localeSeparators_data() {
@@ -85,7 +85,7 @@ void TestFileInfo::localeSeparators() {
     QFETCH(QLocale, locale);
     QFETCH(QChar, decimal);
     QFETCH(QChar, thousands);
-    const calc::Separators separators = about::localeSeparators(locale);
+    const calc::Separators separators = calc::localeSeparators(locale);
     QCOMPARE(separators.decimal, decimal);
     QCOMPARE(separators.thousands, thousands);
 }
