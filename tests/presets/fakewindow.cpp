@@ -1,5 +1,7 @@
 #include "fakewindow.h"
 
+#include "fieldtexts.h"
+
 #include <array>
 #include <utility>
 
@@ -8,19 +10,6 @@ using calc::Switch;
 using presets::Kind;
 
 namespace {
-
-const std::array<std::pair<Field, const char *>, 28> fieldNames = {{
-    {Field::Edit111, "Edit111"}, {Field::Edit112, "Edit112"}, {Field::Edit113, "Edit113"},
-    {Field::Edit114, "Edit114"}, {Field::Edit115, "Edit115"}, {Field::Edit116, "Edit116"},
-    {Field::Edit121, "Edit121"}, {Field::Edit122, "Edit122"}, {Field::Edit123, "Edit123"},
-    {Field::Edit124, "Edit124"}, {Field::Edit125, "Edit125"}, {Field::Edit126, "Edit126"},
-    {Field::Edit211, "Edit211"}, {Field::Edit212, "Edit212"}, {Field::Edit213, "Edit213"},
-    {Field::Edit214, "Edit214"}, {Field::Edit215, "Edit215"}, {Field::Edit221, "Edit221"},
-    {Field::Edit222, "Edit222"}, {Field::Edit223, "Edit223"}, {Field::Edit224, "Edit224"},
-    {Field::Edit225, "Edit225"}, {Field::Edit7, "Edit7"},     {Field::Edit8, "Edit8"},
-    {Field::Edit9, "Edit9"},     {Field::Edit10, "Edit10"},   {Field::Edit11, "Edit11"},
-    {Field::Edit12, "Edit12"},
-}};
 
 Switch partner(Switch button) {
     switch (button) {
@@ -52,34 +41,14 @@ QString switchName(Switch button) {
 
 } // namespace
 
-QString fieldLabel(Field field) {
-    for (const auto &[f, name] : fieldNames) {
-        if (f == field)
-            return QString::fromLatin1(name);
-    }
-    return QString();
-}
-
+// The window as it is built: the same start texts and modes as the engine's own.
 FakeWindow::FakeWindow() {
-    const std::array<std::pair<Field, const char *>, 11> start = {{
-        {Field::Edit111, "125"},
-        {Field::Edit121, "1250"},
-        {Field::Edit113, "25"},
-        {Field::Edit211, "5,6"},
-        {Field::Edit221, "5,6"},
-        {Field::Edit212, "659"},
-        {Field::Edit222, "494"},
-        {Field::Edit214, "640"},
-        {Field::Edit224, "480"},
-        {Field::Edit7, "1800"},
-        {Field::Edit9, "3476"},
-    }};
-    for (const auto &[field, text] : start)
-        m_texts[field] = QString::fromLatin1(text);
-    m_checked = {{Switch::RadioButton11, true},
-                 {Switch::RadioButton12, false},
-                 {Switch::RadioButton31, true},
-                 {Switch::RadioButton32, false}};
+    const calc::FieldTexts start = calc::FieldTexts::startUp();
+    for (int i = 0; i < calc::fieldCount; ++i)
+        m_texts[Field(i)] = start.text(Field(i));
+    for (Switch s : {Switch::RadioButton11, Switch::RadioButton12, Switch::RadioButton31,
+                     Switch::RadioButton32})
+        m_checked[s] = start.isChecked(s);
     for (Kind kind : {Kind::Telescope, Kind::Sensor, Kind::Object}) {
         m_saveEnabled[kind] = true;
         m_deleteEnabled[kind] = true;
@@ -119,7 +88,7 @@ void FakeWindow::setText(Field field, const QString &text) {
     if (m_texts.value(field) == text)
         return;
     m_texts[field] = text;
-    m_log << fieldLabel(field) + u'=' + text;
+    m_log << calc::fieldName(field) + u'=' + text;
     if (isInput(field))
         m_log << QStringLiteral("EditChange");
 }
