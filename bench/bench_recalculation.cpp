@@ -14,7 +14,7 @@ static void recalculationOnStartUpTexts(benchmark::State &state) {
         benchmark::ClobberMemory();
     }
     // A run whose outputs are empty would time the failure path instead.
-    if (fields.text(calc::Field::Edit12).isEmpty())
+    if (fields.text(calc::out::objectInAstronomicalUnits).isEmpty())
         state.SkipWithError("the recalculation failed");
 }
 BENCHMARK(recalculationOnStartUpTexts)->ArgName("objectMode")->Arg(0)->Arg(1);

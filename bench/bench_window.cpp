@@ -26,7 +26,7 @@ BENCHMARK(BM_EditChange)->Unit(benchmark::kMicrosecond);
 // A typed digit: the aperture's text changes, its change handler recalculates.
 void BM_ApertureKeystroke(benchmark::State &state) {
     Window w;
-    auto *aperture = w.form.findChild<QLineEdit *>(QStringLiteral("Edit111"));
+    QLineEdit *aperture = w.form.fields().edit(calc::in::aperture);
     const QString texts[] = {QStringLiteral("125"), QStringLiteral("1250")};
     int i = 0;
     for (auto _ : state)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds everything (warnings are errors), and runs every
+# test. Extra arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh "$@"
+scripts/build.sh -DVISTAPLAN_WERROR=ON "$@"
 ctest --test-dir "${VISTAPLAN_BUILD_DIR:-build}" --output-on-failure -j2

@@ -4,6 +4,7 @@
 #include "AboutDlg.h" // completes the window type that the component names
 #include "accessiblenames.h"
 #include "art.h"
+#include "combobox.h"
 #include "errorbox.h"
 #include "recalculation.h"
 
@@ -18,13 +19,6 @@ using calc::Field;
 using calc::Switch;
 using presets::Kind;
 
-namespace {
-// Fields that are inputs whatever the modes; the two pairs follow their switches.
-constexpr Field alwaysInputs[] = {Field::Edit111, Field::Edit113, Field::Edit211,
-                                  Field::Edit212, Field::Edit221, Field::Edit222,
-                                  Field::Edit214, Field::Edit224, Field::Edit9};
-} // namespace
-
 TForm1::TForm1(Locator locate, QWidget *parent)
     : QWidget(parent)
     , m_fields(buildControls(), [this] { RadioGroup1Click(); })
@@ -35,37 +29,35 @@ TForm1::TForm1(Locator locate, QWidget *parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(569, 385);
     setWindowIcon(art::programIcon());
-    // A list's text is what the user typed: no inline completion may add to it.
-    for (QComboBox *list : {ComboBox1, ComboBox2, ComboBox3})
-        list->setCompleter(nullptr);
+    accessibility::installWindowRole(staticMetaObject);
     const QIcon save(art::saveGlyph()), erase(art::deleteGlyph());
-    for (QPushButton *b : {BitBtn11, BitBtn21, BitBtn31})
-        b->setIcon(save);
-    for (QPushButton *b : {BitBtn12, BitBtn22, BitBtn32})
-        b->setIcon(erase);
+    for (Kind kind : presets::allKinds()) {
+        const PresetControls &controls = m_fields.presetControls(kind);
+        // A list's text is what the user typed: no inline completion may add to it.
+        controls.list->setCompleter(nullptr);
+        controls.save->setIcon(save);
+        controls.erase->setIcon(erase);
+    }
 
     // The heading interrupts its separator line: sized to its text, centred on the line.
     Label8->adjustSize();
     Label8->resize(Label8->width() + 6, Label8->height());
     Label8->move(Bevel3->x() + (Bevel3->width() - Label8->width()) / 2, Label8->y());
 
-    for (Field f : alwaysInputs)
-        makeInput(f);
-    RadioButton11Click();
-    RadioButtonClick();
-    for (int i = 0; i < calc::fieldCount; ++i) {
-        const Field f = Field(i);
-        if (!m_changeHandlers[std::size_t(i)])
-            makeOutput(f);
-        m_fields.edit(f)->installEventFilter(this);
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (m_fields.isInput(row.field))
+            makeInput(row.field);
+        else
+            makeOutput(row.field);
+        m_fields.edit(row.field)->installEventFilter(this);
     }
-    for (QRadioButton *b : {RadioButton11, RadioButton12, RadioButton31, RadioButton32})
-        keepCheckedTabStop(b);
+    for (const calc::SwitchInfo &row : calc::switchTable)
+        keepCheckedTabStop(m_fields.radio(row.button));
     QPalette link = Label24->palette();
     link.setColor(QPalette::WindowText, Qt::blue);
     Label24->setPalette(link);
     Label24->installEventFilter(this);
-    accessibility::updateNames(this);
+    accessibility::updateNames(m_fields);
     connectHandlers();
 
     reportErrors([this] { FormCreate(); });
@@ -74,12 +66,27 @@ TForm1::TForm1(Locator locate, QWidget *parent)
 TForm1::~TForm1() = default;
 
 // The controls come from the window description, in the window's font from the
-// start (a later font change would lay every text out twice), before the field
-// view over them is made.
-QWidget *TForm1::buildControls() {
+// start (a later font change would lay every text out twice); the start texts and
+// modes come from the field table, before any handler is bound.
+FormControls TForm1::buildControls() {
     setFont(windowFont());
     setupUi(this);
-    return this;
+    // Each control in the order of its table; a control missing from the window
+    // description does not compile.
+#define VISTAPLAN_BIND(control, ...) control,
+#define VISTAPLAN_BIND_KIND(kind, prefix, selectionKey, keys, list, save, erase)                   \
+    PresetControls{list, save, erase},
+    const FormControls controls{{VISTAPLAN_WINDOW_FIELDS(VISTAPLAN_BIND)},
+                                {VISTAPLAN_SWITCHES(VISTAPLAN_BIND)},
+                                {VISTAPLAN_PRESET_KINDS(VISTAPLAN_BIND_KIND)},
+                                RadioGroup1};
+#undef VISTAPLAN_BIND
+#undef VISTAPLAN_BIND_KIND
+    for (const calc::FieldInfo &row : calc::fieldTable)
+        controls.edits[std::size_t(row.field)]->setText(calc::startText(row.field));
+    for (const calc::SwitchInfo &row : calc::switchTable)
+        controls.switches[std::size_t(row.button)]->setChecked(row.checkedAtStart);
+    return controls;
 }
 
 // No "MS Sans Serif" here: the narrow Liberation face keeps every caption of the
@@ -99,32 +106,23 @@ calc::Separators TForm1::currentSeparators() {
 }
 
 void TForm1::connectHandlers() {
-    connect(RadioButton11, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            RadioButton11Click();
-    });
-    connect(RadioButton12, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            RadioButton11Click();
-    });
-    connect(RadioButton31, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            RadioButtonClick();
-    });
-    connect(RadioButton32, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            RadioButtonClick();
-    });
+    for (QRadioButton *b : {RadioButton11, RadioButton12})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                RadioButton11Click();
+        });
+    for (QRadioButton *b : {RadioButton31, RadioButton32})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                RadioButtonClick();
+        });
     connect(RadioGroup1, &TRadioGroup::itemClicked, this, &TForm1::RadioGroup1Click);
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::editTextChanged, this, &TForm1::ComboBox2Change);
-    connect(ComboBox3, &QComboBox::editTextChanged, this, &TForm1::ComboBox3Change);
-    connect(BitBtn11, &QPushButton::clicked, this, &TForm1::BitBtn11Click);
-    connect(BitBtn12, &QPushButton::clicked, this, &TForm1::BitBtn12Click);
-    connect(BitBtn21, &QPushButton::clicked, this, &TForm1::BitBtn21Click);
-    connect(BitBtn22, &QPushButton::clicked, this, &TForm1::BitBtn22Click);
-    connect(BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
-    connect(BitBtn32, &QPushButton::clicked, this, &TForm1::BitBtn32Click);
+#define VISTAPLAN_CONNECT_PRESETS(kind, prefix, selectionKey, keys, list, save, erase)             \
+    connect(list, &TComboBox::changed, this, &TForm1::list##Change);                               \
+    connect(save, &QPushButton::clicked, this, &TForm1::save##Click);                              \
+    connect(erase, &QPushButton::clicked, this, &TForm1::erase##Click);
+    VISTAPLAN_PRESET_KINDS(VISTAPLAN_CONNECT_PRESETS)
+#undef VISTAPLAN_CONNECT_PRESETS
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
@@ -186,6 +184,20 @@ void TForm1::makeOutput(Field field) {
     m_changeHandlers[std::size_t(field)] = {};
 }
 
+// Gives the fields whose role follows the switch's pair the role of the checked one.
+// No text changes and nothing recalculates.
+void TForm1::applyRoles(Switch button) {
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (!row.role.followsSwitch() ||
+            (row.role.button != button && row.role.button != calc::partner(button)))
+            continue;
+        if (m_fields.isInput(row.field))
+            makeInput(row.field);
+        else
+            makeOutput(row.field);
+    }
+}
+
 // Of a pair of radio buttons only the checked one is a tab stop.
 void TForm1::keepCheckedTabStop(QRadioButton *button) {
     const auto apply = [button](bool on) {
@@ -196,25 +208,11 @@ void TForm1::keepCheckedTabStop(QRadioButton *button) {
 }
 
 void TForm1::RadioButton11Click() {
-    if (RadioButton11->isChecked()) {
-        makeOutput(Field::Edit122);
-        makeInput(Field::Edit121);
-    }
-    if (RadioButton12->isChecked()) {
-        makeInput(Field::Edit122);
-        makeOutput(Field::Edit121);
-    }
+    applyRoles(calc::mode::focalLengthEntered);
 }
 
 void TForm1::RadioButtonClick() {
-    if (RadioButton31->isChecked()) {
-        makeInput(Field::Edit7);
-        makeOutput(Field::Edit8);
-    }
-    if (RadioButton32->isChecked()) {
-        makeOutput(Field::Edit7);
-        makeInput(Field::Edit8);
-    }
+    applyRoles(calc::mode::apparentSizeEntered);
 }
 
 void TForm1::RadioGroup1Click() {
@@ -229,44 +227,20 @@ void TForm1::RadioGroup1Click() {
     caption(Label21, deepSky ? "Dimension :" : "Distance :");
     caption(Label22, deepSky ? "a-l" : "km");
     caption(Label23, "ua");
-    accessibility::updateNames(this);
+    accessibility::updateNames(m_fields);
     EditChange();
 }
 
-void TForm1::ComboBox1Change() {
-    reportErrors([this] { m_presets.listChanged(Kind::Telescope); });
+void TForm1::presetListChange(Kind kind) {
+    reportErrors([this, kind] { m_presets.listChanged(kind); });
 }
 
-void TForm1::ComboBox2Change() {
-    reportErrors([this] { m_presets.listChanged(Kind::Sensor); });
+void TForm1::presetSaveClick(Kind kind) {
+    reportErrors([this, kind] { m_presets.save(kind); });
 }
 
-void TForm1::ComboBox3Change() {
-    reportErrors([this] { m_presets.listChanged(Kind::Object); });
-}
-
-void TForm1::BitBtn11Click() {
-    reportErrors([this] { m_presets.save(Kind::Telescope); });
-}
-
-void TForm1::BitBtn12Click() {
-    reportErrors([this] { m_presets.remove(Kind::Telescope); });
-}
-
-void TForm1::BitBtn21Click() {
-    reportErrors([this] { m_presets.save(Kind::Sensor); });
-}
-
-void TForm1::BitBtn22Click() {
-    reportErrors([this] { m_presets.remove(Kind::Sensor); });
-}
-
-void TForm1::BitBtn31Click() {
-    reportErrors([this] { m_presets.save(Kind::Object); });
-}
-
-void TForm1::BitBtn32Click() {
-    reportErrors([this] { m_presets.remove(Kind::Object); });
+void TForm1::presetDeleteClick(Kind kind) {
+    reportErrors([this, kind] { m_presets.remove(kind); });
 }
 
 // Opens the About window on our own executable; coming back from it recalculates once.

@@ -33,21 +33,29 @@ public:
     // The font of the window and every control in it.
     static QFont windowFont();
 
+    // The controls the tables describe, as the tests and tools reach them.
+    const FormFields &fields() const { return m_fields; }
+
     // Event handlers, named after their controls and events.
     void EditChange();
     void RadioButton11Click();
     void RadioButtonClick();
     void RadioGroup1Click();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void ComboBox3Change();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    void BitBtn21Click();
-    void BitBtn22Click();
-    void BitBtn31Click();
-    void BitBtn32Click();
     void Label24Click();
+    // Each preset kind's list and buttons: ComboBox1Change, BitBtn11Click (save) and
+    // BitBtn12Click (delete) for telescopes, and so on.
+#define VISTAPLAN_PRESET_HANDLERS(kind, prefix, selectionKey, keys, list, save, erase)             \
+    void list##Change() {                                                                          \
+        presetListChange(presets::Kind::kind);                                                     \
+    }                                                                                              \
+    void save##Click() {                                                                           \
+        presetSaveClick(presets::Kind::kind);                                                      \
+    }                                                                                              \
+    void erase##Click() {                                                                          \
+        presetDeleteClick(presets::Kind::kind);                                                    \
+    }
+    VISTAPLAN_PRESET_KINDS(VISTAPLAN_PRESET_HANDLERS)
+#undef VISTAPLAN_PRESET_HANDLERS
 
 Q_SIGNALS:
     // Emitted at the end of every recalculation.
@@ -66,8 +74,13 @@ private:
     void SaveSelections();
     bool EditKeyPress(QLineEdit *edit, QKeyEvent *key);
 
-    QWidget *buildControls();
+    void presetListChange(presets::Kind kind);
+    void presetSaveClick(presets::Kind kind);
+    void presetDeleteClick(presets::Kind kind);
+
+    FormControls buildControls();
     void connectHandlers();
+    void applyRoles(calc::Switch button);
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);
     void keepCheckedTabStop(QRadioButton *button);

@@ -1,40 +1,15 @@
 #include "formfields.h"
 
+#include "combobox.h"
 #include "radiogroup.h"
 
-#include <QCollator>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
-namespace {
-template <typename T> T *child(QWidget *form, const QString &name) {
-    T *widget = form->findChild<T *>(name);
-    if (!widget)
-        qFatal("The main window has no control %s", qPrintable(name));
-    return widget;
-}
-} // namespace
-
-FormFields::FormFields(QWidget *form, std::function<void()> objectModeClick)
-    : m_objectModeClick(std::move(objectModeClick)) {
-    for (int i = 0; i < calc::fieldCount; ++i)
-        m_edits[std::size_t(i)] = child<QLineEdit>(form, calc::fieldName(calc::Field(i)));
-    for (int k = 0; k < 3; ++k) {
-        const QString n = QString::number(k + 1);
-        m_lists[std::size_t(k)] = child<QComboBox>(form, QStringLiteral("ComboBox") + n);
-        m_saveButtons[std::size_t(k)] =
-            child<QPushButton>(form, QStringLiteral("BitBtn") + n + QLatin1Char('1'));
-        m_deleteButtons[std::size_t(k)] =
-            child<QPushButton>(form, QStringLiteral("BitBtn") + n + QLatin1Char('2'));
-    }
-    const char *radios[] = {"RadioButton11", "RadioButton12", "RadioButton31", "RadioButton32"};
-    for (std::size_t i = 0; i < 4; ++i)
-        m_radios[i] = child<QRadioButton>(form, QLatin1String(radios[i]));
-    m_objectMode = child<TRadioGroup>(form, QStringLiteral("RadioGroup1"));
-}
+FormFields::FormFields(const FormControls &controls, std::function<void()> objectModeClick)
+    : m_controls(controls)
+    , m_objectModeClick(std::move(objectModeClick)) {}
 
 QString FormFields::text(calc::Field field) const {
     return edit(field)->text();
@@ -49,7 +24,7 @@ bool FormFields::isChecked(calc::Switch button) const {
 }
 
 int FormFields::objectMode() const {
-    return m_objectMode->itemIndex();
+    return m_controls.objectMode->itemIndex();
 }
 
 void FormFields::setChecked(calc::Switch button, bool checked) {
@@ -65,7 +40,7 @@ void FormFields::setChecked(calc::Switch button, bool checked) {
 }
 
 void FormFields::setObjectMode(int index) {
-    m_objectMode->setItemIndex(index);
+    m_controls.objectMode->setItemIndex(index);
 }
 
 void FormFields::objectModeClick() {
@@ -73,43 +48,25 @@ void FormFields::objectModeClick() {
 }
 
 QString FormFields::listText(presets::Kind kind) const {
-    return list(kind)->currentText();
+    return presetControls(kind).list->currentText();
 }
 
 void FormFields::setListText(presets::Kind kind, const QString &text) {
-    QComboBox *box = list(kind);
-    const QSignalBlocker blocker(box);
-    box->setEditText(text);
+    presetControls(kind).list->setTextSilently(text);
 }
 
 QStringList FormFields::listEntries(presets::Kind kind) const {
-    QStringList names;
-    const QComboBox *box = list(kind);
-    names.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        names << box->itemText(i);
-    return names;
+    return presetControls(kind).list->items();
 }
 
 void FormFields::setListEntries(presets::Kind kind, const QStringList &names) {
-    QComboBox *box = list(kind);
-    QStringList sorted = names;
-    QCollator collator;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
-    const QString text = box->currentText();
-    const QSignalBlocker blocker(box);
-    box->clear();
-    box->addItems(sorted);
-    box->setCurrentIndex(-1);
-    box->setEditText(text);
+    presetControls(kind).list->setSortedItems(names);
 }
 
 void FormFields::setSaveEnabled(presets::Kind kind, bool enabled) {
-    m_saveButtons[std::size_t(kind)]->setEnabled(enabled);
+    presetControls(kind).save->setEnabled(enabled);
 }
 
 void FormFields::setDeleteEnabled(presets::Kind kind, bool enabled) {
-    m_deleteButtons[std::size_t(kind)]->setEnabled(enabled);
+    presetControls(kind).erase->setEnabled(enabled);
 }

@@ -5,12 +5,27 @@
 #include <array>
 #include <functional>
 
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QWidget;
+class TComboBox;
 class TRadioGroup;
+
+// The list and the two buttons of one preset kind.
+struct PresetControls {
+    TComboBox *list = nullptr;
+    QPushButton *save = nullptr;
+    QPushButton *erase = nullptr;
+};
+
+// The main window's controls, bound by the window from its typed members in the
+// order of the field, switch and kind tables.
+struct FormControls {
+    std::array<QLineEdit *, calc::fieldCount> edits{};
+    std::array<QRadioButton *, calc::switchCount> switches{};
+    std::array<PresetControls, presets::kindCount> presets{};
+    TRadioGroup *objectMode = nullptr;
+};
 
 // The main window's controls as the recalculation and the preset lists see them.
 // Every write goes to the widget itself, so the window's own handlers run exactly
@@ -18,11 +33,15 @@ class TRadioGroup;
 // button switches the mode, another object mode relabels the panel.
 class FormFields : public presets::PresetWindow {
 public:
-    FormFields(QWidget *form, std::function<void()> objectModeClick);
+    FormFields(const FormControls &controls, std::function<void()> objectModeClick);
 
-    QLineEdit *edit(calc::Field field) const { return m_edits[std::size_t(field)]; }
-    QComboBox *list(presets::Kind kind) const { return m_lists[std::size_t(kind)]; }
-    QRadioButton *radio(calc::Switch button) const { return m_radios[std::size_t(button)]; }
+    QLineEdit *edit(calc::Field field) const { return m_controls.edits[std::size_t(field)]; }
+    QRadioButton *radio(calc::Switch button) const {
+        return m_controls.switches[std::size_t(button)];
+    }
+    const PresetControls &presetControls(presets::Kind kind) const {
+        return m_controls.presets[std::size_t(kind)];
+    }
 
     QString text(calc::Field field) const override;
     void setText(calc::Field field, const QString &text) override;
@@ -40,11 +59,6 @@ public:
     void setDeleteEnabled(presets::Kind kind, bool enabled) override;
 
 private:
-    std::array<QLineEdit *, calc::fieldCount> m_edits{};
-    std::array<QComboBox *, 3> m_lists{};
-    std::array<QPushButton *, 3> m_saveButtons{};
-    std::array<QPushButton *, 3> m_deleteButtons{};
-    std::array<QRadioButton *, 4> m_radios{};
-    TRadioGroup *m_objectMode = nullptr;
+    FormControls m_controls;
     std::function<void()> m_objectModeClick;
 };

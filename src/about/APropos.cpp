@@ -2,7 +2,6 @@
 
 #include "AboutDlg.h"
 #include "fileresources.h"
-#include "minimizename.h"
 #include "numbertext.h"
 #include "versioninfo.h"
 
@@ -15,32 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// Placement of one version text: the label, and the text around the value;
-// appending keeps the label's current caption in front.
-struct KeyPlace {
-    const char16_t *key;
-    QLabel *label;
-    const char16_t *prefix;
-    const char16_t *suffix;
-    bool append;
-};
-
-// The ten keys, in the order they are read.
-std::array<KeyPlace, 10> keyPlaces(TAbout &w) {
-    return {{
-        {u"CompanyName", w.Label1, u"", u"", false},
-        {u"ProductName", w.Label2, u"", u"", false},
-        {u"FileDescription", w.Label3, u"", u"", false},
-        {u"ProductVersion", w.Label4, u"Version ", u"", false},
-        {u"FileVersion", w.Label4, u" (Build ", u")", true},
-        {u"LegalCopyright", w.Label5, u"", u"", false},
-        {u"Comments", w.Label6, u"", u"", false},
-        {u"InternalName", w.URLLink1, u"", u"", false},
-        {u"OriginalFilename", w.Label8, u"", u"", false},
-        {u"LegalTrademarks", w.Label9, u"", u"", false},
-    }};
-}
 
 const QDate dateOrigin(1899, 12, 30);
 constexpr int secondsPerDay = 86400;
@@ -105,40 +78,26 @@ bool TAPropos::OpenDlg() {
 
 bool TAPropos::fill() {
     TAbout &w = *m_window;
-    const auto places = keyPlaces(w);
-    for (const KeyPlace &place : places)
-        place.label->clear();
+    w.clearVersionTexts();
     if (!m_owner || !m_owner->isWindow() || m_filename.isEmpty() || !QFileInfo(m_filename).isFile())
         return false;
 
-    const QImage icon = about::fileIcon(m_filename);
-    if (icon.isNull())
-        w.Image1->clear();
-    else
-        w.Image1->setPixmap(QPixmap::fromImage(icon));
+    w.showIcon(about::fileIcon(m_filename));
 
     if (const auto block = about::fileVersionBlock(m_filename)) {
         const about::VersionInfo info(*block);
         const auto translation = info.firstTranslation();
         if (!info.hasRootBlock() || !translation)
             return false;
-        for (const KeyPlace &place : places) {
-            const auto value = info.stringValue(*translation, place.key);
-            if (!value)
-                continue;
-            const QString front = place.append ? place.label->text() : QString();
-            place.label->setText(front + QString::fromUtf16(place.prefix) +
-                                 decodeText(*value, translation->second) +
-                                 QString::fromUtf16(place.suffix));
+        for (const QString &key : TAbout::versionKeys()) {
+            if (const auto value = info.stringValue(*translation, key))
+                w.showVersionText(key, decodeText(*value, translation->second));
         }
     }
-    // The link sizes itself to its text.
-    w.URLLink1->resize(w.URLLink1->sizeHint().width(), w.URLLink1->height());
 
     const QString name = w.fileName();
-    w.Label7->setText(about::minimizeName(name, w.Label7->fontMetrics(), w.Label7->width() - 10));
-    w.Label10->setText(about::dateTimeText(GetFileDateOf(name)) + QStringLiteral(" (") +
-                       FormatFileSize(GetFileSizeOf(name)) + u')');
+    w.showFileFacts(about::dateTimeText(GetFileDateOf(name)) + QStringLiteral(" (") +
+                    FormatFileSize(GetFileSizeOf(name)) + u')');
     return true;
 }
 

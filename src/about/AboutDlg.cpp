@@ -1,8 +1,11 @@
 #include "AboutDlg.h"
 
 #include "banner.h"
+#include "minimizename.h"
 
 #include <QDesktopServices>
+
+#include <array>
 
 namespace {
 
@@ -22,6 +25,16 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false) {
     font.setBold(bold);
     return font;
 }
+
+// Where one version text goes: the label, and the words around the value; appending
+// keeps the label's current caption in front.
+struct VersionPlace {
+    const char16_t *key;
+    QLabel *label;
+    const char16_t *prefix;
+    const char16_t *suffix;
+    bool append;
+};
 
 void setTextColor(QWidget *widget, const QColor &color) {
     QPalette palette = widget->palette();
@@ -72,6 +85,61 @@ void TAbout::showEvent(QShowEvent *event) {
     if (Image2->pixmap().isNull())
         Image2->setPixmap(QPixmap::fromImage(about::paintBanner()));
     QDialog::showEvent(event);
+}
+
+namespace {
+// The ten keys, in the order they are read.
+std::array<VersionPlace, 10> versionPlaces(const Ui::About &w) {
+    return {{
+        {u"CompanyName", w.Label1, u"", u"", false},
+        {u"ProductName", w.Label2, u"", u"", false},
+        {u"FileDescription", w.Label3, u"", u"", false},
+        {u"ProductVersion", w.Label4, u"Version ", u"", false},
+        {u"FileVersion", w.Label4, u" (Build ", u")", true},
+        {u"LegalCopyright", w.Label5, u"", u"", false},
+        {u"Comments", w.Label6, u"", u"", false},
+        {u"InternalName", w.URLLink1, u"", u"", false},
+        {u"OriginalFilename", w.Label8, u"", u"", false},
+        {u"LegalTrademarks", w.Label9, u"", u"", false},
+    }};
+}
+} // namespace
+
+QStringList TAbout::versionKeys() {
+    QStringList keys;
+    for (const VersionPlace &place : versionPlaces(Ui::About()))
+        keys << QString::fromUtf16(place.key);
+    return keys;
+}
+
+void TAbout::clearVersionTexts() {
+    for (const VersionPlace &place : versionPlaces(*this))
+        place.label->clear();
+    URLLink1->resize(URLLink1->sizeHint().width(), URLLink1->height());
+}
+
+void TAbout::showVersionText(const QString &key, const QString &value) {
+    for (const VersionPlace &place : versionPlaces(*this)) {
+        if (key != QStringView(place.key))
+            continue;
+        const QString front = place.append ? place.label->text() : QString();
+        place.label->setText(front + QString::fromUtf16(place.prefix) + value +
+                             QString::fromUtf16(place.suffix));
+    }
+    // The link sizes itself to its text.
+    URLLink1->resize(URLLink1->sizeHint().width(), URLLink1->height());
+}
+
+void TAbout::showIcon(const QImage &icon) {
+    if (icon.isNull())
+        Image1->clear();
+    else
+        Image1->setPixmap(QPixmap::fromImage(icon));
+}
+
+void TAbout::showFileFacts(const QString &dateAndSize) {
+    Label7->setText(about::minimizeName(m_fileName, Label7->fontMetrics(), Label7->width() - 10));
+    Label10->setText(dateAndSize);
 }
 
 QString TAbout::linkAddress() const {

@@ -3,6 +3,7 @@
 #include "ui_AboutDlg.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -20,6 +21,18 @@ public:
 
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
+
+    // The keys of the version information the window shows, in the order they are read.
+    static QStringList versionKeys();
+    // Empties every label that a version text fills.
+    void clearVersionTexts();
+    // Places the value of one of versionKeys() in its label, with the words around it.
+    void showVersionText(const QString &key, const QString &value);
+    // The file's icon; a null image empties the picture.
+    void showIcon(const QImage &icon);
+    // The window's copy of the file name, shortened to fit its label, and below it the
+    // file's date and size.
+    void showFileFacts(const QString &dateAndSize);
 
     // Replaces the desktop's browser as the opener of the link (tests capture
     // the address this way).

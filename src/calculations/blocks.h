@@ -2,21 +2,29 @@
 
 #include "sheet.h"
 
+#include <span>
+
 namespace calc {
 
-// Each block computes its outputs in order and throws at the first failure; its
-// failure step then empties every field that the block writes in the current modes.
+// A failure scope of the recalculation. compute writes its results in order and
+// throws at the first failure; outputs lists, in the order the failure step empties
+// them, every field the block writes. A field whose role follows a switch is one of
+// the block's outputs only while it is an output in the current modes. The sheet
+// lets compute write nothing else.
+struct Block {
+    void (*compute)(Sheet &);
+    std::span<const Field> outputs;
+};
 
 // Block 1: focal ratio or focal length, resolving power, magnifications, eyepieces.
-void telescopeFigures(Sheet &sheet);
-void emptyTelescopeFigures(Sheet &sheet);
-
+extern const Block telescopeFigures;
 // Block 2: magnification with the chosen eyepiece.
-void eyepieceMagnification(Sheet &sheet);
-void emptyEyepieceMagnification(Sheet &sheet);
-
+extern const Block eyepieceMagnification;
 // Block 3: sensor field at the focus and the object measurement.
-void sensorAndObject(Sheet &sheet);
-void emptySensorAndObject(Sheet &sheet);
+extern const Block sensorAndObject;
+
+// The focal length that every block works from: the entered one, or in the
+// focal-ratio mode the rounded one that block 1 has just written.
+Extended focalLength(const Sheet &sheet);
 
 } // namespace calc

@@ -4,41 +4,33 @@ namespace calc {
 
 FieldTexts FieldTexts::startUp() {
     FieldTexts fields;
-    const std::pair<Field, const char *> inputs[] = {
-        {Field::Edit111, "125"}, {Field::Edit121, "1250"}, {Field::Edit113, "25"},
-        {Field::Edit211, "5,6"}, {Field::Edit221, "5,6"},  {Field::Edit212, "659"},
-        {Field::Edit222, "494"}, {Field::Edit214, "640"},  {Field::Edit224, "480"},
-        {Field::Edit7, "1800"},  {Field::Edit9, "3476"},
-    };
-    for (const auto &[field, text] : inputs)
-        fields.setText(field, QLatin1String(text));
-    fields.setChecked(Switch::RadioButton11, true);
-    fields.setChecked(Switch::RadioButton31, true);
+    for (const FieldInfo &row : fieldTable)
+        fields.setText(row.field, startText(row.field));
+    for (const SwitchInfo &row : switchTable)
+        fields.m_checked[std::size_t(row.button)] = row.checkedAtStart;
     return fields;
 }
 
 QString FieldTexts::text(Field field) const {
-    return m_texts[static_cast<int>(field)];
+    return m_texts[std::size_t(field)];
 }
 
 void FieldTexts::setText(Field field, const QString &text) {
-    m_texts[static_cast<int>(field)] = text;
+    m_texts[std::size_t(field)] = text;
 }
 
 bool FieldTexts::isChecked(Switch button) const {
-    return m_checked[static_cast<int>(button)];
+    return m_checked[std::size_t(button)];
 }
 
 int FieldTexts::objectMode() const {
     return m_objectMode;
 }
 
-// Radio buttons come in pairs: checking one unchecks its partner, as in the window.
 void FieldTexts::setChecked(Switch button, bool checked) {
-    const int index = static_cast<int>(button);
-    m_checked[index] = checked;
+    m_checked[std::size_t(button)] = checked;
     if (checked)
-        m_checked[index ^ 1] = false;
+        m_checked[std::size_t(partner(button))] = false;
 }
 
 void FieldTexts::setObjectMode(int index) {

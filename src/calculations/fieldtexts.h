@@ -18,12 +18,13 @@ public:
     bool isChecked(Switch button) const override;
     int objectMode() const override;
 
+    // Checking a switch unchecks its partner, as in the window.
     void setChecked(Switch button, bool checked);
     void setObjectMode(int index);
 
 private:
     std::array<QString, fieldCount> m_texts;
-    std::array<bool, 4> m_checked{};
+    std::array<bool, switchCount> m_checked{};
     int m_objectMode = 0;
 };
 

@@ -6,23 +6,28 @@ namespace calc {
 
 namespace {
 
-// One failure scope: the first failure of any kind abandons the block, whose failure
+// One failure scope: the first calculation failure abandons the block, whose failure
 // step empties all its outputs so that none shows a stale value. Nothing is reported.
-void runBlock(Sheet &sheet, void (*compute)(Sheet &), void (*emptyOutputs)(Sheet &)) {
+// Any other exception is a fault of the program and is not hidden here.
+void run(Sheet &sheet, const Block &block) {
+    sheet.setOutputs(block.outputs);
     try {
-        compute(sheet);
-    } catch (const std::exception &) {
-        emptyOutputs(sheet);
+        block.compute(sheet);
+    } catch (const Failure &) {
+        for (Field field : block.outputs) {
+            if (sheet.isOutput(field))
+                sheet.empty(field);
+        }
     }
+    sheet.setOutputs({});
 }
 
 } // namespace
 
 void recalculate(FieldAccess &fields, const Separators &separators) {
     Sheet sheet(fields, separators);
-    runBlock(sheet, telescopeFigures, emptyTelescopeFigures);
-    runBlock(sheet, eyepieceMagnification, emptyEyepieceMagnification);
-    runBlock(sheet, sensorAndObject, emptySensorAndObject);
+    for (const Block *block : {&telescopeFigures, &eyepieceMagnification, &sensorAndObject})
+        run(sheet, *block);
 }
 
 } // namespace calc

@@ -14,25 +14,26 @@ using namespace constants;
 Extended fieldAngle(const Sheet &sheet, Field cellSize, Field cellCount) {
     const Extended cellMm = sheet.value(cellSize) * millimetresPerMicrometre;
     const Extended width = sheet.value(cellCount) * cellMm;
-    return arctan(width / sheet.value(Field::Edit121));
+    return arctan(width / focalLength(sheet));
 }
 
 Extended arcsecondsPerPixel(const Sheet &sheet, Extended degrees, Field captureFormat) {
     return degrees / sheet.value(captureFormat) * arcsecondsPerDegreeStep * arcsecondsPerDegreeStep;
 }
 
-// The object's size in pixels, from whichever of Edit7 and Edit8 is entered. In the
-// image-size mode it comes from the apparent size just rounded and written to Edit7.
+// The object's size in pixels, from whichever of the apparent size and the image size
+// is entered. In the image-size mode it comes from the apparent size just rounded and
+// written back.
 Extended objectPixels(Sheet &sheet, Extended perPixel) {
     std::optional<Extended> pixels;
-    if (sheet.isChecked(Switch::RadioButton31)) {
-        pixels = sheet.value(Field::Edit7) / perPixel;
-        sheet.writeInteger(Field::Edit8, truncateToInt(pixels->value()));
+    if (sheet.isChecked(mode::apparentSizeEntered)) {
+        pixels = sheet.value(io::apparentSize) / perPixel;
+        sheet.writeInteger(io::imageSize, truncateToInt(pixels->value()));
     }
-    if (sheet.isChecked(Switch::RadioButton32)) {
-        const Extended apparent = sheet.value(Field::Edit8) * perPixel;
-        sheet.writeInteger(Field::Edit7, roundHalfEven(apparent.value()));
-        pixels = sheet.value(Field::Edit7) / perPixel;
+    if (sheet.isChecked(mode::imageSizeEntered)) {
+        const Extended apparent = sheet.value(io::imageSize) * perPixel;
+        sheet.writeInteger(io::apparentSize, roundHalfEven(apparent.value()));
+        pixels = sheet.value(io::apparentSize) / perPixel;
     }
     // Neither size switch checked: there is no object size to work from.
     if (!pixels)
@@ -43,47 +44,53 @@ Extended objectPixels(Sheet &sheet, Extended perPixel) {
 void objectFigures(Sheet &sheet, Extended angle, Extended pixels) {
     if (sheet.isDeepSky()) {
         const Extended cotangent = Extended(1.0L) / tangent(angle);
-        const Extended k = sheet.value(Field::Edit214) * cotangent;
-        const Extended perPixel = sheet.value(Field::Edit9) / k; // light-years per pixel
-        sheet.writeGeneral(Field::Edit10, perPixel);
-        sheet.writeFixed(Field::Edit11, perPixel * pixels, 2);
-        sheet.writeFixed(Field::Edit12, perPixel * pixels * astronomicalUnitsPerLightYear, 2);
+        const Extended k = sheet.value(in::captureWidth) * cotangent;
+        const Extended perPixel = sheet.value(in::objectDiameterOrDistance) / k; // ly per pixel
+        sheet.writeGeneral(out::objectResolution, perPixel);
+        sheet.writeFixed(out::objectDistanceOrSize, perPixel * pixels, 2);
+        sheet.writeFixed(out::objectInAstronomicalUnits,
+                         perPixel * pixels * astronomicalUnitsPerLightYear, 2);
     } else {
-        const Extended perPixel = sheet.value(Field::Edit9) / pixels; // km per pixel
-        sheet.writeGeneral(Field::Edit10, perPixel);
+        const Extended perPixel = sheet.value(in::objectDiameterOrDistance) / pixels; // km
+        sheet.writeGeneral(out::objectResolution, perPixel);
         const Extended cotangent = Extended(1.0L) / tangent(angle);
-        const Extended distance = sheet.value(Field::Edit214) * perPixel * cotangent;
-        sheet.writeFixed(Field::Edit11, distance, 0);
-        sheet.writeGeneral(Field::Edit12, distance * astronomicalUnitsPerKm);
+        const Extended distance = sheet.value(in::captureWidth) * perPixel * cotangent;
+        sheet.writeFixed(out::objectDistanceOrSize, distance, 0);
+        sheet.writeGeneral(out::objectInAstronomicalUnits, distance * astronomicalUnitsPerKm);
     }
 }
 
-} // namespace
-
-void sensorAndObject(Sheet &sheet) {
-    const Extended angleH = fieldAngle(sheet, Field::Edit211, Field::Edit212);
+void computeSensorAndObject(Sheet &sheet) {
+    const Extended angleH = fieldAngle(sheet, in::cellWidth, in::cellsAcross);
     const Extended degreesH = angleH * degreesPerRadian;
-    sheet.writeGeneral(Field::Edit213, degreesH);
-    const Extended perPixelH = arcsecondsPerPixel(sheet, degreesH, Field::Edit214);
-    sheet.writeGeneral(Field::Edit215, perPixelH);
+    sheet.writeGeneral(out::fieldWidth, degreesH);
+    const Extended perPixelH = arcsecondsPerPixel(sheet, degreesH, in::captureWidth);
+    sheet.writeGeneral(out::pixelFieldWidth, perPixelH);
 
     objectFigures(sheet, angleH, objectPixels(sheet, perPixelH));
 
     // The vertical figures come last and are shown only.
-    const Extended degreesV = fieldAngle(sheet, Field::Edit221, Field::Edit222) * degreesPerRadian;
-    sheet.writeGeneral(Field::Edit223, degreesV);
-    sheet.writeGeneral(Field::Edit225, arcsecondsPerPixel(sheet, degreesV, Field::Edit224));
+    const Extended degreesV = fieldAngle(sheet, in::cellHeight, in::cellsDown) * degreesPerRadian;
+    sheet.writeGeneral(out::fieldHeight, degreesV);
+    sheet.writeGeneral(out::pixelFieldHeight,
+                       arcsecondsPerPixel(sheet, degreesV, in::captureHeight));
 }
 
-void emptySensorAndObject(Sheet &sheet) {
-    for (Field field : {Field::Edit213, Field::Edit215, Field::Edit223, Field::Edit225})
-        sheet.empty(field);
-    if (sheet.isChecked(Switch::RadioButton31))
-        sheet.empty(Field::Edit8);
-    if (sheet.isChecked(Switch::RadioButton32))
-        sheet.empty(Field::Edit7);
-    for (Field field : {Field::Edit10, Field::Edit11, Field::Edit12})
-        sheet.empty(field);
-}
+// The failure step's order: the field figures first, the object's last.
+constexpr Field sensorOutputs[] = {
+    out::fieldWidth,
+    out::pixelFieldWidth,
+    out::fieldHeight,
+    out::pixelFieldHeight,
+    io::imageSize,
+    io::apparentSize,
+    out::objectResolution,
+    out::objectDistanceOrSize,
+    out::objectInAstronomicalUnits,
+};
+
+} // namespace
+
+constinit const Block sensorAndObject{computeSensorAndObject, sensorOutputs};
 
 } // namespace calc

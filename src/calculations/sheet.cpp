@@ -2,6 +2,9 @@
 
 #include "numbertext.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace calc {
 
 Sheet::Sheet(FieldAccess &fields, const Separators &separators)
@@ -15,20 +18,31 @@ Extended Sheet::value(Field field) const {
     return *number;
 }
 
+bool Sheet::isOutput(Field field) const {
+    return std::find(m_outputs.begin(), m_outputs.end(), field) != m_outputs.end() &&
+           !m_fields.isInput(field);
+}
+
+void Sheet::write(Field field, const QString &text) {
+    if (!isOutput(field))
+        throw std::logic_error("a calculation block writes a field that is not its output");
+    m_fields.setText(field, text);
+}
+
 void Sheet::writeFixed(Field field, Extended value, int decimals) {
-    m_fields.setText(field, formatFixed(value.value(), decimals, m_separators));
+    write(field, formatFixed(value.value(), decimals, m_separators));
 }
 
 void Sheet::writeGeneral(Field field, Extended value) {
-    m_fields.setText(field, formatGeneral(value.value(), m_separators));
+    write(field, formatGeneral(value.value(), m_separators));
 }
 
 void Sheet::writeInteger(Field field, qint32 value) {
-    m_fields.setText(field, formatInteger(value));
+    write(field, formatInteger(value));
 }
 
 void Sheet::empty(Field field) {
-    m_fields.setText(field, QString());
+    write(field, QString());
 }
 
 } // namespace calc

@@ -4,6 +4,8 @@
 #include "fieldaccess.h"
 #include "separators.h"
 
+#include <span>
+
 namespace calc {
 
 // The recalculation's view of the window during one pass: every operand is parsed
@@ -17,14 +19,22 @@ public:
     bool isChecked(Switch button) const { return m_fields.isChecked(button); }
     bool isDeepSky() const { return m_fields.objectMode() == 1; }
 
+    // The fields that writes may reach: the running block's outputs in the current
+    // modes. A write anywhere else is a fault of the block (std::logic_error).
+    void setOutputs(std::span<const Field> outputs) { m_outputs = outputs; }
+    bool isOutput(Field field) const;
+
     void writeFixed(Field field, Extended value, int decimals);
     void writeGeneral(Field field, Extended value);
     void writeInteger(Field field, qint32 value);
     void empty(Field field);
 
 private:
+    void write(Field field, const QString &text);
+
     FieldAccess &m_fields;
     const Separators &m_separators;
+    std::span<const Field> m_outputs;
 };
 
 } // namespace calc

@@ -10,61 +10,59 @@ namespace {
 using namespace constants;
 
 // The operands are re-read at each step: in the focal-ratio mode F is the rounded
-// focal length that step 2 has just written.
+// focal length that the block has just written.
 Extended aperture(const Sheet &sheet) {
-    return sheet.value(Field::Edit111);
+    return sheet.value(in::aperture);
 }
 
-Extended focalLength(const Sheet &sheet) {
-    return sheet.value(Field::Edit121);
-}
-
-} // namespace
-
-void telescopeFigures(Sheet &sheet) {
-    if (sheet.isChecked(Switch::RadioButton11)) {
+void computeTelescopeFigures(Sheet &sheet) {
+    if (sheet.isChecked(mode::focalLengthEntered)) {
         const Extended f = focalLength(sheet);
-        sheet.writeFixed(Field::Edit122, f / aperture(sheet), 2);
+        sheet.writeFixed(io::focalRatio, f / aperture(sheet), 2);
     }
-    if (sheet.isChecked(Switch::RadioButton12)) {
-        const Extended ratio = sheet.value(Field::Edit122);
+    if (sheet.isChecked(mode::focalRatioEntered)) {
+        const Extended ratio = sheet.value(io::focalRatio);
         const Extended product = ratio * aperture(sheet);
-        sheet.writeInteger(Field::Edit121, roundHalfEven(product.value()));
+        sheet.writeInteger(io::focalLength, roundHalfEven(product.value()));
     }
-    sheet.writeFixed(Field::Edit112, resolvingPowerFactor / aperture(sheet), 2);
-    sheet.writeFixed(Field::Edit124, aperture(sheet) * minimumMagnificationPerMm, 2);
-    sheet.writeFixed(Field::Edit125,
+    sheet.writeFixed(out::resolvingPower, resolvingPowerFactor / aperture(sheet), 2);
+    sheet.writeFixed(out::minimumMagnification, aperture(sheet) * minimumMagnificationPerMm, 2);
+    sheet.writeFixed(out::mediumMagnification,
                      aperture(sheet) * maximumMagnificationPerMm * mediumMagnificationShare, 2);
-    sheet.writeFixed(Field::Edit126, aperture(sheet) * maximumMagnificationPerMm, 2);
+    sheet.writeFixed(out::maximumMagnification, aperture(sheet) * maximumMagnificationPerMm, 2);
 
+    // F is parsed before D in each of the three.
     Extended f = focalLength(sheet);
-    sheet.writeFixed(Field::Edit114, f / (aperture(sheet) * minimumMagnificationPerMm), 2);
+    sheet.writeFixed(out::eyepieceForMinimum, f / (aperture(sheet) * minimumMagnificationPerMm), 2);
     f = focalLength(sheet);
-    sheet.writeFixed(Field::Edit115,
+    sheet.writeFixed(out::eyepieceForMedium,
                      f / (aperture(sheet) * maximumMagnificationPerMm * mediumMagnificationShare),
                      2);
     f = focalLength(sheet);
-    sheet.writeFixed(Field::Edit116, f / (aperture(sheet) * maximumMagnificationPerMm), 2);
+    sheet.writeFixed(out::eyepieceForMaximum, f / (aperture(sheet) * maximumMagnificationPerMm), 2);
 }
 
-void emptyTelescopeFigures(Sheet &sheet) {
-    if (sheet.isChecked(Switch::RadioButton11))
-        sheet.empty(Field::Edit122);
-    if (sheet.isChecked(Switch::RadioButton12))
-        sheet.empty(Field::Edit121);
-    for (Field field : {Field::Edit112, Field::Edit124, Field::Edit125, Field::Edit126,
-                        Field::Edit114, Field::Edit115, Field::Edit116}) {
-        sheet.empty(field);
-    }
-}
-
-void eyepieceMagnification(Sheet &sheet) {
+void computeEyepieceMagnification(Sheet &sheet) {
     const Extended f = focalLength(sheet);
-    sheet.writeFixed(Field::Edit123, f / sheet.value(Field::Edit113), 2);
+    sheet.writeFixed(out::eyepieceMagnification, f / sheet.value(in::eyepieceFocalLength), 2);
 }
 
-void emptyEyepieceMagnification(Sheet &sheet) {
-    sheet.empty(Field::Edit123);
+constexpr Field telescopeOutputs[] = {
+    io::focalRatio,           io::focalLength,
+    out::resolvingPower,      out::minimumMagnification,
+    out::mediumMagnification, out::maximumMagnification,
+    out::eyepieceForMinimum,  out::eyepieceForMedium,
+    out::eyepieceForMaximum,
+};
+constexpr Field eyepieceOutputs[] = {out::eyepieceMagnification};
+
+} // namespace
+
+Extended focalLength(const Sheet &sheet) {
+    return sheet.value(io::focalLength);
 }
+
+constinit const Block telescopeFigures{computeTelescopeFigures, telescopeOutputs};
+constinit const Block eyepieceMagnification{computeEyepieceMagnification, eyepieceOutputs};
 
 } // namespace calc

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "fieldaccess.h"
+#include "kindtable.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace presets {
-
-enum class Kind { Telescope, Sensor, Object };
 
 // What the preset routines see of the main window. Every setter follows the window's
 // event rules.

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // The About component and its window, over files built by the tests and over
 // this test's own executable, which carries the version information that the
 // build writes.
@@ -15,11 +17,11 @@ namespace {
 
 // The labels that the version information fills, by control name.
 QMap<QString, QString> versionTexts(const TAbout &w) {
-    return {{"Label1", w.Label1->text()},     {"Label2", w.Label2->text()},
-            {"Label3", w.Label3->text()},     {"Label4", w.Label4->text()},
-            {"Label5", w.Label5->text()},     {"Label6", w.Label6->text()},
-            {"URLLink1", w.URLLink1->text()}, {"Label8", w.Label8->text()},
-            {"Label9", w.Label9->text()}};
+    return {{u"Label1"_s, w.Label1->text()},     {u"Label2"_s, w.Label2->text()},
+            {u"Label3"_s, w.Label3->text()},     {u"Label4"_s, w.Label4->text()},
+            {u"Label5"_s, w.Label5->text()},     {u"Label6"_s, w.Label6->text()},
+            {u"URLLink1"_s, w.URLLink1->text()}, {u"Label8"_s, w.Label8->text()},
+            {u"Label9"_s, w.Label9->text()}};
 }
 
 // What the window showed while it was open.
@@ -108,14 +110,14 @@ void TestAbout::ownExecutableFillsEveryLabel() {
     QVERIFY(shown.opened);
     QVERIFY(shown.visible);
     QVERIFY(shown.hasIcon);
-    QCOMPARE(shown.texts["Label2"], "Vistaplan");
-    QCOMPARE(shown.texts["Label4"],
-             "Version " VISTAPLAN_TEST_VERSION " (Build " VISTAPLAN_TEST_BUILD ")");
-    QCOMPARE(shown.texts["Label8"], "vistaplan");
+    QCOMPARE(shown.texts[u"Label2"_s], u"Vistaplan"_s);
+    QCOMPARE(shown.texts[u"Label4"_s],
+             QStringLiteral("Version " VISTAPLAN_TEST_VERSION " (Build " VISTAPLAN_TEST_BUILD ")"));
+    QCOMPARE(shown.texts[u"Label8"_s], u"vistaplan"_s);
     for (auto it = shown.texts.cbegin(); it != shown.texts.cend(); ++it)
         QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
-    QVERIFY(shown.path.endsWith("/tst_about"));
-    QVERIFY(shown.dateAndSize.endsWith(" Mo)") || shown.dateAndSize.endsWith(" Ko)"));
+    QVERIFY(shown.path.endsWith(u"/tst_about"_s));
+    QVERIFY(shown.dateAndSize.endsWith(u" Mo)"_s) || shown.dateAndSize.endsWith(u" Ko)"_s));
     // Every default text fits its label.
     const TAbout *w = m_about->window();
     for (const QLabel *label :
@@ -166,10 +168,10 @@ void TestAbout::failureBranches() {
     QFETCH(bool, hasVersion);
     // A first opening fills the labels, so the failure must empty them again.
     m_about->setFilename(
-        file("full", fixture::describedFile(fixture::versionBlock(), fixture::iconPng())));
+        file(u"full"_s, fixture::describedFile(fixture::versionBlock(), fixture::iconPng())));
     QVERIFY(openAndRead(*m_about).opened);
 
-    const QString path = m_dir->filePath("described");
+    const QString path = m_dir->filePath(u"described"_s);
     if (!contents.isNull())
         QVERIFY(fixture::writeFile(path, contents));
     m_about->setFilename(path);
@@ -191,7 +193,7 @@ void TestAbout::missingOrEmptyKey_data() {
     QTest::addColumn<QByteArray>("value"); // null: the key is left out
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("version");
-    const QString full = "Version 2.5 (Build 2.5.0.7)";
+    const QString full = u"Version 2.5 (Build 2.5.0.7)"_s;
     QTest::newRow("company left out")
         << QByteArray("CompanyName") << QByteArray() << "Label1" << full;
     QTest::newRow("link text empty")
@@ -215,12 +217,12 @@ void TestAbout::missingOrEmptyKey() {
             values.append({key, value});
     }
     m_about->setFilename(
-        file("keys", fixture::describedFile(fixture::versionBlock(values), fixture::iconPng())));
+        file(u"keys"_s, fixture::describedFile(fixture::versionBlock(values), fixture::iconPng())));
     const Shown shown = openAndRead(*m_about);
     QVERIFY(shown.opened);
-    QCOMPARE(shown.texts["Label4"], version);
+    QCOMPARE(shown.texts[u"Label4"_s], version);
     for (auto it = shown.texts.cbegin(); it != shown.texts.cend(); ++it) {
-        if (it.key() != "Label4")
+        if (it.key() != u"Label4"_s)
             QCOMPARE(it.value().isEmpty(), it.key() == label);
     }
 }
@@ -229,34 +231,34 @@ void TestAbout::firstTranslationOnly() {
     const QByteArray block = about::buildVersionBlock(
         {1, 0, 0, 0}, {{0x040C, 0xFDE9, {{"ProductName", "Premier"}}},
                        {0x0409, 0x04E4, {{"ProductName", "Second"}, {"Comments", "Second"}}}});
-    m_about->setFilename(file("two", fixture::describedFile(block, {})));
+    m_about->setFilename(file(u"two"_s, fixture::describedFile(block, {})));
     const Shown shown = openAndRead(*m_about);
-    QCOMPARE(shown.texts["Label2"], "Premier");
-    QCOMPARE(shown.texts["Label6"], "");
+    QCOMPARE(shown.texts[u"Label2"_s], u"Premier"_s);
+    QCOMPARE(shown.texts[u"Label6"_s], u""_s);
 }
 
 void TestAbout::reopeningShowsFreshValues() {
     m_about->setFilename(
-        file("first", fixture::describedFile(fixture::versionBlock(), fixture::iconPng())));
+        file(u"first"_s, fixture::describedFile(fixture::versionBlock(), fixture::iconPng())));
     const Shown first = openAndRead(*m_about);
     fixture::Values second = fixture::allValues;
     second.removeFirst(); // no company this time
     second[0].second = "Autre";
     const QString secondPath =
-        file("second.bin", fixture::describedFile(fixture::versionBlock(second), {}));
+        file(u"second.bin"_s, fixture::describedFile(fixture::versionBlock(second), {}));
     fixture::setModified(secondPath, QDateTime(QDate(2023, 1, 2), QTime(10, 20, 30)));
     m_about->setFilename(secondPath);
     const Shown again = openAndRead(*m_about);
     QVERIFY(first.opened && again.opened);
-    QCOMPARE(first.texts["Label1"], "Atelier d'essai");
-    QCOMPARE(again.texts["Label1"], "");
-    QCOMPARE(first.texts["Label2"], "Essai");
-    QCOMPARE(again.texts["Label2"], "Autre");
+    QCOMPARE(first.texts[u"Label1"_s], u"Atelier d'essai"_s);
+    QCOMPARE(again.texts[u"Label1"_s], u""_s);
+    QCOMPARE(first.texts[u"Label2"_s], u"Essai"_s);
+    QCOMPARE(again.texts[u"Label2"_s], u"Autre"_s);
     QVERIFY(first.hasIcon);
     QVERIFY(!again.hasIcon);
     QCOMPARE(again.path, secondPath);
-    QCOMPARE(again.dateAndSize, about::dateTimeText(GetFileDateOf(secondPath)) + " (" +
-                                    FormatFileSize(GetFileSizeOf(secondPath)) + ")");
+    QCOMPARE(again.dateAndSize, about::dateTimeText(GetFileDateOf(secondPath)) + u" ("_s +
+                                    FormatFileSize(GetFileSizeOf(secondPath)) + u")"_s);
 }
 
 void TestAbout::ownerMustBeAWindow() {
@@ -275,8 +277,8 @@ void TestAbout::windowLivesWithTheComponent() {
     QVERIFY(!window->isVisible());
     // The owner's sweeps over its own child widgets never reach the About window.
     QVERIFY(!m_owner->findChildren<QWidget *>().contains(window.data()));
-    m_about->setFilename("/some/file");
-    QCOMPARE(window->fileName(), "/some/file");
+    m_about->setFilename(u"/some/file"_s);
+    QCOMPARE(window->fileName(), u"/some/file"_s);
     m_owner.reset();
     QVERIFY(window.isNull());
 }
@@ -287,19 +289,19 @@ void TestAbout::longPathIsShortened() {
                              "programmes", "calculateurs", "versions", "derniere"})
         folder += QLatin1Char('/') + QLatin1String(part);
     QVERIFY(QDir().mkpath(folder));
-    const QString path = folder + "/vistaplan-essai";
+    const QString path = folder + u"/vistaplan-essai"_s;
     QVERIFY(fixture::writeFile(path, fixture::describedFile(fixture::versionBlock(), {})));
     m_about->setFilename(path);
     const Shown shown = openAndRead(*m_about);
     const QFontMetrics metrics(m_about->window()->Label7->font());
-    QVERIFY(shown.path.startsWith("/.../"));
-    QVERIFY(shown.path.endsWith("/derniere/vistaplan-essai"));
+    QVERIFY(shown.path.startsWith(u"/.../"_s));
+    QVERIFY(shown.path.endsWith(u"/derniere/vistaplan-essai"_s));
     QVERIFY(metrics.horizontalAdvance(shown.path) <= 316);
     // Keeping one folder more would not have fitted.
     const QString rest = shown.path.mid(4);
     QVERIFY(path.endsWith(rest));
     const QString previous = path.left(path.size() - rest.size()).section(u'/', -1);
-    QVERIFY(metrics.horizontalAdvance("/.../" + previous + rest) > 316);
+    QVERIFY(metrics.horizontalAdvance(u"/.../"_s + previous + rest) > 316);
 }
 
 void TestAbout::layout_data() {
@@ -332,14 +334,14 @@ void TestAbout::layout() {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     const TAbout *w = m_about->window();
-    QCOMPARE(w->windowTitle(), "A Propos");
+    QCOMPARE(w->windowTitle(), u"A Propos"_s);
     QCOMPARE(w->size(), QSize(410, 280));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     const auto *widget = w->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
     // Only the button takes the keyboard focus.
-    QCOMPARE(widget->focusPolicy() != Qt::NoFocus, control == "Button1");
+    QCOMPARE(widget->focusPolicy() != Qt::NoFocus, control == u"Button1"_s);
     if (pixelSize != 0) {
         QCOMPARE(widget->font().pixelSize(), pixelSize);
         QCOMPARE(widget->font().bold(), bold);

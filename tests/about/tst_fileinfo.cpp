@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // The file-level routines: size and date texts, path shortening, and the
 // reading of ELF sections and version-information blocks from untrusted bytes.
 class TestFileInfo : public QObject {
@@ -91,25 +93,25 @@ void TestFileInfo::localeSeparators() {
 }
 
 void TestFileInfo::fileSizeAndDate() {
-    const QString path = file("sized", QByteArray(4096, 'x'));
+    const QString path = file(u"sized"_s, QByteArray(4096, 'x'));
     QCOMPARE(GetFileSizeOf(path), 4096);
     fixture::setModified(path, QDateTime(QDate(2024, 3, 15), QTime(14, 7, 31)));
     const QLocale french(QLocale::French);
-    QCOMPARE(about::dateTimeText(GetFileDateOf(path), french), "15/03/2024 14:07:30");
+    QCOMPARE(about::dateTimeText(GetFileDateOf(path), french), u"15/03/2024 14:07:30"_s);
     // A relative name is taken from the current folder.
     const QString saved = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
-    const qint32 relativeSize = GetFileSizeOf("sized");
+    const qint32 relativeSize = GetFileSizeOf(u"sized"_s);
     QDir::setCurrent(saved);
     QCOMPARE(relativeSize, 4096);
 
     fixture::setModified(path, QDateTime(QDate(2024, 3, 15), QTime(0, 0, 1)));
-    QCOMPARE(about::dateTimeText(GetFileDateOf(path), french), "15/03/2024");
+    QCOMPARE(about::dateTimeText(GetFileDateOf(path), french), u"15/03/2024"_s);
     // The date stamp starts in 1980: an older file has no date.
     fixture::setModified(path, QDateTime(QDate(1979, 12, 31), QTime(12, 0)));
     QCOMPARE(GetFileDateOf(path), 0.0);
 
-    for (const QString &missing : {m_dir->filePath("missing"), QString()}) {
+    for (const QString &missing : {m_dir->filePath(u"missing"_s), QString()}) {
         QCOMPARE(GetFileSizeOf(missing), -1);
         QCOMPARE(GetFileDateOf(missing), 0.0);
     }
@@ -139,7 +141,7 @@ void TestFileInfo::dateText() {
 void TestFileInfo::minimizeName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("fitting");
-    const QString path = "/home/observateur/astronomie/programmes/vistaplan";
+    const QString path = u"/home/observateur/astronomie/programmes/vistaplan"_s;
     QTest::newRow("fits whole") << path << path;
     QTest::newRow("first folder dropped")
         << path << "/.../observateur/astronomie/programmes/vistaplan";
@@ -156,7 +158,7 @@ void TestFileInfo::minimizeName_data() {
 void TestFileInfo::minimizeName() {
     QFETCH(QString, path);
     QFETCH(QString, fitting);
-    const QFontMetrics metrics(QFont("Liberation Sans", 11));
+    const QFontMetrics metrics(QFont(u"Liberation Sans"_s, 11));
     QCOMPARE(about::minimizeName(path, metrics, metrics.horizontalAdvance(fitting)), fitting);
     // Even when the file name alone is too wide, it is what is left.
     QCOMPARE(about::minimizeName(path, metrics, 1), path.mid(path.lastIndexOf(u'/') + 1));
@@ -168,14 +170,14 @@ void TestFileInfo::elfReaderFormats() {
     const QByteArray block = fixture::versionBlock();
     for (auto format : {fixture::Format::Elf64Little, fixture::Format::Elf32Big}) {
         const QString path =
-            file("format",
+            file(u"format"_s,
                  fixture::makeElf({{".data", "abc"}, {about::versionSectionName, block}}, format));
         QCOMPARE(about::readElfSection(path, about::versionSectionName), block);
         QCOMPARE(about::readElfSection(path, ".data"), QByteArray("abc"));
         // A name that is only the start of a section's name does not match it.
         QCOMPARE(about::readElfSection(path, ".vistaplan"), std::nullopt);
     }
-    QCOMPARE(about::readElfSection(file("text", "not an executable"), ".data"), std::nullopt);
+    QCOMPARE(about::readElfSection(file(u"text"_s, "not an executable"), ".data"), std::nullopt);
     QCOMPARE(about::readElfSection(m_dir->path(), ".data"), std::nullopt);
 }
 
@@ -210,9 +212,10 @@ void TestFileInfo::elfReaderRejectsCorruptFiles() {
     QFETCH(quint64, value);
     QFETCH(int, width);
     QByteArray elf = fixture::describedFile(fixture::versionBlock(), {});
-    QVERIFY(about::readElfSection(file("intact", elf), about::versionSectionName).has_value());
+    QVERIFY(about::readElfSection(file(u"intact"_s, elf), about::versionSectionName).has_value());
     fixture::poke(elf, offset, value, width);
-    QCOMPARE(about::readElfSection(file("corrupt", elf), about::versionSectionName), std::nullopt);
+    QCOMPARE(about::readElfSection(file(u"corrupt"_s, elf), about::versionSectionName),
+             std::nullopt);
 }
 
 void TestFileInfo::elfReaderSurvivesDamage() {
@@ -222,7 +225,7 @@ void TestFileInfo::elfReaderSurvivesDamage() {
     const QByteArray elf = fixture::describedFile(block, fixture::iconPng());
     for (qsizetype length = 0; length < elf.size(); ++length) {
         const auto read =
-            about::readElfSection(file("cut", elf.left(length)), about::versionSectionName);
+            about::readElfSection(file(u"cut"_s, elf.left(length)), about::versionSectionName);
         QVERIFY2(!read || *read == block, qPrintable(QString::number(length)));
     }
     QRandomGenerator random(1234);
@@ -230,7 +233,7 @@ void TestFileInfo::elfReaderSurvivesDamage() {
         QByteArray damaged = elf;
         for (int i = 0; i < 4; ++i)
             damaged[random.bounded(int(damaged.size()))] = char(random.bounded(256));
-        const QString path = file("damaged", damaged);
+        const QString path = file(u"damaged"_s, damaged);
         if (const auto read = about::readElfSection(path, about::versionSectionName))
             about::VersionInfo(*read).stringValue({0x040C, 0xFDE9}, u"CompanyName");
     }

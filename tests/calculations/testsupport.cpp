@@ -5,11 +5,14 @@
 namespace testsupport {
 
 QString localized(QString text, const calc::Separators &separators) {
+    const QChar otherMark = separators.decimal == u',' ? u'.' : u',';
     for (QChar &c : text) {
         if (c == u',')
             c = separators.decimal;
         else if (c == u'_')
             c = separators.thousands;
+        else if (c == u'.')
+            c = otherMark;
     }
     return text;
 }

@@ -15,8 +15,9 @@ namespace testsupport {
 inline const calc::Separators commaSpace{QLatin1Char(','), QLatin1Char(' ')};
 inline const calc::Separators pointComma{QLatin1Char('.'), QLatin1Char(',')};
 
-// Table texts are written with ',' for the decimal separator and '_' for the
-// thousands separator; this puts in the pair under test.
+// Table texts are written with ',' for the decimal separator, '_' for the thousands
+// separator and '.' for the decimal mark that the pair does not use; this puts in the
+// pair under test.
 QString localized(QString text, const calc::Separators &separators);
 
 // "Edit111=125;Edit121=" as (field, text) pairs; an unknown field name fails the test.

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 using namespace calc;
 using testsupport::localized;
 
@@ -70,57 +72,57 @@ void NumberTextTest::parse_data() {
         long double value;
     };
     const Row rows[] = {
-        {"plain integer", "125", true, 125},
-        {"blanks at both ends", "  125 ", true, 125},
-        {"plus sign", "+125", true, 125},
-        {"minus sign", "-125", true, -125},
-        {"trailing separator", "125,", true, 125},
-        {"separator alone is zero", ",", true, 0},
-        {"leading separator", ",5", true, 0.5L},
-        {"signed leading separator", "-,5", true, -0.5L},
-        {"fraction", "5,6", true, 56.0L / 10},
-        {"exponent", "1,25E2", true, 125},
-        {"lower-case exponent with sign", "1,25e+2", true, 125},
-        {"negative exponent", "1,5E-5", true, 15.0L / 1000000},
-        {"bare E reads as the number", "7E", true, 7},
-        {"E with a sign alone", "7e-", true, 7},
-        {"separator then exponent", ",E5", true, 0},
-        {"exponent 500 is still read", "1E500", true, 1e500L},
-        {"leading zeros keep the exponent below 500", "1E0000000499", true, 1e499L},
-        {"largest power within range", "1E4932", true, 1e4932L},
-        {"subnormal is accepted", "1E-4940", true, 1e-4940L},
-        {"far too small reads as zero", "1E-4999", true, 0},
-        {"zero with a huge exponent", "0E4999", true, 0},
-        {"thousands of fraction zeros", "0," + repeated("0", 5000) + "1", true, 0},
-        {"thousands of leading zeros", repeated("0", 5000) + "42", true, 42},
-        {"empty", "", false, 0},
-        {"blanks only", "   ", false, 0},
-        {"plus alone", "+", false, 0},
-        {"minus alone", "-", false, 0},
-        {"sign then exponent letter only", "-E", false, 0},
-        {"two signs", "+-1", false, 0},
-        {"blank after the sign", "- 1", false, 0},
-        {"blank inside", "1 2", false, 0},
-        {"thousands separator inside", "1_250", false, 0},
-        {"thousands separator before the decimal", "125_,5", false, 0},
-        {"second decimal separator", "1,2,3", false, 0},
-        {"exponent without mantissa", "E5", false, 0},
-        {"second exponent", "1E5E5", false, 0},
-        {"fraction in the exponent", "1E5,5", false, 0},
-        {"two exponent signs", "1E+-5", false, 0},
-        {"digit after an exponent of 500", "1E5000", false, 0},
-        {"overflow", "1,2E4932", false, 0},
-        {"overflow with the largest exponent", "9E4999", false, 0},
-        {"thousands of digits overflow", "1" + repeated("0", 5000), false, 0},
-        {"letters", "abc", false, 0},
-        {"trailing letter", "12a", false, 0},
-        {"tab is not a blank", "\t125", false, 0},
+        {"plain integer", u"125"_s, true, 125},
+        {"blanks at both ends", u"  125 "_s, true, 125},
+        {"plus sign", u"+125"_s, true, 125},
+        {"minus sign", u"-125"_s, true, -125},
+        {"trailing separator", u"125,"_s, true, 125},
+        {"separator alone is zero", u","_s, true, 0},
+        {"leading separator", u",5"_s, true, 0.5L},
+        {"signed leading separator", u"-,5"_s, true, -0.5L},
+        {"fraction", u"5,6"_s, true, 56.0L / 10},
+        {"exponent", u"1,25E2"_s, true, 125},
+        {"lower-case exponent with sign", u"1,25e+2"_s, true, 125},
+        {"negative exponent", u"1,5E-5"_s, true, 15.0L / 1000000},
+        {"bare E reads as the number", u"7E"_s, true, 7},
+        {"E with a sign alone", u"7e-"_s, true, 7},
+        {"separator then exponent", u",E5"_s, true, 0},
+        {"exponent 500 is still read", u"1E500"_s, true, 1e500L},
+        {"leading zeros keep the exponent below 500", u"1E0000000499"_s, true, 1e499L},
+        {"largest power within range", u"1E4932"_s, true, 1e4932L},
+        {"subnormal is accepted", u"1E-4940"_s, true, 1e-4940L},
+        {"far too small reads as zero", u"1E-4999"_s, true, 0},
+        {"zero with a huge exponent", u"0E4999"_s, true, 0},
+        {"thousands of fraction zeros", u"0,"_s + repeated("0", 5000) + u"1"_s, true, 0},
+        {"thousands of leading zeros", repeated("0", 5000) + u"42"_s, true, 42},
+        {"empty", u""_s, false, 0},
+        {"blanks only", u"   "_s, false, 0},
+        {"plus alone", u"+"_s, false, 0},
+        {"minus alone", u"-"_s, false, 0},
+        {"sign then exponent letter only", u"-E"_s, false, 0},
+        {"two signs", u"+-1"_s, false, 0},
+        {"blank after the sign", u"- 1"_s, false, 0},
+        {"blank inside", u"1 2"_s, false, 0},
+        {"thousands separator inside", u"1_250"_s, false, 0},
+        {"thousands separator before the decimal", u"125_,5"_s, false, 0},
+        {"second decimal separator", u"1,2,3"_s, false, 0},
+        {"exponent without mantissa", u"E5"_s, false, 0},
+        {"second exponent", u"1E5E5"_s, false, 0},
+        {"fraction in the exponent", u"1E5,5"_s, false, 0},
+        {"two exponent signs", u"1E+-5"_s, false, 0},
+        {"digit after an exponent of 500", u"1E5000"_s, false, 0},
+        {"overflow", u"1,2E4932"_s, false, 0},
+        {"overflow with the largest exponent", u"9E4999"_s, false, 0},
+        {"thousands of digits overflow", u"1"_s + repeated("0", 5000), false, 0},
+        {"letters", u"abc"_s, false, 0},
+        {"trailing letter", u"12a"_s, false, 0},
+        {"tab is not a blank", u"\t125"_s, false, 0},
         {"no-break space is not a blank", QStringLiteral("125\u00a0"), false, 0},
         {"arabic-indic digits", QStringLiteral("\u0661\u0662"), false, 0},
         {"full-width digits", QStringLiteral("\uff11\uff12"), false, 0},
-        {"hexadecimal", "0x10", false, 0},
-        {"infinity word", "inf", false, 0},
-        {"nan word", "nan", false, 0},
+        {"hexadecimal", u"0x10"_s, false, 0},
+        {"infinity word", u"inf"_s, false, 0},
+        {"nan word", u"nan"_s, false, 0},
     };
     for (const Row &row : rows)
         addBothPairs(row.name, row.text, row.valid, row.value);
@@ -394,9 +396,6 @@ void NumberTextTest::constantsAreNearestExtendedValues() {
     QVERIFY(constants::minimumMagnificationPerMm != static_cast<long double>(1.0 / 6.0));
 }
 
-int runNumberTextTests(int argc, char **argv) {
-    NumberTextTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(NumberTextTest)
 
 #include "tst_numbertext.moc"

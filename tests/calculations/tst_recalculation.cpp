@@ -3,7 +3,12 @@
 
 #include <QTest>
 
+#include <new>
+
+using namespace Qt::StringLiterals;
+
 using namespace calc;
+using testsupport::localized;
 using testsupport::RecordingFields;
 
 namespace {
@@ -17,7 +22,7 @@ const QString startFieldFigures =
     QStringLiteral("Edit213=0,169154984310687;Edit215=0,951496786747616;"
                    "Edit223=0,126802228534712;Edit225=0,951016714010343;");
 const QString startPlanetary =
-    startFieldFigures + QStringLiteral("Edit8=1891;Edit10=1,83744601707484;Edit11=398 319;"
+    startFieldFigures + QStringLiteral("Edit8=1891;Edit10=1,83744601707484;Edit11=398_319;"
                                        "Edit12=0,00266259875158783;");
 const QString emptyBlock1 = QStringLiteral("Edit122=;Edit112=;Edit124=;Edit125=;Edit126=;"
                                            "Edit114=;Edit115=;Edit116=;");
@@ -31,16 +36,27 @@ const QString emptyBlock3Image = QStringLiteral("Edit213=;Edit215=;Edit223=;Edit
 
 enum Mode { RatioEntered = 1, ImageSizeEntered = 2, DeepSky = 4 };
 
-FieldTexts fieldsFor(int modes, const QString &inputs) {
+// The start texts and the row's inputs, all written with the pair under test.
+FieldTexts fieldsFor(int modes, const QString &inputs, const Separators &separators) {
     FieldTexts fields = FieldTexts::startUp();
+    for (const FieldInfo &row : fieldTable)
+        fields.setText(row.field, localized(startText(row.field), separators));
     if (modes & RatioEntered)
-        fields.setChecked(Switch::RadioButton12, true);
+        fields.setChecked(mode::focalRatioEntered, true);
     if (modes & ImageSizeEntered)
-        fields.setChecked(Switch::RadioButton32, true);
+        fields.setChecked(mode::imageSizeEntered, true);
     fields.setObjectMode(modes & DeepSky ? 1 : 0);
     for (const auto &[field, text] : testsupport::fieldTexts(inputs))
-        fields.setText(field, text);
+        fields.setText(field, localized(text, separators));
     return fields;
+}
+
+const Separators bothPairs[] = {testsupport::commaSpace, testsupport::pointComma};
+
+QByteArray pairName(const Separators &separators) {
+    return QStringLiteral("under '%1' and '%2': ")
+        .arg(separators.decimal, separators.thousands)
+        .toUtf8();
 }
 
 } // namespace
@@ -53,6 +69,9 @@ private Q_SLOTS:
     void results();
     void failureStepOrder_data();
     void failureStepOrder();
+    void eachOutputIsWrittenInEveryPass_data();
+    void eachOutputIsWrittenInEveryPass();
+    void onlyCalculationFailuresEmptyABlock();
     void writtenRatioIsReadBackAfterAModeSwitch();
     void pointLocaleRejectsCommaStartTexts();
     void fieldNames();
@@ -72,15 +91,15 @@ void RecalculationTest::results_data() {
         << int(RatioEntered) << "Edit122=10,5;Edit111=127"
         << "Edit121=1334";
     QTest::newRow("aperture 960") << 0 << "Edit111=960"
-                                  << "Edit112=0,13;Edit125=1 200,00;Edit126=2 400,00;Edit114=7,81";
+                                  << "Edit112=0,13;Edit125=1_200,00;Edit126=2_400,00;Edit114=7,81";
     QTest::newRow("focal length 1250000, aperture 1")
         << 0 << "Edit121=1250000;Edit111=1"
-        << "Edit122=1 250 000,00;Edit114=7 500 000,00";
+        << "Edit122=1_250_000,00;Edit114=7_500_000,00";
     for (const char *text : {" 125 ", "+125", "125,", "1,25E2", "1,25e+2"}) {
         QTest::addRow("aperture '%s' reads as 125", text)
             << 0 << QStringLiteral("Edit111=") + QLatin1String(text) << start;
     }
-    for (const char *text : {"", "abc", "1 250", "12.5", "0", ","}) {
+    for (const char *text : {"", "abc", "1_250", "12.5", "0", ","}) {
         QTest::addRow("aperture '%s' empties block 1 alone", text)
             << 0 << QStringLiteral("Edit111=") + QLatin1String(text)
             << emptyBlock1 + startBlock2 + startPlanetary;
@@ -98,24 +117,23 @@ void RecalculationTest::results_data() {
     QTest::newRow("zero eyepiece empties block 2 alone")
         << 0 << "Edit113=0" << startBlock1 + emptyBlock2 + startPlanetary;
     QTest::newRow("zero focal length fails at the sensor field")
-        << 0 << "Edit121=0"
-        << "Edit122=0,00;Edit114=0,00;Edit123=0,00;" + emptyBlock3;
+        << 0 << "Edit121=0" << u"Edit122=0,00;Edit114=0,00;Edit123=0,00;"_s + emptyBlock3;
     QTest::newRow("aperture overflowing the magnification")
         << 0 << "Edit111=1E4932" << emptyBlock1 + startBlock2;
 
     QTest::newRow("deep sky") << int(DeepSky) << ""
                               << startFieldFigures + "Edit8=1891;Edit10=0,016034788;Edit11=30,33;"
-                                                     "Edit12=1 918 619,84";
+                                                     u"Edit12=1_918_619,84"_s;
     QTest::newRow("image size 100, planetary")
         << int(ImageSizeEntered) << "Edit8=100"
-        << startFieldFigures + "Edit7=95;Edit10=34,8147666393128;Edit11=7 547 099;"
-                               "Edit12=0,0504492395037694";
+        << startFieldFigures + "Edit7=95;Edit10=34,8147666393128;Edit11=7_547_099;"
+                               u"Edit12=0,0504492395037694"_s;
     QTest::newRow("image size 100, deep sky")
         << (ImageSizeEntered | DeepSky) << "Edit8=100"
-        << "Edit7=95;Edit10=0,016034788;Edit11=1,60;Edit12=101 260,49";
+        << "Edit7=95;Edit10=0,016034788;Edit11=1,60;Edit12=101_260,49";
     QTest::newRow("apparent size 1, planetary uses the untruncated count")
         << 0 << "Edit7=1"
-        << "Edit8=1;Edit10=3307,40283073471;Edit11=716 974 383;Edit12=4,79267775285809";
+        << "Edit8=1;Edit10=3307,40283073471;Edit11=716_974_383;Edit12=4,79267775285809";
     QTest::newRow("apparent size 0, planetary divides by zero") << 0 << "Edit7=0" << emptyBlock3;
     QTest::newRow("apparent size 0, deep sky")
         << int(DeepSky) << "Edit7=0"
@@ -132,7 +150,7 @@ void RecalculationTest::results_data() {
     QTest::newRow("empty capture height") << 0 << "Edit224=" << emptyBlock3;
     QTest::newRow("unreadable vertical cell size") << 0 << "Edit221=x" << emptyBlock3;
     QTest::newRow("zero vertical cell size is no failure") << 0 << "Edit221=0"
-                                                           << "Edit223=0;Edit225=0;Edit11=398 319";
+                                                           << "Edit223=0;Edit225=0;Edit11=398_319";
     QTest::newRow("apparent size 1e10 beyond 32 bits") << 0 << "Edit7=1e10" << emptyBlock3;
     QTest::newRow("image size 1e10 beyond 32 bits")
         << int(ImageSizeEntered) << "Edit8=1e10" << emptyBlock3Image;
@@ -147,10 +165,14 @@ void RecalculationTest::results() {
     QFETCH(QString, inputs);
     QFETCH(QString, expected);
 
-    FieldTexts fields = fieldsFor(modes, inputs);
-    recalculate(fields, testsupport::commaSpace);
-    for (const auto &[field, text] : testsupport::fieldTexts(expected))
-        QCOMPARE(fieldName(field) + u'=' + fields.text(field), fieldName(field) + u'=' + text);
+    for (const Separators &pair : bothPairs) {
+        FieldTexts fields = fieldsFor(modes, inputs, pair);
+        recalculate(fields, pair);
+        for (const auto &[field, text] : testsupport::fieldTexts(expected)) {
+            const QString name = QString::fromUtf8(pairName(pair)) + fieldName(field) + u'=';
+            QCOMPARE(name + fields.text(field), name + localized(text, pair));
+        }
+    }
 }
 
 void RecalculationTest::failureStepOrder_data() {
@@ -166,14 +188,14 @@ void RecalculationTest::failureStepOrder_data() {
         << 0 << "Edit111="
         << emptyBlock1 + startBlock2 +
                "Edit213=0,169154984310687;Edit215=0,951496786747616;Edit8=1891;"
-               "Edit10=1,83744601707484;Edit11=398 319;Edit12=0,00266259875158783;"
-               "Edit223=0,126802228534712;Edit225=0,951016714010343;";
+               "Edit10=1,83744601707484;Edit11=398_319;Edit12=0,00266259875158783;"
+               u"Edit223=0,126802228534712;Edit225=0,951016714010343;"_s;
     QTest::newRow("image size entered, vertical height empty")
         << int(ImageSizeEntered) << "Edit224=;Edit8=100"
         << startBlock1 + startBlock2 + startFieldFigures.section(u';', 0, 1) +
                ";Edit7=95;"
-               "Edit10=34,8147666393128;Edit11=7 547 099;Edit12=0,0504492395037694;"
-               "Edit223=0,126802228534712;" +
+               "Edit10=34,8147666393128;Edit11=7_547_099;Edit12=0,0504492395037694;"
+               u"Edit223=0,126802228534712;"_s +
                emptyBlock3Image;
 }
 
@@ -182,58 +204,107 @@ void RecalculationTest::failureStepOrder() {
     QFETCH(QString, inputs);
     QFETCH(QString, writes);
 
-    RecordingFields fields(fieldsFor(modes, inputs));
+    for (const Separators &pair : bothPairs) {
+        RecordingFields fields(fieldsFor(modes, inputs, pair));
+        recalculate(fields, pair);
+        QVERIFY2(fields.writes == localized(writes, pair).split(u';', Qt::SkipEmptyParts),
+                 pairName(pair) + fields.writes.join(u';').toUtf8());
+    }
+}
+
+// A pass writes every field that is an output in the current modes, whether its block
+// succeeds or fails (a failing block writes some of its outputs twice: the figure,
+// then the empty text), and nothing else.
+void RecalculationTest::eachOutputIsWrittenInEveryPass_data() {
+    QTest::addColumn<int>("modes");
+    QTest::addColumn<QString>("inputs");
+    for (int modes = 0; modes < 8; ++modes) {
+        QTest::addRow("modes %d, start texts", modes) << modes << QString();
+        QTest::addRow("modes %d, every block failing", modes)
+            << modes << u"Edit111=x;Edit113=0;Edit224=0;Edit122=x"_s;
+    }
+}
+
+void RecalculationTest::eachOutputIsWrittenInEveryPass() {
+    QFETCH(int, modes);
+    QFETCH(QString, inputs);
+    RecordingFields fields(fieldsFor(modes, inputs, testsupport::commaSpace));
     recalculate(fields, testsupport::commaSpace);
-    QCOMPARE(fields.writes, writes.split(u';', Qt::SkipEmptyParts));
+    QStringList written;
+    for (const QString &write : fields.writes)
+        written << write.section(u'=', 0, 0);
+    QStringList outputs;
+    for (const FieldInfo &row : fieldTable) {
+        if (!fields.isInput(row.field))
+            outputs << fieldName(row.field);
+    }
+    written.sort();
+    written.removeDuplicates();
+    outputs.sort();
+    QCOMPARE(written, outputs);
+}
+
+// An error that is no calculation failure (memory, a fault of the program) is not
+// hidden behind empty outputs: it leaves the recalculation.
+void RecalculationTest::onlyCalculationFailuresEmptyABlock() {
+    class FailingReads : public FieldTexts {
+    public:
+        explicit FailingReads(const FieldTexts &start)
+            : FieldTexts(start) {}
+        QString text(Field field) const override {
+            if (field == in::eyepieceFocalLength)
+                throw std::bad_alloc();
+            return FieldTexts::text(field);
+        }
+    };
+    FailingReads fields(FieldTexts::startUp());
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, recalculate(fields, testsupport::commaSpace));
+    QCOMPARE(fields.text(out::resolvingPower), u"0,96"_s); // block 1 ran before
+    QCOMPARE(fields.text(out::eyepieceMagnification), QString());
 }
 
 void RecalculationTest::writtenRatioIsReadBackAfterAModeSwitch() {
     // 1000000 / 100 is written with a thousands separator, which the ratio rule rejects.
-    FieldTexts fields = fieldsFor(0, QStringLiteral("Edit121=1000000;Edit111=100"));
-    recalculate(fields, testsupport::commaSpace);
-    QCOMPARE(fields.text(Field::Edit122), QStringLiteral("10 000,00"));
-    fields.setChecked(Switch::RadioButton12, true);
-    recalculate(fields, testsupport::commaSpace);
-    for (int i = 0; i < fieldCount; ++i) {
-        const Field field = static_cast<Field>(i);
-        const bool isInput =
-            QStringList{"Edit111", "Edit113", "Edit122", "Edit211", "Edit212", "Edit221",
-                        "Edit222", "Edit214", "Edit224", "Edit7",   "Edit9"}
-                .contains(fieldName(field));
-        if (!isInput)
-            QVERIFY2(fields.text(field).isEmpty(), qPrintable(fieldName(field)));
+    for (const Separators &pair : bothPairs) {
+        FieldTexts fields = fieldsFor(0, u"Edit121=1000000;Edit111=100"_s, pair);
+        recalculate(fields, pair);
+        QCOMPARE(fields.text(io::focalRatio), localized(u"10_000,00"_s, pair));
+        fields.setChecked(mode::focalRatioEntered, true);
+        recalculate(fields, pair);
+        for (const FieldInfo &row : fieldTable) {
+            if (!fields.isInput(row.field))
+                QVERIFY2(fields.text(row.field).isEmpty(), pairName(pair) + row.control.data());
+        }
+        QCOMPARE(fields.text(io::focalLength), QString());
     }
 }
 
 void RecalculationTest::pointLocaleRejectsCommaStartTexts() {
     FieldTexts fields = FieldTexts::startUp();
     recalculate(fields, testsupport::pointComma);
-    QCOMPARE(fields.text(Field::Edit122), QStringLiteral("10.00"));
-    QCOMPARE(fields.text(Field::Edit125), QStringLiteral("156.25"));
-    QCOMPARE(fields.text(Field::Edit123), QStringLiteral("50.00"));
-    QVERIFY(fields.text(Field::Edit213).isEmpty());
-    QVERIFY(fields.text(Field::Edit8).isEmpty());
+    QCOMPARE(fields.text(io::focalRatio), QStringLiteral("10.00"));
+    QCOMPARE(fields.text(out::mediumMagnification), QStringLiteral("156.25"));
+    QCOMPARE(fields.text(out::eyepieceMagnification), QStringLiteral("50.00"));
+    QVERIFY(fields.text(out::fieldWidth).isEmpty());
+    QVERIFY(fields.text(io::imageSize).isEmpty());
 
-    fields.setText(Field::Edit211, QStringLiteral("5.6"));
-    fields.setText(Field::Edit221, QStringLiteral("5.6"));
+    fields.setText(in::cellWidth, QStringLiteral("5.6"));
+    fields.setText(in::cellHeight, QStringLiteral("5.6"));
     recalculate(fields, testsupport::pointComma);
-    QCOMPARE(fields.text(Field::Edit213), QStringLiteral("0.169154984310687"));
-    QCOMPARE(fields.text(Field::Edit11), QStringLiteral("398,319"));
+    QCOMPARE(fields.text(out::fieldWidth), QStringLiteral("0.169154984310687"));
+    QCOMPARE(fields.text(out::objectDistanceOrSize), QStringLiteral("398,319"));
 }
 
 void RecalculationTest::fieldNames() {
-    for (int i = 0; i < fieldCount; ++i) {
+    for (const FieldInfo &row : fieldTable) {
         Field found{};
-        QVERIFY(fieldFromName(fieldName(static_cast<Field>(i)), &found));
-        QCOMPARE(int(found), i);
+        QVERIFY(fieldFromName(fieldName(row.field), &found));
+        QCOMPARE(found, row.field);
     }
     for (const char *name : {"", "Edit13", "edit111", "Edit1111", "Edit 111"})
         QVERIFY2(!fieldFromName(QString::fromLatin1(name), nullptr), name);
 }
 
-int runRecalculationTests(int argc, char **argv) {
-    RecalculationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(RecalculationTest)
 
 #include "tst_recalculation.moc"

@@ -1,180 +1,301 @@
 // The preset lists in the real window: the settings file in a temporary folder,
-// the user's typing and clicks through QTest.
-#include "Unit1.h"
-#include "errorbox.h"
+// the user's typing, picks and clicks through QTest.
+#include "combobox.h"
 #include "radiogroup.h"
+#include "windowfixture.h"
 
-#include <QComboBox>
-#include <QFile>
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+using namespace Qt::StringLiterals;
+using presets::Kind;
+
+namespace in = calc::in;
+namespace io = calc::io;
+namespace out = calc::out;
+namespace mode = calc::mode;
+
+Q_DECLARE_METATYPE(presets::Kind)
+Q_DECLARE_METATYPE(calc::Field)
+
+namespace {
+
+// One preset of each kind, each named in the selection section.
+const QByteArray onePresetEach = "[T_Newton]\nDiametre=200\nOcculaire=25\nRapport=0\nFocale=1000\n"
+                                 "[C_Webcam]\nCCDLenghtH=5,6\nCCDLenghtV=5,6\nCCDNumberH=659\n"
+                                 "CCDNumberV=494\nFormatH=320\nFormatV=480\n"
+                                 "[O_Lune]\nVisuel=1\nDimension=1865\nMode=0\nObjet=3476\n"
+                                 "[Vistaplan]\nTelescope=Newton\nCapteur=Webcam\nObjet=Lune\n";
+
+enum class Pick { ByEnter, ByClick };
+
+// The user opens the list's drop-down and picks the entry named name.
+void pickFromDropDown(TComboBox *list, const QString &name, Pick how) {
+    const int row = list->findText(name, Qt::MatchExactly);
+    QVERIFY2(row >= 0, qPrintable(name));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex index = view->model()->index(row, 0);
+    view->setCurrentIndex(index);
+    if (how == Pick::ByEnter)
+        QTest::keyClick(view, Qt::Key_Return);
+    else
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QVERIFY(!view->isVisible());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pick)
 
 class TestWindowPresets : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_path;
-    QStringList m_errors;
+    WindowFixture m_fixture;
 
     std::unique_ptr<TForm1> makeForm() {
-        const QString path = m_path;
-        return std::make_unique<TForm1>([path] {
+        const QString path = m_fixture.settingsPath();
+        return m_fixture.makeForm([path] {
             return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
         });
     }
-    void writeFile(const QByteArray &content) {
-        QFile f(m_path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
+    static QString text(const TForm1 &form, calc::Field field) {
+        return WindowFixture::edit(form, field)->text();
     }
-    QByteArray readFile() const {
-        QFile f(m_path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    template <typename T> static T *find(QWidget *form, const char *name) {
-        return form->findChild<T *>(QLatin1String(name));
-    }
-    static QString text(QWidget *form, const char *name) {
-        return find<QLineEdit>(form, name)->text();
-    }
-    static QStringList entries(QComboBox *box) {
-        QStringList names;
-        for (int i = 0; i < box->count(); ++i)
-            names << box->itemText(i);
-        return names;
+    static const PresetControls &controls(const TForm1 &form, Kind kind) {
+        return WindowFixture::presetControls(form, kind);
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        m_path = m_dir.filePath(QStringLiteral("Vistaplan.ini"));
-        errorbox::setPresenter([this](const QString &m) { m_errors << m; });
-    }
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_errors.clear();
-        QFile::remove(m_path);
-    }
+    void init() { m_fixture.reset(); }
 
     void exampleFileComesBackAtStart();
     void noFileStartsEmptyAndCloseCreatesTheSelections();
     void typingANameLoadsEachPresetItPassesThrough();
+    void pickingTheShownNameLoadsItAgain_data();
+    void pickingTheShownNameLoadsItAgain();
+    void pickingAnotherNameLoadsOnce();
+    void returnAndLeavingTheListLoadNothing();
+    void pickingTheEmptyEntryDisablesBothButtons();
     void saveAndDeleteThroughTheButtons();
     void objectPresetSwitchesModes();
     void failedWriteIsShownAndTheFileKept();
 };
 
 void TestWindowPresets::exampleFileComesBackAtStart() {
-    writeFile("[T_Newton 125]\nDiametre=125\nOcculaire=25\nRapport=0\nFocale=1250\n"
-              "[T_Apo 80]\nDiametre=80\nOcculaire=20\nRapport=1\nFocale=7,5\n"
-              "[C_Webcam]\nCCDLenghtH=5,6\nCCDLenghtV=5,6\nCCDNumberH=659\nCCDNumberV=494\n"
-              "FormatH=640\nFormatV=480\n"
-              "[O_Lune]\nVisuel=1\nDimension=1800\nMode=0\nObjet=3476\n"
-              "[Vistaplan]\nTelescope=Apo 80\nCapteur=Webcam\nObjet=Lune\n");
+    m_fixture.writeSettings(
+        "[T_Newton 125]\nDiametre=125\nOcculaire=25\nRapport=0\nFocale=1250\n"
+        "[T_Apo 80]\nDiametre=80\nOcculaire=20\nRapport=1\nFocale=7,5\n"
+        "[C_Webcam]\nCCDLenghtH=5,6\nCCDLenghtV=5,6\nCCDNumberH=659\nCCDNumberV=494\n"
+        "FormatH=640\nFormatV=480\n"
+        "[O_Lune]\nVisuel=1\nDimension=1800\nMode=0\nObjet=3476\n"
+        "[Vistaplan]\nTelescope=Apo 80\nCapteur=Webcam\nObjet=Lune\n");
     auto form = makeForm();
-    QWidget *f = form.get();
-    QCOMPARE(entries(find<QComboBox>(f, "ComboBox1")), (QStringList{"Apo 80", "Newton 125"}));
-    QCOMPARE(find<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("Apo 80"));
-    QCOMPARE(find<QComboBox>(f, "ComboBox2")->currentText(), QStringLiteral("Webcam"));
-    QCOMPARE(find<QComboBox>(f, "ComboBox3")->currentText(), QStringLiteral("Lune"));
-    QVERIFY(find<QRadioButton>(f, "RadioButton12")->isChecked());
-    QCOMPARE(text(f, "Edit122"), QStringLiteral("7,5"));
-    QCOMPARE(text(f, "Edit121"), QStringLiteral("600")); // 7.5 × 80, already recalculated
-    QCOMPARE(text(f, "Edit113"), QStringLiteral("20"));
-    QVERIFY(!find<QLineEdit>(f, "Edit122")->isReadOnly());
-    for (const char *b : {"BitBtn11", "BitBtn12", "BitBtn21", "BitBtn22", "BitBtn31", "BitBtn32"})
-        QVERIFY2(find<QPushButton>(f, b)->isEnabled(), b);
-    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(controls(*form, Kind::Telescope).list->items(),
+             (QStringList{u"Apo 80"_s, u"Newton 125"_s}));
+    QCOMPARE(controls(*form, Kind::Telescope).list->currentText(), u"Apo 80"_s);
+    QCOMPARE(controls(*form, Kind::Sensor).list->currentText(), u"Webcam"_s);
+    QCOMPARE(controls(*form, Kind::Object).list->currentText(), u"Lune"_s);
+    QVERIFY(WindowFixture::radio(*form, mode::focalRatioEntered)->isChecked());
+    QCOMPARE(text(*form, io::focalRatio), u"7,5"_s);
+    QCOMPARE(text(*form, io::focalLength), u"600"_s); // 7.5 × 80, already recalculated
+    QCOMPARE(text(*form, in::eyepieceFocalLength), u"20"_s);
+    QVERIFY(!WindowFixture::edit(*form, io::focalRatio)->isReadOnly());
+    for (Kind kind : presets::allKinds()) {
+        QVERIFY(controls(*form, kind).save->isEnabled());
+        QVERIFY(controls(*form, kind).erase->isEnabled());
+    }
+    QVERIFY(m_fixture.errors.isEmpty());
 }
 
 void TestWindowPresets::noFileStartsEmptyAndCloseCreatesTheSelections() {
     auto form = makeForm();
-    QWidget *f = form.get();
-    for (const char *b : {"BitBtn11", "BitBtn12", "BitBtn21", "BitBtn22", "BitBtn31", "BitBtn32"})
-        QVERIFY2(!find<QPushButton>(f, b)->isEnabled(), b);
-    QCOMPARE(text(f, "Edit111"), QStringLiteral("125"));
-    QVERIFY(!QFile::exists(m_path));
+    for (Kind kind : presets::allKinds()) {
+        QVERIFY(!controls(*form, kind).save->isEnabled());
+        QVERIFY(!controls(*form, kind).erase->isEnabled());
+    }
+    QCOMPARE(text(*form, in::aperture), u"125"_s);
+    QVERIFY(!QFile::exists(m_fixture.settingsPath()));
     form->close();
-    QCOMPARE(readFile(), QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\n"));
+    QCOMPARE(m_fixture.readSettings(), QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\n"));
 }
 
 void TestWindowPresets::typingANameLoadsEachPresetItPassesThrough() {
-    writeFile("[C_C8]\nCCDLenghtH=7\n[C_C8 XLT]\nCCDLenghtH=9\n[C_c]\nCCDLenghtH=3\n");
+    m_fixture.writeSettings(
+        "[C_C8]\nCCDLenghtH=7\n[C_C8 XLT]\nCCDLenghtH=9\n[C_c]\nCCDLenghtH=3\n");
     auto form = makeForm();
-    QWidget *f = form.get();
-    QComboBox *list = find<QComboBox>(f, "ComboBox2");
+    TComboBox *list = controls(*form, Kind::Sensor).list;
     list->setFocus();
-    QTest::keyClicks(list, QStringLiteral("C")); // only "c" is stored: case counts
-    QCOMPARE(list->currentText(), QStringLiteral("C"));
-    QCOMPARE(text(f, "Edit211"), QStringLiteral("5,6"));
-    QTest::keyClicks(list, QStringLiteral("8"));
-    QCOMPARE(text(f, "Edit211"), QStringLiteral("7"));
-    QTest::keyClicks(list, QStringLiteral(" XL"));
-    QCOMPARE(text(f, "Edit211"), QStringLiteral("7"));
-    QTest::keyClicks(list, QStringLiteral("T"));
-    QCOMPARE(list->currentText(), QStringLiteral("C8 XLT"));
-    QCOMPARE(text(f, "Edit211"), QStringLiteral("9"));
-    QTest::keyClicks(list, QStringLiteral(" ")); // a trailing blank is another name
-    QCOMPARE(text(f, "Edit211"), QStringLiteral("9"));
-    QVERIFY(find<QPushButton>(f, "BitBtn21")->isEnabled());
+    QTest::keyClicks(list, u"C"_s); // only "c" is stored: case counts
+    QCOMPARE(list->currentText(), u"C"_s);
+    QCOMPARE(text(*form, in::cellWidth), u"5,6"_s);
+    QTest::keyClicks(list, u"8"_s);
+    QCOMPARE(text(*form, in::cellWidth), u"7"_s);
+    QTest::keyClicks(list, u" XL"_s);
+    QCOMPARE(text(*form, in::cellWidth), u"7"_s);
+    QTest::keyClicks(list, u"T"_s);
+    QCOMPARE(list->currentText(), u"C8 XLT"_s);
+    QCOMPARE(text(*form, in::cellWidth), u"9"_s);
+    QTest::keyClicks(list, u" "_s); // a trailing blank is another name
+    QCOMPARE(text(*form, in::cellWidth), u"9"_s);
+    QVERIFY(controls(*form, Kind::Sensor).save->isEnabled());
+}
+
+// The list shows a preset's name, the user has edited one of its values since, and
+// picks that same name in the drop-down: the preset loads again, once.
+void TestWindowPresets::pickingTheShownNameLoadsItAgain_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<calc::Field>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<Pick>("how");
+    QTest::newRow("telescope by Enter")
+        << Kind::Telescope << in::aperture << u"200"_s << Pick::ByEnter;
+    QTest::newRow("telescope by click")
+        << Kind::Telescope << in::aperture << u"200"_s << Pick::ByClick;
+    QTest::newRow("sensor by Enter")
+        << Kind::Sensor << in::captureWidth << u"320"_s << Pick::ByEnter;
+    QTest::newRow("object by click")
+        << Kind::Object << io::apparentSize << u"1865"_s << Pick::ByClick;
+}
+
+void TestWindowPresets::pickingTheShownNameLoadsItAgain() {
+    QFETCH(Kind, kind);
+    QFETCH(calc::Field, field);
+    QFETCH(QString, stored);
+    QFETCH(Pick, how);
+    m_fixture.writeSettings(onePresetEach);
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit *edit = WindowFixture::edit(*form, field);
+    QCOMPARE(edit->text(), stored);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, u"300"_s);
+    QCOMPARE(edit->text(), u"300"_s);
+    TComboBox *list = controls(*form, kind).list;
+    const QString shown = list->currentText();
+    QSignalSpy changes(list, &TComboBox::changed);
+    pickFromDropDown(list, shown, how);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(list->currentText(), shown);
+    QCOMPARE(edit->text(), stored);
+}
+
+void TestWindowPresets::pickingAnotherNameLoadsOnce() {
+    m_fixture.writeSettings("[T_Apo]\nDiametre=80\n" + onePresetEach);
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TComboBox *list = controls(*form, Kind::Telescope).list;
+    QSignalSpy changes(list, &TComboBox::changed);
+    pickFromDropDown(list, u"Apo"_s, Pick::ByClick);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(text(*form, in::aperture), u"80"_s);
+    // The arrow keys step through the entries: one change each.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentText(), u"Newton"_s);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(text(*form, in::aperture), u"200"_s);
+}
+
+// Qt reports Return, and leaving a list whose text names an entry, as a pick; neither
+// is one, and neither changes the text: nothing loads.
+void TestWindowPresets::returnAndLeavingTheListLoadNothing() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TComboBox *list = controls(*form, Kind::Telescope).list;
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, u"Newton"_s);
+    QLineEdit *aperture = WindowFixture::edit(*form, in::aperture);
+    aperture->setText(u"300"_s);
+    QSignalSpy changes(list, &TComboBox::changed);
+    QTest::keyClick(list, Qt::Key_Return);
+    aperture->setFocus();
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(aperture->text(), u"300"_s);
+}
+
+// After a delete and a save under the empty name, the list holds the empty entry;
+// picking it loads nothing and disables both buttons.
+void TestWindowPresets::pickingTheEmptyEntryDisablesBothButtons() {
+    m_fixture.writeSettings("[O_Lune]\nObjet=3476\n[O_Mars]\nObjet=6779\n");
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const PresetControls &object = controls(*form, Kind::Object);
+    pickFromDropDown(object.list, u"Mars"_s, Pick::ByClick);
+    QCOMPARE(text(*form, in::objectDiameterOrDistance), u"6779"_s);
+    QTest::mouseClick(object.erase, Qt::LeftButton);
+    QCOMPARE(object.list->currentText(), QString());
+    QVERIFY(object.save->isEnabled() && object.erase->isEnabled());
+    QTest::mouseClick(object.save, Qt::LeftButton);
+    QCOMPARE(object.list->items(), (QStringList{QString(), u"Lune"_s}));
+    QSignalSpy recalculations(form.get(), &TForm1::recalculated);
+    pickFromDropDown(object.list, QString(), Pick::ByEnter);
+    QCOMPARE(recalculations.count(), 0);
+    QVERIFY(!object.save->isEnabled());
+    QVERIFY(!object.erase->isEnabled());
 }
 
 void TestWindowPresets::saveAndDeleteThroughTheButtons() {
     auto form = makeForm();
-    QWidget *f = form.get();
-    QComboBox *list = find<QComboBox>(f, "ComboBox1");
-    QTest::keyClicks(list, QStringLiteral("Dobson 300"));
-    QTest::keyClicks(find<QLineEdit>(f, "Edit111"), QStringLiteral("0"));
-    QTest::mouseClick(find<QPushButton>(f, "BitBtn11"), Qt::LeftButton);
-    QCOMPARE(entries(list), QStringList{QStringLiteral("Dobson 300")});
-    QCOMPARE(list->currentText(), QStringLiteral("Dobson 300"));
-    QVERIFY(readFile().contains("[T_Dobson 300]\nDiametre=1250\nOcculaire=25\nRapport=0\n"
-                                "Focale=1250\n"));
-    QTest::mouseClick(find<QPushButton>(f, "BitBtn12"), Qt::LeftButton);
-    QCOMPARE(list->currentText(), QString());
-    QVERIFY(entries(list).isEmpty());
-    QVERIFY(find<QPushButton>(f, "BitBtn12")->isEnabled()); // delete does not re-evaluate
-    QCOMPARE(text(f, "Edit111"), QStringLiteral("1250"));
-    QVERIFY(!readFile().contains("Dobson"));
+    const PresetControls &telescope = controls(*form, Kind::Telescope);
+    QTest::keyClicks(telescope.list, u"Dobson 300"_s);
+    QTest::keyClicks(WindowFixture::edit(*form, in::aperture), u"0"_s);
+    QTest::mouseClick(telescope.save, Qt::LeftButton);
+    QCOMPARE(telescope.list->items(), QStringList{u"Dobson 300"_s});
+    QCOMPARE(telescope.list->currentText(), u"Dobson 300"_s);
+    QVERIFY(m_fixture.readSettings().contains(
+        "[T_Dobson 300]\nDiametre=1250\nOcculaire=25\nRapport=0\nFocale=1250\n"));
+    QTest::mouseClick(telescope.erase, Qt::LeftButton);
+    QCOMPARE(telescope.list->currentText(), QString());
+    QVERIFY(telescope.list->items().isEmpty());
+    QVERIFY(telescope.erase->isEnabled()); // delete does not re-evaluate
+    QCOMPARE(text(*form, in::aperture), u"1250"_s);
+    QVERIFY(!m_fixture.readSettings().contains("Dobson"));
 }
 
 // Loading an object that changes the object mode relabels the panel and ends
 // with every output matching the loaded values.
 void TestWindowPresets::objectPresetSwitchesModes() {
-    writeFile("[O_M31]\nVisuel=0\nDimension=100\nMode=1\nObjet=3476\n");
+    m_fixture.writeSettings("[O_M31]\nVisuel=0\nDimension=100\nMode=1\nObjet=3476\n");
     auto form = makeForm();
-    QWidget *f = form.get();
     form->EditChange();
-    QTest::keyClicks(find<QComboBox>(f, "ComboBox3"), QStringLiteral("M31"));
-    QVERIFY(find<QRadioButton>(f, "RadioButton32")->isChecked());
-    QCOMPARE(find<TRadioGroup>(f, "RadioGroup1")->itemIndex(), 1);
-    QCOMPARE(text(f, "Edit8"), QStringLiteral("100"));
-    QCOMPARE(text(f, "Edit7"), QStringLiteral("95"));
-    QCOMPARE(text(f, "Edit11"), QStringLiteral("1,60"));
-    QCOMPARE(find<QLabel>(f, "Label21")->text(), QStringLiteral("Dimension :"));
+    QTest::keyClicks(controls(*form, Kind::Object).list, u"M31"_s);
+    QVERIFY(WindowFixture::radio(*form, mode::imageSizeEntered)->isChecked());
+    QCOMPARE(WindowFixture::find<TRadioGroup>(*form, u"RadioGroup1")->itemIndex(), 1);
+    QCOMPARE(text(*form, io::imageSize), u"100"_s);
+    QCOMPARE(text(*form, io::apparentSize), u"95"_s);
+    QCOMPARE(text(*form, out::objectDistanceOrSize), u"1,60"_s);
+    QCOMPARE(WindowFixture::find<QLabel>(*form, u"Label21")->text(), u"Dimension :"_s);
 }
 
 void TestWindowPresets::failedWriteIsShownAndTheFileKept() {
-    writeFile("[C_Webcam]\nCCDLenghtH=5,6\n");
-    const QByteArray before = readFile();
+    m_fixture.writeSettings("[C_Webcam]\nCCDLenghtH=5,6\n");
+    const QByteArray before = m_fixture.readSettings();
     // The file's folder cannot take the temporary file: its path is a file.
-    const QString blocked = m_dir.filePath(QStringLiteral("plain-file"));
+    const QString blocked = QFileInfo(m_fixture.settingsPath()).dir().filePath(u"plain-file"_s);
     QFile(blocked).open(QIODevice::WriteOnly);
-    const QString target = blocked + QStringLiteral("/Vistaplan.ini");
-    TForm1 form([target] {
+    const QString target = blocked + u"/Vistaplan.ini"_s;
+    auto form = m_fixture.makeForm([target] {
         return presets::SettingsLocation{target, QStringLiteral("Vistaplan")};
     });
-    QTest::keyClicks(find<QComboBox>(&form, "ComboBox2"), QStringLiteral("Neuf"));
-    QTest::mouseClick(find<QPushButton>(&form, "BitBtn21"), Qt::LeftButton);
-    QCOMPARE(m_errors, QStringList{QStringLiteral("Ne peut écrire dans ") + target + "."});
-    QCOMPARE(readFile(), before);
+    QTest::keyClicks(controls(*form, Kind::Sensor).list, u"Neuf"_s);
+    QTest::mouseClick(controls(*form, Kind::Sensor).save, Qt::LeftButton);
+    QCOMPARE(m_fixture.errors, QStringList{u"Ne peut écrire dans "_s + target + u"."_s});
+    QCOMPARE(m_fixture.readSettings(), before);
 }
 
 QTEST_MAIN(TestWindowPresets)

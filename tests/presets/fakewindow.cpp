@@ -2,81 +2,22 @@
 
 #include "fieldtexts.h"
 
-#include <array>
 #include <utility>
 
 using calc::Field;
 using calc::Switch;
 using presets::Kind;
 
-namespace {
-
-Switch partner(Switch button) {
-    switch (button) {
-    case Switch::RadioButton11:
-        return Switch::RadioButton12;
-    case Switch::RadioButton12:
-        return Switch::RadioButton11;
-    case Switch::RadioButton31:
-        return Switch::RadioButton32;
-    case Switch::RadioButton32:
-        break;
-    }
-    return Switch::RadioButton31;
-}
-
-QString switchName(Switch button) {
-    switch (button) {
-    case Switch::RadioButton11:
-        return QStringLiteral("RadioButton11");
-    case Switch::RadioButton12:
-        return QStringLiteral("RadioButton12");
-    case Switch::RadioButton31:
-        return QStringLiteral("RadioButton31");
-    case Switch::RadioButton32:
-        break;
-    }
-    return QStringLiteral("RadioButton32");
-}
-
-} // namespace
-
 // The window as it is built: the same start texts and modes as the engine's own.
 FakeWindow::FakeWindow() {
     const calc::FieldTexts start = calc::FieldTexts::startUp();
-    for (int i = 0; i < calc::fieldCount; ++i)
-        m_texts[Field(i)] = start.text(Field(i));
-    for (Switch s : {Switch::RadioButton11, Switch::RadioButton12, Switch::RadioButton31,
-                     Switch::RadioButton32})
-        m_checked[s] = start.isChecked(s);
-    for (Kind kind : {Kind::Telescope, Kind::Sensor, Kind::Object}) {
+    for (const calc::FieldInfo &row : calc::fieldTable)
+        m_texts[row.field] = start.text(row.field);
+    for (const calc::SwitchInfo &row : calc::switchTable)
+        m_checked[row.button] = start.isChecked(row.button);
+    for (Kind kind : presets::allKinds()) {
         m_saveEnabled[kind] = true;
         m_deleteEnabled[kind] = true;
-    }
-}
-
-bool FakeWindow::isInput(Field field) const {
-    switch (field) {
-    case Field::Edit121:
-        return m_checked.value(Switch::RadioButton11);
-    case Field::Edit122:
-        return m_checked.value(Switch::RadioButton12);
-    case Field::Edit7:
-        return m_checked.value(Switch::RadioButton31);
-    case Field::Edit8:
-        return m_checked.value(Switch::RadioButton32);
-    case Field::Edit111:
-    case Field::Edit113:
-    case Field::Edit211:
-    case Field::Edit212:
-    case Field::Edit221:
-    case Field::Edit222:
-    case Field::Edit214:
-    case Field::Edit224:
-    case Field::Edit9:
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -107,9 +48,10 @@ void FakeWindow::setChecked(Switch button, bool checked) {
     m_checked[button] = checked;
     if (!checked)
         return;
-    m_checked[partner(button)] = false;
-    const bool focal = button == Switch::RadioButton11 || button == Switch::RadioButton12;
-    m_log << switchName(button)
+    m_checked[calc::partner(button)] = false;
+    const bool focal =
+        button == calc::mode::focalLengthEntered || button == calc::mode::focalRatioEntered;
+    m_log << calc::switchName(button)
           << (focal ? QStringLiteral("RadioButton11Click") : QStringLiteral("RadioButtonClick"));
 }
 

@@ -34,8 +34,6 @@ public:
     QStringList takeLog();
 
 private:
-    bool isInput(calc::Field field) const;
-
     QMap<calc::Field, QString> m_texts;
     QMap<calc::Switch, bool> m_checked;
     int m_objectMode = 0;
@@ -45,5 +43,3 @@ private:
     QMap<presets::Kind, bool> m_deleteEnabled;
     QStringList m_log;
 };
-
-QString fieldLabel(calc::Field field);

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using calc::Field;
 using calc::Switch;
 using presets::Kind;
@@ -15,6 +17,10 @@ using presets::PresetLists;
 using presets::SettingsError;
 using presets::SettingsFile;
 using presets::SettingsLocation;
+
+namespace in = calc::in;
+namespace io = calc::io;
+namespace mode = calc::mode;
 
 Q_DECLARE_METATYPE(Kind)
 
@@ -87,14 +93,14 @@ private Q_SLOTS:
     void exampleFileLoads() {
         writeBytes(m_ini, exampleFile);
         lists().loadSelections();
-        QCOMPARE(window().listEntries(Kind::Telescope), QStringList("Newton 125"));
-        QCOMPARE(window().listText(Kind::Telescope), QString("Newton 125"));
-        QCOMPARE(window().listText(Kind::Sensor), QString("Webcam"));
-        QCOMPARE(window().listText(Kind::Object), QString("Lune"));
-        for (Kind kind : {Kind::Telescope, Kind::Sensor, Kind::Object})
+        QCOMPARE(window().listEntries(Kind::Telescope), QStringList(u"Newton 125"_s));
+        QCOMPARE(window().listText(Kind::Telescope), u"Newton 125"_s);
+        QCOMPARE(window().listText(Kind::Sensor), u"Webcam"_s);
+        QCOMPARE(window().listText(Kind::Object), u"Lune"_s);
+        for (Kind kind : presets::allKinds())
             QVERIFY(window().saveEnabled(kind) && window().deleteEnabled(kind));
         // The example holds the start texts: only the final object-mode click runs.
-        QCOMPARE(window().takeLog(), QStringList({"RadioGroup1Click", "EditChange"}));
+        QCOMPARE(window().takeLog(), QStringList({u"RadioGroup1Click"_s, u"EditChange"_s}));
         QCOMPARE(readBytes(m_ini), exampleFile);
     }
 
@@ -105,8 +111,9 @@ private Q_SLOTS:
         QTest::newRow("telescope, focal ratio entered")
             << QByteArray("[T_X]\nDiametre=200\nOcculaire=10\nRapport=1\nFocale=5\n")
             << Kind::Telescope
-            << QStringList{"Edit111=200",   "EditChange",         "Edit113=10", "EditChange",
-                           "RadioButton12", "RadioButton11Click", "Edit122=5",  "EditChange"};
+            << QStringList{u"Edit111=200"_s, u"EditChange"_s,    u"Edit113=10"_s,
+                           u"EditChange"_s,  u"RadioButton12"_s, u"RadioButton11Click"_s,
+                           u"Edit122=5"_s,   u"EditChange"_s};
         QTest::newRow("telescope, same texts run nothing")
             << QByteArray("[T_X]\nDiametre=125\nOcculaire=25\nRapport=0\nFocale=1250\n")
             << Kind::Telescope << QStringList();
@@ -114,18 +121,19 @@ private Q_SLOTS:
                                        "[C_X]\nCCDLenghtH=7,4\nCCDLenghtV=7,4\nCCDNumberH=659\n"
                                        "CCDNumberV=494\nFormatH=320\nFormatV=240\n")
                                 << Kind::Sensor
-                                << QStringList{"Edit211=7,4", "EditChange",  "Edit221=7,4",
-                                               "EditChange",  "Edit214=320", "EditChange",
-                                               "Edit224=240", "EditChange"};
+                                << QStringList{u"Edit211=7,4"_s, u"EditChange"_s,  u"Edit221=7,4"_s,
+                                               u"EditChange"_s,  u"Edit214=320"_s, u"EditChange"_s,
+                                               u"Edit224=240"_s, u"EditChange"_s};
         QTest::newRow("object changing every mode runs RadioGroup1Click twice")
             << QByteArray("[O_X]\nVisuel=0\nDimension=120\nMode=1\nObjet=2500000\n") << Kind::Object
-            << QStringList{"RadioButton32", "RadioButtonClick", "Edit8=120",  "EditChange",
-                           "RadioGroup1=1", "RadioGroup1Click", "EditChange", "Edit9=2500000",
-                           "EditChange",    "RadioGroup1Click", "EditChange"};
+            << QStringList{u"RadioButton32"_s,    u"RadioButtonClick"_s, u"Edit8=120"_s,
+                           u"EditChange"_s,       u"RadioGroup1=1"_s,    u"RadioGroup1Click"_s,
+                           u"EditChange"_s,       u"Edit9=2500000"_s,    u"EditChange"_s,
+                           u"RadioGroup1Click"_s, u"EditChange"_s};
         QTest::newRow("object without keys empties the entered size and Edit9")
             << QByteArray("[O_X]\n") << Kind::Object
-            << QStringList{"Edit7=",     "EditChange",       "Edit9=",
-                           "EditChange", "RadioGroup1Click", "EditChange"};
+            << QStringList{u"Edit7="_s,     u"EditChange"_s,       u"Edit9="_s,
+                           u"EditChange"_s, u"RadioGroup1Click"_s, u"EditChange"_s};
     }
     void loadOrder() {
         QFETCH(QByteArray, file);
@@ -139,34 +147,33 @@ private Q_SLOTS:
 
     void missingKeysLoadDefaults() {
         writeBytes(m_ini, "[T_X]\n[C_X]\n[O_X]\n");
-        window().setChecked(Switch::RadioButton12, true);
-        window().setChecked(Switch::RadioButton32, true);
+        window().setChecked(mode::focalRatioEntered, true);
+        window().setChecked(mode::imageSizeEntered, true);
         window().setObjectMode(1);
-        for (Field field :
-             {Field::Edit111, Field::Edit113, Field::Edit121, Field::Edit122, Field::Edit211,
-              Field::Edit221, Field::Edit212, Field::Edit222, Field::Edit214, Field::Edit224,
-              Field::Edit7, Field::Edit8, Field::Edit9})
-            window().preset(field, QStringLiteral("?"));
+        for (const calc::FieldInfo &row : calc::fieldTable) {
+            if (row.role.kind != calc::RoleRule::Kind::AlwaysOutput)
+                window().preset(row.field, QStringLiteral("?"));
+        }
         lists().loadSelections();
-        for (Kind kind : {Kind::Telescope, Kind::Sensor, Kind::Object}) {
+        for (Kind kind : presets::allKinds()) {
             FillPresetList(window(), kind, SettingsFile(m_ini));
             choose(kind, QStringLiteral("X"));
         }
-        compareTexts({{Field::Edit111, "125"},
-                      {Field::Edit113, "25"},
-                      {Field::Edit121, "1250"},
-                      {Field::Edit122, "?"},
-                      {Field::Edit211, "5,6"},
-                      {Field::Edit221, "5,6"},
-                      {Field::Edit212, "659"},
-                      {Field::Edit222, "494"},
-                      {Field::Edit214, "640"},
-                      {Field::Edit224, "480"},
-                      {Field::Edit7, ""},
-                      {Field::Edit8, "?"},
-                      {Field::Edit9, ""}});
-        QVERIFY(window().isChecked(Switch::RadioButton11));
-        QVERIFY(window().isChecked(Switch::RadioButton31));
+        compareTexts({{in::aperture, u"125"_s},
+                      {in::eyepieceFocalLength, u"25"_s},
+                      {io::focalLength, u"1250"_s},
+                      {io::focalRatio, u"?"_s},
+                      {in::cellWidth, u"5,6"_s},
+                      {in::cellHeight, u"5,6"_s},
+                      {in::cellsAcross, u"659"_s},
+                      {in::cellsDown, u"494"_s},
+                      {in::captureWidth, u"640"_s},
+                      {in::captureHeight, u"480"_s},
+                      {io::apparentSize, u""_s},
+                      {io::imageSize, u"?"_s},
+                      {in::objectDiameterOrDistance, u""_s}});
+        QVERIFY(window().isChecked(mode::focalLengthEntered));
+        QVERIFY(window().isChecked(mode::apparentSizeEntered));
         QCOMPARE(window().objectMode(), 0);
     }
 
@@ -174,8 +181,8 @@ private Q_SLOTS:
         writeBytes(m_ini, "[T_X]\nRapport=1\n");
         FillPresetList(window(), Kind::Telescope, SettingsFile(m_ini));
         choose(Kind::Telescope, QStringLiteral("X"));
-        QCOMPARE(window().text(Field::Edit122), QString("10"));
-        QCOMPARE(window().text(Field::Edit121), QString("1250"));
+        QCOMPARE(window().text(io::focalRatio), u"10"_s);
+        QCOMPARE(window().text(io::focalLength), u"1250"_s);
     }
 
     void objectModeRange_data() {
@@ -203,30 +210,36 @@ private Q_SLOTS:
         QTest::addColumn<Texts>("texts");
         QTest::addColumn<QByteArray>("section");
         QTest::newRow("telescope, focal length entered")
-            << Kind::Telescope << Switch::RadioButton11 << 0
-            << Texts{{Field::Edit111, "203,2"}, {Field::Edit113, "9"}, {Field::Edit121, "2032"}}
+            << Kind::Telescope << mode::focalLengthEntered << 0
+            << Texts{{in::aperture, u"203,2"_s},
+                     {in::eyepieceFocalLength, u"9"_s},
+                     {io::focalLength, u"2032"_s}}
             << QByteArray("Diametre=203,2\nOcculaire=9\nRapport=0\nFocale=2032\n");
         QTest::newRow("telescope, focal ratio entered")
-            << Kind::Telescope << Switch::RadioButton12 << 0
-            << Texts{{Field::Edit111, "80"}, {Field::Edit113, "40"}, {Field::Edit122, "6,25"}}
+            << Kind::Telescope << mode::focalRatioEntered << 0
+            << Texts{{in::aperture, u"80"_s},
+                     {in::eyepieceFocalLength, u"40"_s},
+                     {io::focalRatio, u"6,25"_s}}
             << QByteArray("Diametre=80\nOcculaire=40\nRapport=1\nFocale=6,25\n");
         QTest::newRow("sensor")
-            << Kind::Sensor << Switch::RadioButton11 << 0
-            << Texts{{Field::Edit211, "3,75"}, {Field::Edit221, "3,8"},  {Field::Edit212, "1280"},
-                     {Field::Edit222, "960"},  {Field::Edit214, "1280"}, {Field::Edit224, "960"}}
+            << Kind::Sensor << mode::focalLengthEntered << 0
+            << Texts{{in::cellWidth, u"3,75"_s},    {in::cellHeight, u"3,8"_s},
+                     {in::cellsAcross, u"1280"_s},  {in::cellsDown, u"960"_s},
+                     {in::captureWidth, u"1280"_s}, {in::captureHeight, u"960"_s}}
             << QByteArray("CCDLenghtH=3,75\nCCDLenghtV=3,8\nCCDNumberH=1280\nCCDNumberV=960\n"
                           "FormatH=1280\nFormatV=960\n");
         QTest::newRow("object, apparent size, planetary")
-            << Kind::Object << Switch::RadioButton31 << 0
-            << Texts{{Field::Edit7, "25"}, {Field::Edit9, "6779"}}
+            << Kind::Object << mode::apparentSizeEntered << 0
+            << Texts{{io::apparentSize, u"25"_s}, {in::objectDiameterOrDistance, u"6779"_s}}
             << QByteArray("Visuel=1\nDimension=25\nMode=0\nObjet=6779\n");
         QTest::newRow("object, image size, deep sky")
-            << Kind::Object << Switch::RadioButton32 << 1
-            << Texts{{Field::Edit8, "340"}, {Field::Edit9, "2,5e6"}}
+            << Kind::Object << mode::imageSizeEntered << 1
+            << Texts{{io::imageSize, u"340"_s}, {in::objectDiameterOrDistance, u"2,5e6"_s}}
             << QByteArray("Visuel=0\nDimension=340\nMode=1\nObjet=2,5e6\n");
         QTest::newRow("object, no mode item")
-            << Kind::Object << Switch::RadioButton31 << -1
-            << Texts{{Field::Edit7, "  pas un nombre "}, {Field::Edit9, ""}}
+            << Kind::Object << mode::apparentSizeEntered << -1
+            << Texts{{io::apparentSize, u"  pas un nombre "_s},
+                     {in::objectDiameterOrDistance, u""_s}}
             << QByteArray("Visuel=1\nDimension=  pas un nombre \nMode=-1\nObjet=\n");
     }
     void saveLoadRoundTrip() {
@@ -243,15 +256,15 @@ private Q_SLOTS:
         window().takeLog();
         lists().save(kind);
         QCOMPARE(window().takeLog(), QStringList()); // a save reloads nothing
-        QCOMPARE(window().listEntries(kind), QStringList("Mon préréglage"));
-        QCOMPARE(window().listText(kind), QString("Mon préréglage"));
-        const char *prefix = kind == Kind::Telescope ? "T_" : kind == Kind::Sensor ? "C_" : "O_";
-        QCOMPARE(readBytes(m_ini), "[" + QByteArray(prefix) + "Mon préréglage]\n" + section);
+        QCOMPARE(window().listEntries(kind), QStringList(u"Mon préréglage"_s));
+        QCOMPARE(window().listText(kind), u"Mon préréglage"_s);
+        QCOMPARE(readBytes(m_ini),
+                 "[" + presets::prefix(kind).toUtf8() + "Mon préréglage]\n" + section);
 
         lists().saveSelections();
         restart();
         lists().loadSelections();
-        QCOMPARE(window().listText(kind), QString("Mon préréglage"));
+        QCOMPARE(window().listText(kind), u"Mon préréglage"_s);
         compareTexts(texts);
         QVERIFY(window().isChecked(mode));
         if (kind == Kind::Object)
@@ -273,9 +286,9 @@ private Q_SLOTS:
                                     "[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65";
         writeBytes(m_ini, original);
         lists().loadSelections();
-        QCOMPARE(window().listEntries(Kind::Object), QStringList("Lune étoilée"));
-        QCOMPARE(window().listText(Kind::Object), QString("Lune étoilée"));
-        QCOMPARE(window().text(Field::Edit9), QString("3476 km µ"));
+        QCOMPARE(window().listEntries(Kind::Object), QStringList(u"Lune étoilée"_s));
+        QCOMPARE(window().listText(Kind::Object), u"Lune étoilée"_s);
+        QCOMPARE(window().text(in::objectDiameterOrDistance), u"3476 km µ"_s);
         lists().save(Kind::Object);
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini), QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
@@ -293,9 +306,9 @@ private Q_SLOTS:
         for (qsizetype length = 1; length <= name.size(); ++length) {
             choose(Kind::Telescope, name.left(length));
             if (!window().takeLog().isEmpty())
-                loads << name.left(length) + u':' + window().text(Field::Edit111);
+                loads << name.left(length) + u':' + window().text(in::aperture);
         }
-        QCOMPARE(loads, QStringList({"C8:200", "C8 XLT:203"}));
+        QCOMPARE(loads, QStringList({u"C8:200"_s, u"C8 XLT:203"_s}));
         QVERIFY(window().saveEnabled(Kind::Telescope) && window().deleteEnabled(Kind::Telescope));
     }
 
@@ -322,14 +335,14 @@ private Q_SLOTS:
         window().takeLog();
         lists().remove(Kind::Object);
         QCOMPARE(readBytes(m_ini), QByteArray("[O_Lune]\nObjet=3476\n"));
-        QCOMPARE(window().listEntries(Kind::Object), QStringList("Lune"));
+        QCOMPARE(window().listEntries(Kind::Object), QStringList(u"Lune"_s));
         QCOMPARE(window().listText(Kind::Object), QString());
         QVERIFY(window().saveEnabled(Kind::Object) && window().deleteEnabled(Kind::Object));
         QCOMPARE(window().takeLog(), QStringList());
-        QCOMPARE(window().text(Field::Edit9), QString("6779"));
+        QCOMPARE(window().text(in::objectDiameterOrDistance), u"6779"_s);
 
         lists().save(Kind::Object); // the empty name: the prefix alone
-        QCOMPARE(window().listEntries(Kind::Object), QStringList({"", "Lune"}));
+        QCOMPARE(window().listEntries(Kind::Object), QStringList({u""_s, u"Lune"_s}));
         QVERIFY(readBytes(m_ini).contains("\n[O_]\nVisuel=1\n"));
         choose(Kind::Object, QString());
         QCOMPARE(window().takeLog(), QStringList());
@@ -345,7 +358,7 @@ private Q_SLOTS:
 
     void noFile() {
         lists().loadSelections();
-        for (Kind kind : {Kind::Telescope, Kind::Sensor, Kind::Object}) {
+        for (Kind kind : presets::allKinds()) {
             QCOMPARE(window().listEntries(kind), QStringList());
             QCOMPARE(window().listText(kind), QString());
             QVERIFY(!window().saveEnabled(kind) && !window().deleteEnabled(kind));
@@ -359,7 +372,7 @@ private Q_SLOTS:
     void rememberedNameWithoutSection() {
         writeBytes(m_ini, "[Vistaplan]\nTelescope=Disparu\n[T_Autre]\nDiametre=1\n");
         lists().loadSelections();
-        QCOMPARE(window().listText(Kind::Telescope), QString("Disparu"));
+        QCOMPARE(window().listText(Kind::Telescope), u"Disparu"_s);
         QVERIFY(window().saveEnabled(Kind::Telescope) && window().deleteEnabled(Kind::Telescope));
         QCOMPARE(window().takeLog(), QStringList());
     }
@@ -369,15 +382,15 @@ private Q_SLOTS:
         writeBytes(m_ini, original);
         QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::ReadGroup);
         lists().loadSelections();
-        QCOMPARE(window().listText(Kind::Telescope), QString("Newton"));
-        QCOMPARE(window().listEntries(Kind::Telescope), QStringList("Newton"));
+        QCOMPARE(window().listText(Kind::Telescope), u"Newton"_s);
+        QCOMPARE(window().listEntries(Kind::Telescope), QStringList(u"Newton"_s));
         QVERIFY(window().saveEnabled(Kind::Telescope) && !window().saveEnabled(Kind::Sensor));
         QCOMPARE(window().takeLog(), QStringList());
         lists().save(Kind::Telescope);
         window().setListText(Kind::Sensor, QStringLiteral("Webcam"));
         lists().saveSelections();
         lists().remove(Kind::Telescope);
-        QCOMPARE(window().listText(Kind::Telescope), QString("Newton"));
+        QCOMPARE(window().listText(Kind::Telescope), u"Newton"_s);
         QCOMPARE(readBytes(m_ini), original);
     }
 
@@ -394,24 +407,24 @@ private Q_SLOTS:
             QCOMPARE(error.message(), QStringLiteral("Ne peut écrire dans ") + m_ini);
         }
         QCOMPARE(readBytes(m_ini), original);
-        QCOMPARE(window().listEntries(Kind::Telescope), QStringList("Newton"));
+        QCOMPARE(window().listEntries(Kind::Telescope), QStringList(u"Newton"_s));
     }
 
     void unwritableLocation() {
-        writeBytes(m_dir.filePath("fichier"), "x");
-        const QString path = m_dir.filePath("fichier/Vistaplan.ini");
-        PresetLists lists(window(), [path] { return SettingsLocation{path, "Vistaplan"}; });
+        writeBytes(m_dir.filePath(u"fichier"_s), "x");
+        const QString path = m_dir.filePath(u"fichier/Vistaplan.ini"_s);
+        PresetLists lists(window(), [path] { return SettingsLocation{path, u"Vistaplan"_s}; });
         lists.loadSelections();
         QVERIFY_THROWS_EXCEPTION(SettingsError, lists.saveSelections());
-        window().setListText(Kind::Object, "Lune");
+        window().setListText(Kind::Object, u"Lune"_s);
         try {
             lists.remove(Kind::Object);
         } catch (const SettingsError &) {
             QFAIL("deleting from a missing file wrote nothing and cannot fail");
         }
-        window().setListText(Kind::Object, "Lune");
+        window().setListText(Kind::Object, u"Lune"_s);
         QVERIFY_THROWS_EXCEPTION(SettingsError, lists.save(Kind::Object));
-        QCOMPARE(window().listText(Kind::Object), QString("Lune"));
+        QCOMPARE(window().listText(Kind::Object), u"Lune"_s);
     }
 
     void nameWithLineBreakRefused() {
@@ -423,9 +436,6 @@ private Q_SLOTS:
     }
 };
 
-int runPresetListsTests(int argc, char **argv) {
-    TestPresetLists test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TestPresetLists)
 
 #include "tst_presetlists.moc"

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 using presets::SettingsError;
 using presets::SettingsFile;
 
@@ -79,56 +81,58 @@ private Q_SLOTS:
         QFETCH(int, folderMode);
         QFETCH(QString, present);
         QFETCH(bool, beside);
-        const QString bin = m_dir.filePath("bin");
-        const QString user = m_dir.filePath("config/Vistaplan");
+        const QString bin = m_dir.filePath(u"bin"_s);
+        const QString user = m_dir.filePath(u"config/Vistaplan"_s);
         QVERIFY(QDir().mkpath(bin));
-        const QString besidePath = bin + "/vistaplan.ini";
-        if (present == "folder")
+        const QString besidePath = bin + u"/vistaplan.ini"_s;
+        if (present == u"folder"_s)
             QVERIFY(QDir().mkpath(besidePath));
         else if (!present.isEmpty())
             writeBytes(besidePath, "[vistaplan]\n");
-        if (present == "read-only file")
+        if (present == u"read-only file"_s)
             QVERIFY(::chmod(QFile::encodeName(besidePath).constData(), 0444) == 0);
         QVERIFY(::chmod(QFile::encodeName(bin).constData(), mode_t(folderMode)) == 0);
 
         const presets::SettingsLocation location =
-            presets::locateSettings(bin + "/vistaplan", user);
+            presets::locateSettings(bin + u"/vistaplan"_s, user);
         ::chmod(QFile::encodeName(bin).constData(), 0755);
         QDir(bin).removeRecursively();
 
-        QCOMPARE(location.path, beside ? besidePath : user + "/vistaplan.ini");
+        QCOMPARE(location.path, beside ? besidePath : user + u"/vistaplan.ini"_s);
         QCOMPARE(location.selectionSection, QStringLiteral("vistaplan"));
     }
 
     // An installed program: nothing may be written beside it, and the user's folder
     // does not exist yet. The first save creates the folder; nothing lands beside.
     void userFolderCreatedOnFirstSave() {
-        const QString bin = m_dir.filePath("usr/bin");
-        const QString user = m_dir.filePath("home/.config/Vistaplan");
+        const QString bin = m_dir.filePath(u"usr/bin"_s);
+        const QString user = m_dir.filePath(u"home/.config/Vistaplan"_s);
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(::chmod(QFile::encodeName(bin).constData(), 0555) == 0);
         const presets::SettingsLocation location =
-            presets::locateSettings(bin + "/vistaplan", user);
+            presets::locateSettings(bin + u"/vistaplan"_s, user);
 
         SettingsFile file(location.path);
-        QCOMPARE(file.readText(location.selectionSection, "Capteur", "none"), QString("none"));
-        file.writeText(location.selectionSection, "Capteur", "Webcam");
+        QCOMPARE(file.readText(location.selectionSection, u"Capteur"_s, u"none"_s), u"none"_s);
+        file.writeText(location.selectionSection, u"Capteur"_s, u"Webcam"_s);
         file.commit();
 
-        QCOMPARE(readBytes(user + "/vistaplan.ini"), QByteArray("[vistaplan]\nCapteur=Webcam\n"));
+        QCOMPARE(readBytes(user + u"/vistaplan.ini"_s),
+                 QByteArray("[vistaplan]\nCapteur=Webcam\n"));
         QVERIFY(QDir(bin).isEmpty());
-        const presets::SettingsLocation again = presets::locateSettings(bin + "/vistaplan", user);
+        const presets::SettingsLocation again =
+            presets::locateSettings(bin + u"/vistaplan"_s, user);
         QCOMPARE(again.path, location.path);
-        QCOMPARE(SettingsFile(again.path).readText(again.selectionSection, "Capteur", {}),
-                 QString("Webcam"));
+        QCOMPARE(SettingsFile(again.path).readText(again.selectionSection, u"Capteur"_s, {}),
+                 u"Webcam"_s);
         ::chmod(QFile::encodeName(bin).constData(), 0755);
     }
 
     void userFolderThatCannotBeMadeFails() {
-        const QString blocker = m_dir.filePath("blocker");
+        const QString blocker = m_dir.filePath(u"blocker"_s);
         writeBytes(blocker, "a file where a folder should be");
-        SettingsFile file(blocker + "/Vistaplan/vistaplan.ini");
-        file.writeText("vistaplan", "Objet", "Lune");
+        SettingsFile file(blocker + u"/Vistaplan/vistaplan.ini"_s);
+        file.writeText(u"vistaplan"_s, u"Objet"_s, u"Lune"_s);
         QVERIFY_THROWS_EXCEPTION(SettingsError, file.commit());
         QCOMPARE(readBytes(blocker), QByteArray("a file where a folder should be"));
     }
@@ -189,14 +193,14 @@ private Q_SLOTS:
     void readTextForms() {
         writeBytes(m_ini, "[S]\nEmpty=\nSpaced=  5,6 \nLong=" + QByteArray(1500, 'x') + "\n");
         const SettingsFile file(m_ini);
-        QCOMPARE(file.readText(section, QStringLiteral("Empty"), QStringLiteral("d")), QString(""));
-        QCOMPARE(file.readText(section, QStringLiteral("Missing"), QStringLiteral("d")),
-                 QString("d"));
+        QCOMPARE(file.readText(section, QStringLiteral("Empty"), QStringLiteral("d")), u""_s);
+        QCOMPARE(file.readText(section, QStringLiteral("Missing"), QStringLiteral("d")), u"d"_s);
         QCOMPARE(file.readText(QStringLiteral("T"), QStringLiteral("Empty"), QStringLiteral("d")),
-                 QString("d"));
-        QCOMPARE(file.readText(section, QStringLiteral("Spaced"), {}), QString("  5,6 "));
+                 u"d"_s);
+        QCOMPARE(file.readText(section, QStringLiteral("Spaced"), {}), u"  5,6 "_s);
         QCOMPARE(file.readText(section, QStringLiteral("Long"), {}), QString(1023, u'x'));
-        QCOMPARE(SettingsFile(m_dir.filePath("absent.ini")).readText(section, key, "d"), "d");
+        QCOMPARE(SettingsFile(m_dir.filePath(u"absent.ini"_s)).readText(section, key, u"d"_s),
+                 u"d"_s);
     }
 
     void namesAndValuesRoundTrip_data() {
@@ -224,8 +228,8 @@ private Q_SLOTS:
         }
         const SettingsFile file(m_ini);
         QCOMPARE(file.sections(), QStringList({QStringLiteral("Vistaplan"), presetSection}));
-        QCOMPARE(file.readText("Vistaplan", "Telescope", "?"), name);
-        QCOMPARE(file.readText(presetSection, "Diametre", "?"), name);
+        QCOMPARE(file.readText(u"Vistaplan"_s, u"Telescope"_s, u"?"_s), name);
+        QCOMPARE(file.readText(presetSection, u"Diametre"_s, u"?"_s), name);
     }
 
     void lineBreakRefused_data() {
@@ -274,10 +278,10 @@ private Q_SLOTS:
                                     "X=Y\n";
         writeBytes(m_ini, original);
         SettingsFile file(m_ini);
-        file.writeText("Vistaplan", "Telescope", "Newton 125");
-        file.writeText("Vistaplan", "Capteur", "Webcam");
-        file.eraseSection("T_Newton 125");
-        file.writeText("T_Newton 125", "Diametre", "130");
+        file.writeText(u"Vistaplan"_s, u"Telescope"_s, u"Newton 125"_s);
+        file.writeText(u"Vistaplan"_s, u"Capteur"_s, u"Webcam"_s);
+        file.eraseSection(u"T_Newton 125"_s);
+        file.writeText(u"T_Newton 125"_s, u"Diametre"_s, u"130"_s);
         file.commit();
         QCOMPARE(readBytes(m_ini), QByteArray("; notes de l'observatoire\n"
                                               "global=1\n"
@@ -309,11 +313,12 @@ private Q_SLOTS:
                                     luneCp1252;
         writeBytes(m_ini, original);
         SettingsFile file(m_ini);
-        QCOMPARE(file.sections(), QStringList({"O_Lune étoilée", "C_Webcam", "Vistaplan"}));
-        QCOMPARE(file.readText("C_Webcam", "CCDLenghtH", {}), QString("5,6 µm"));
-        QCOMPARE(file.readText("Vistaplan", "Objet", {}), QString("Lune étoilée"));
-        file.writeText("Vistaplan", "Capteur", "Caméra µ");
-        file.writeText("T_Été", "Diametre", "200");
+        QCOMPARE(file.sections(),
+                 QStringList({u"O_Lune étoilée"_s, u"C_Webcam"_s, u"Vistaplan"_s}));
+        QCOMPARE(file.readText(u"C_Webcam"_s, u"CCDLenghtH"_s, {}), u"5,6 µm"_s);
+        QCOMPARE(file.readText(u"Vistaplan"_s, u"Objet"_s, {}), u"Lune étoilée"_s);
+        file.writeText(u"Vistaplan"_s, u"Capteur"_s, u"Caméra µ"_s);
+        file.writeText(u"T_Été"_s, u"Diametre"_s, u"200"_s);
         file.commit();
         QCOMPARE(readBytes(m_ini), original.left(original.size() - luneCp1252.size() - 6) +
                                        "Objet=" + luneCp1252 +
@@ -326,13 +331,14 @@ private Q_SLOTS:
         writeBytes(m_ini, original);
         SettingsFile file(m_ini);
         try {
-            file.writeText("O_Ω Centauri", "Objet", "1");
+            file.writeText(u"O_Ω Centauri"_s, u"Objet"_s, u"1"_s);
             QFAIL("a character outside Windows-1252 was accepted");
         } catch (const SettingsError &error) {
             QVERIFY(error.message().contains(QStringLiteral("« Ω »")));
             QVERIFY(error.message().contains(QStringLiteral("Windows-1252")));
         }
-        file.writeText("Vistaplan", "Telescope", "€ 1"); // the euro sign is in the code page
+        file.writeText(u"Vistaplan"_s, u"Telescope"_s,
+                       u"€ 1"_s); // the euro sign is in the code page
         file.commit();
         QCOMPARE(readBytes(m_ini), original + "Telescope=\x80 1\r\n");
     }
@@ -383,10 +389,10 @@ private Q_SLOTS:
         QVERIFY(presets::isProtected(m_ini));
         QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(!presets::isProtected(m_ini));
-        QVERIFY(!presets::isProtected(m_dir.filePath("absent.ini")));
-        QVERIFY(QDir(m_dir.path()).mkdir("dossier.ini"));
-        QFile::setPermissions(m_dir.filePath("dossier.ini"), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(!presets::isProtected(m_dir.filePath("dossier.ini")));
+        QVERIFY(!presets::isProtected(m_dir.filePath(u"absent.ini"_s)));
+        QVERIFY(QDir(m_dir.path()).mkdir(u"dossier.ini"_s));
+        QFile::setPermissions(m_dir.filePath(u"dossier.ini"_s), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(!presets::isProtected(m_dir.filePath(u"dossier.ini"_s)));
     }
 
     void writeFailure_data() {
@@ -395,12 +401,12 @@ private Q_SLOTS:
         QTest::newRow("settings path is a folder") << "folder.ini";
     }
     void writeFailure() {
-        writeBytes(m_dir.filePath("plainfile"), "x");
-        QVERIFY(QDir(m_dir.path()).mkpath("folder.ini"));
+        writeBytes(m_dir.filePath(u"plainfile"_s), "x");
+        QVERIFY(QDir(m_dir.path()).mkpath(u"folder.ini"_s));
         QFETCH(QString, path);
         path = m_dir.filePath(path);
         SettingsFile file(path);
-        file.writeText("Vistaplan", "Telescope", "Newton");
+        file.writeText(u"Vistaplan"_s, u"Telescope"_s, u"Newton"_s);
         try {
             file.commit();
             QFAIL("the write was reported as done");
@@ -408,23 +414,23 @@ private Q_SLOTS:
             QCOMPARE(error.message(), QStringLiteral("Ne peut écrire dans ") + path);
             QCOMPARE(QString::fromStdString(error.what()), error.message());
         }
-        QCOMPARE(readBytes(m_dir.filePath("plainfile")), QByteArray("x"));
+        QCOMPARE(readBytes(m_dir.filePath(u"plainfile"_s)), QByteArray("x"));
     }
 
     void failedWriteLeavesOldFile() {
         const QByteArray original = "[T_Newton]\nDiametre=125\n[Vistaplan]\nTelescope=Newton\n";
         writeBytes(m_ini, original);
         SettingsFile file(m_ini);
-        file.eraseSection("T_Newton");
-        file.writeText("T_Newton", "Diametre", QString(200, u'9'));
+        file.eraseSection(u"T_Newton"_s);
+        file.writeText(u"T_Newton"_s, u"Diametre"_s, QString(200, u'9'));
         {
             const FileSizeLimit limit(original.size());
             QVERIFY_THROWS_EXCEPTION(SettingsError, file.commit());
         }
         QCOMPARE(readBytes(m_ini), original);
         // and no temporary left beside it
-        QCOMPARE(QDir(m_dir.path()).entryList({"Vistaplan*"}, QDir::Files),
-                 QStringList("Vistaplan.ini"));
+        QCOMPARE(QDir(m_dir.path()).entryList({u"Vistaplan*"_s}, QDir::Files),
+                 QStringList(u"Vistaplan.ini"_s));
     }
 
     void rewriteKeepsPermissions() {
@@ -432,7 +438,7 @@ private Q_SLOTS:
         const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
         QFile::setPermissions(m_ini, mode);
         SettingsFile file(m_ini);
-        file.writeText(section, key, "1");
+        file.writeText(section, key, u"1"_s);
         file.commit();
         QCOMPARE(QFile::permissions(m_ini) & ~(QFile::ReadUser | QFile::WriteUser), mode);
     }
@@ -441,14 +447,14 @@ private Q_SLOTS:
     void twoWritersLoseNothing() {
         SettingsFile first(m_ini);
         SettingsFile second(m_ini);
-        first.writeText("T_Newton", "Diametre", "125");
+        first.writeText(u"T_Newton"_s, u"Diametre"_s, u"125"_s);
         first.commit();
-        second.writeText("Vistaplan", "Telescope", "Newton");
+        second.writeText(u"Vistaplan"_s, u"Telescope"_s, u"Newton"_s);
         second.commit();
         SettingsFile third(m_ini);
-        third.eraseSection("T_Newton");
+        third.eraseSection(u"T_Newton"_s);
         third.commit();
-        first.writeText("C_Webcam", "FormatH", "640");
+        first.writeText(u"C_Webcam"_s, u"FormatH"_s, u"640"_s);
         first.commit();
         QCOMPARE(readBytes(m_ini),
                  QByteArray("[Vistaplan]\nTelescope=Newton\n[C_Webcam]\nFormatH=640\n"));
@@ -456,15 +462,12 @@ private Q_SLOTS:
 
     void nothingChangedWritesNothing() {
         SettingsFile file(m_ini);
-        file.eraseSection("T_Absent");
+        file.eraseSection(u"T_Absent"_s);
         file.commit();
         QVERIFY(!QFile::exists(m_ini));
     }
 };
 
-int runSettingsFileTests(int argc, char **argv) {
-    TestSettingsFile test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TestSettingsFile)
 
 #include "tst_settingsfile.moc"

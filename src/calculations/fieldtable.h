@@ -1,0 +1,206 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// Every edit box and mode switch of the main window, described once. The rows below
+// are the only list of them: the enums, the named meanings, the table read by the
+// engine, the window, the preset lists and the tests, and the window's binding of its
+// typed controls are all made from them.
+namespace calc {
+
+// The two-state switches the recalculation reads at each use, in pairs of which
+// exactly one is checked: X(control, meaning, partner, checked when the window is built).
+#define VISTAPLAN_SWITCHES(X)                                                                      \
+    X(RadioButton11, focalLengthEntered, RadioButton12, true)                                      \
+    X(RadioButton12, focalRatioEntered, RadioButton11, false)                                      \
+    X(RadioButton31, apparentSizeEntered, RadioButton32, true)                                     \
+    X(RadioButton32, imageSizeEntered, RadioButton31, false)
+
+// The edit boxes: X(control, group, meaning, unit, role, start text, paired with).
+// - group and meaning name the field in words: in::aperture, out::resolvingPower, and
+//   io:: for the fields whose role follows a switch.
+// - unit: the unit label beside the field; "planetary | deep sky" where the object
+//   mode changes it; "\"" is arcseconds.
+// - role: alwaysInput, alwaysOutput, or inputWhile(switch) (an output otherwise).
+// - paired with: the field whose caption tells this one apart, e.g. the magnification
+//   that an eyepiece gives, or noField.
+// clang-format off
+#define VISTAPLAN_WINDOW_FIELDS(X)                                                                             \
+    X(Edit111, in,  aperture,                "mm",      alwaysInput,  "125",  noField)                          \
+    X(Edit112, out, resolvingPower,          "\"",      alwaysOutput, "",     noField)                          \
+    X(Edit113, in,  eyepieceFocalLength,     "mm",      alwaysInput,  "25",   Field::Edit123)                   \
+    X(Edit114, out, eyepieceForMinimum,      "mm",      alwaysOutput, "",     Field::Edit124)                   \
+    X(Edit115, out, eyepieceForMedium,       "mm",      alwaysOutput, "",     Field::Edit125)                   \
+    X(Edit116, out, eyepieceForMaximum,      "mm",      alwaysOutput, "",     Field::Edit126)                   \
+    X(Edit121, io,  focalLength,             "mm",      inputWhile(Switch::RadioButton11), "1250", noField)     \
+    X(Edit122, io,  focalRatio,              "",        inputWhile(Switch::RadioButton12), "",     noField)     \
+    X(Edit123, out, eyepieceMagnification,   "x",       alwaysOutput, "",     noField)                          \
+    X(Edit124, out, minimumMagnification,    "x",       alwaysOutput, "",     noField)                          \
+    X(Edit125, out, mediumMagnification,     "x",       alwaysOutput, "",     noField)                          \
+    X(Edit126, out, maximumMagnification,    "x",       alwaysOutput, "",     noField)                          \
+    X(Edit211, in,  cellWidth,               "µm",      alwaysInput,  "5,6",  noField)                          \
+    X(Edit212, in,  cellsAcross,             "",        alwaysInput,  "659",  noField)                          \
+    X(Edit213, out, fieldWidth,              "°",       alwaysOutput, "",     noField)                          \
+    X(Edit214, in,  captureWidth,            "pixels",  alwaysInput,  "640",  noField)                          \
+    X(Edit215, out, pixelFieldWidth,         "\"",      alwaysOutput, "",     noField)                          \
+    X(Edit221, in,  cellHeight,              "µm",      alwaysInput,  "5,6",  noField)                          \
+    X(Edit222, in,  cellsDown,               "",        alwaysInput,  "494",  noField)                          \
+    X(Edit223, out, fieldHeight,             "°",       alwaysOutput, "",     noField)                          \
+    X(Edit224, in,  captureHeight,           "pixels",  alwaysInput,  "480",  noField)                          \
+    X(Edit225, out, pixelFieldHeight,        "\"",      alwaysOutput, "",     noField)                          \
+    X(Edit7,   io,  apparentSize,            "\"",      inputWhile(Switch::RadioButton31), "1800", noField)     \
+    X(Edit8,   io,  imageSize,               "pixels",  inputWhile(Switch::RadioButton32), "",     noField)     \
+    X(Edit9,   in,  objectDiameterOrDistance, "km | a-l", alwaysInput, "3476", noField)                         \
+    X(Edit10,  out, objectResolution,        "km/pixels | a-l/pixels", alwaysOutput, "", noField)              \
+    X(Edit11,  out, objectDistanceOrSize,    "km | a-l", alwaysOutput, "",    noField)                          \
+    X(Edit12,  out, objectInAstronomicalUnits, "ua",    alwaysOutput, "",     Field::Edit11)
+// clang-format on
+
+#define VISTAPLAN_FIELDS(X) VISTAPLAN_WINDOW_FIELDS(X)
+
+enum class Switch {
+#define VISTAPLAN_SWITCH_ENUM(control, meaning, partner, start) control,
+    VISTAPLAN_SWITCHES(VISTAPLAN_SWITCH_ENUM)
+#undef VISTAPLAN_SWITCH_ENUM
+};
+
+enum class Field {
+#define VISTAPLAN_FIELD_ENUM(control, group, meaning, unit, role, start, paired) control,
+    VISTAPLAN_FIELDS(VISTAPLAN_FIELD_ENUM)
+#undef VISTAPLAN_FIELD_ENUM
+};
+
+// The meanings: mode::focalRatioEntered, in::aperture, out::minimumMagnification ...
+namespace mode {
+#define VISTAPLAN_SWITCH_MEANING(control, meaning, partner, start)                                 \
+    inline constexpr Switch meaning = Switch::control;
+VISTAPLAN_SWITCHES(VISTAPLAN_SWITCH_MEANING)
+#undef VISTAPLAN_SWITCH_MEANING
+} // namespace mode
+
+namespace in {}
+namespace out {}
+namespace io {}
+#define VISTAPLAN_FIELD_MEANING(control, group, meaning, unit, role, start, paired)                \
+    namespace group {                                                                              \
+    inline constexpr Field meaning = Field::control;                                               \
+    }
+VISTAPLAN_FIELDS(VISTAPLAN_FIELD_MEANING)
+#undef VISTAPLAN_FIELD_MEANING
+
+// Which role a field has: always the same, or input while one switch is checked.
+struct RoleRule {
+    enum class Kind { AlwaysInput, AlwaysOutput, InputWhileChecked };
+    Kind kind = Kind::AlwaysOutput;
+    Switch button = Switch::RadioButton11; // for InputWhileChecked
+
+    constexpr bool followsSwitch() const { return kind == Kind::InputWhileChecked; }
+};
+
+struct SwitchInfo {
+    Switch button;
+    std::string_view control; // "RadioButton11"
+    std::string_view meaning; // "focalLengthEntered"
+    Switch partner;           // the other switch of its pair
+    bool checkedAtStart;
+};
+
+struct FieldInfo {
+    Field field;
+    std::string_view control; // "Edit111"
+    std::string_view meaning; // "in::aperture"
+    std::string_view unit;    // UTF-8
+    RoleRule role;
+    std::string_view startText; // the text the field holds when the window is built
+    std::optional<Field> pairedWith;
+};
+
+namespace detail {
+inline constexpr RoleRule alwaysInput{RoleRule::Kind::AlwaysInput};
+inline constexpr RoleRule alwaysOutput{RoleRule::Kind::AlwaysOutput};
+constexpr RoleRule inputWhile(Switch button) {
+    return {RoleRule::Kind::InputWhileChecked, button};
+}
+inline constexpr std::optional<Field> noField;
+
+// clang-format off
+inline constexpr SwitchInfo switchRows[] = {
+#define VISTAPLAN_SWITCH_ROW(control, meaning, partner, start)                                     \
+    {Switch::control, #control, #meaning, Switch::partner, start},
+    VISTAPLAN_SWITCHES(VISTAPLAN_SWITCH_ROW)
+#undef VISTAPLAN_SWITCH_ROW
+};
+
+inline constexpr FieldInfo fieldRows[] = {
+#define VISTAPLAN_FIELD_ROW(control, group, meaning, unit, role, start, paired)                    \
+    {Field::control, #control, #group "::" #meaning, unit, role, start, paired},
+    VISTAPLAN_FIELDS(VISTAPLAN_FIELD_ROW)
+#undef VISTAPLAN_FIELD_ROW
+};
+// clang-format on
+} // namespace detail
+
+inline constexpr int fieldCount = int(std::size(detail::fieldRows));
+inline constexpr int switchCount = int(std::size(detail::switchRows));
+
+inline constexpr std::array<FieldInfo, fieldCount> fieldTable = std::to_array(detail::fieldRows);
+inline constexpr std::array<SwitchInfo, switchCount> switchTable =
+    std::to_array(detail::switchRows);
+
+namespace detail {
+// Each row sits at its enumerator's index, pairs are mutual, and a role follows a
+// switch whose partner exists: checked when the header is compiled.
+constexpr bool tablesAreConsistent() {
+    for (int i = 0; i < fieldCount; ++i) {
+        if (int(fieldTable[std::size_t(i)].field) != i)
+            return false;
+    }
+    for (int i = 0; i < switchCount; ++i) {
+        const SwitchInfo &row = switchTable[std::size_t(i)];
+        const SwitchInfo &other = switchTable[std::size_t(row.partner)];
+        if (int(row.button) != i || row.partner == row.button || other.partner != row.button ||
+            other.checkedAtStart == row.checkedAtStart)
+            return false;
+    }
+    return true;
+}
+static_assert(tablesAreConsistent());
+} // namespace detail
+
+constexpr const FieldInfo &fieldInfo(Field field) {
+    return fieldTable[std::size_t(field)];
+}
+constexpr const SwitchInfo &switchInfo(Switch button) {
+    return switchTable[std::size_t(button)];
+}
+constexpr Switch partner(Switch button) {
+    return switchInfo(button).partner;
+}
+
+// The control name of a field ("Edit111"), and the reverse lookup (false when unknown).
+QString fieldName(Field field);
+bool fieldFromName(QStringView name, Field *field);
+QString switchName(Switch button);
+// The text a field holds when the window is built.
+QString startText(Field field);
+
+// Whether the field is an input while the switches are as isChecked tells.
+template <typename IsChecked> bool isInput(Field field, IsChecked isChecked) {
+    const RoleRule &role = fieldInfo(field).role;
+    switch (role.kind) {
+    case RoleRule::Kind::AlwaysInput:
+        return true;
+    case RoleRule::Kind::AlwaysOutput:
+        return false;
+    case RoleRule::Kind::InputWhileChecked:
+        break;
+    }
+    return isChecked(role.button);
+}
+
+} // namespace calc

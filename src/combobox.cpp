@@ -1,0 +1,68 @@
+#include "combobox.h"
+
+#include <QCollator>
+#include <QTimer>
+
+#include <algorithm>
+
+TComboBox::TComboBox(QWidget *parent)
+    : QComboBox(parent) {
+    connect(this, &QComboBox::editTextChanged, this, &TComboBox::onEditTextChanged);
+    connect(this, &QComboBox::activated, this, &TComboBox::onActivated);
+}
+
+void TComboBox::setTextSilently(const QString &text) {
+    m_silent = true;
+    setEditText(text);
+    m_silent = false;
+}
+
+void TComboBox::setSortedItems(const QStringList &names) {
+    QStringList sorted = names;
+    QCollator collator;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    const QString text = currentText();
+    m_silent = true;
+    clear();
+    addItems(sorted);
+    setCurrentIndex(-1);
+    setEditText(text);
+    m_silent = false;
+}
+
+QStringList TComboBox::items() const {
+    QStringList names;
+    names.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        names << itemText(i);
+    return names;
+}
+
+// Qt hides the drop-down just before it reports the picked entry as activated.
+// Closing it without a pick (Escape, a click outside) is forgotten at the next turn
+// of the event loop.
+void TComboBox::hidePopup() {
+    m_pickingFromPopup = true;
+    m_changedWhilePicking = false;
+    QComboBox::hidePopup();
+    QTimer::singleShot(0, this, [this] { m_pickingFromPopup = false; });
+}
+
+void TComboBox::onEditTextChanged() {
+    if (m_silent)
+        return;
+    m_changedWhilePicking = true;
+    Q_EMIT changed();
+}
+
+// Picking the entry that the text already shows changes no text: that pick alone is
+// reported here. Qt also reports Return and leaving the field as activated when the
+// text names an entry; those are no pick.
+void TComboBox::onActivated() {
+    const bool pickedUnchanged = m_pickingFromPopup && !m_changedWhilePicking;
+    m_pickingFromPopup = false;
+    if (pickedUnchanged)
+        Q_EMIT changed();
+}

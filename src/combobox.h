@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+// An editable drop-down list whose change signal follows the user's actions, not
+// Qt's text notifications: changed() is emitted once for each real change of the
+// text by the user (typing, the arrow keys, the wheel, picking another entry) and
+// once for each entry picked in the drop-down, even the one the text already shows.
+// Texts and entries set by the program emit nothing, nor does Return or leaving the
+// field with a name that the entries hold.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit TComboBox(QWidget *parent = nullptr);
+
+    // Sets the text, running nothing.
+    void setTextSilently(const QString &text);
+    // Replaces the entries, shown in the locale's alphabetical order; the text stays.
+    void setSortedItems(const QStringList &names);
+    QStringList items() const;
+
+    void hidePopup() override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void onEditTextChanged();
+    void onActivated();
+
+    bool m_silent = false;
+    bool m_pickingFromPopup = false;
+    bool m_changedWhilePicking = false;
+};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "fieldtable.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+// The preset kinds and the settings keys each one saves, described once. Loading,
+// saving, the lists' entries, the selection keys and the window's list and buttons
+// of each kind are all made from these rows.
+namespace presets {
+
+// One key of a preset section and where its value lives in the window.
+struct SettingsKey {
+    enum class Type {
+        Text,        // a field's text, verbatim
+        Flag,        // a switch: loading checks it (or not), then gives its partner the other state
+        InputOfPair, // the text of whichever of two fields is the input in the current modes
+        ObjectMode,  // the object mode's item index, brought into -1 .. 1 when loaded; a kind
+                     // holding it ends its loading with the object mode's click (relabel and
+                     // recalculate), whether the index changed or not
+    };
+    Type type;
+    std::u16string_view key;
+    calc::Field field = calc::Field{}; // Text; InputOfPair: the first field
+    std::u16string_view fallback;      // Text; InputOfPair: for the first field
+    calc::Field other = calc::Field{}; // InputOfPair: the second field
+    std::u16string_view otherFallback; // InputOfPair: for the second field
+    calc::Switch button{};             // Flag
+    int numberFallback = 0;            // Flag (1 or 0), ObjectMode
+};
+
+constexpr SettingsKey textKey(std::u16string_view key, calc::Field field,
+                              std::u16string_view fallback) {
+    return {SettingsKey::Type::Text, key, field, fallback, {}, {}, {}, 0};
+}
+constexpr SettingsKey flagKey(std::u16string_view key, calc::Switch button, bool fallback) {
+    return {SettingsKey::Type::Flag, key, {}, {}, {}, {}, button, fallback ? 1 : 0};
+}
+constexpr SettingsKey inputOfPairKey(std::u16string_view key, calc::Field first,
+                                     std::u16string_view firstFallback, calc::Field second,
+                                     std::u16string_view secondFallback) {
+    return {
+        SettingsKey::Type::InputOfPair, key, first, firstFallback, second, secondFallback, {}, 0};
+}
+constexpr SettingsKey objectModeKey(std::u16string_view key, int fallback) {
+    return {SettingsKey::Type::ObjectMode, key, {}, {}, {}, {}, {}, fallback};
+}
+
+// The keys of each kind, in the order they are loaded and written; the fallbacks are
+// what a missing key reads as.
+inline constexpr SettingsKey telescopeKeys[] = {
+    textKey(u"Diametre", calc::in::aperture, u"125"),
+    textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
+    flagKey(u"Rapport", calc::mode::focalRatioEntered, false),
+    inputOfPairKey(u"Focale", calc::io::focalLength, u"1250", calc::io::focalRatio, u"10"),
+};
+inline constexpr SettingsKey sensorKeys[] = {
+    textKey(u"CCDLenghtH", calc::in::cellWidth, u"5,6"),
+    textKey(u"CCDLenghtV", calc::in::cellHeight, u"5,6"),
+    textKey(u"CCDNumberH", calc::in::cellsAcross, u"659"),
+    textKey(u"CCDNumberV", calc::in::cellsDown, u"494"),
+    textKey(u"FormatH", calc::in::captureWidth, u"640"),
+    textKey(u"FormatV", calc::in::captureHeight, u"480"),
+};
+inline constexpr SettingsKey objectKeys[] = {
+    flagKey(u"Visuel", calc::mode::apparentSizeEntered, true),
+    inputOfPairKey(u"Dimension", calc::io::apparentSize, u"", calc::io::imageSize, u""),
+    objectModeKey(u"Mode", 0),
+    textKey(u"Objet", calc::in::objectDiameterOrDistance, u""),
+};
+
+// X(kind, section prefix, key of the selection section, keys, the window's list,
+// save button and delete button).
+#define VISTAPLAN_PRESET_KINDS(X)                                                                  \
+    X(Telescope, u"T_", u"Telescope", telescopeKeys, ComboBox1, BitBtn11, BitBtn12)                \
+    X(Sensor, u"C_", u"Capteur", sensorKeys, ComboBox2, BitBtn21, BitBtn22)                        \
+    X(Object, u"O_", u"Objet", objectKeys, ComboBox3, BitBtn31, BitBtn32)
+
+enum class Kind {
+#define VISTAPLAN_KIND_ENUM(kind, prefix, selectionKey, keys, list, save, erase) kind,
+    VISTAPLAN_PRESET_KINDS(VISTAPLAN_KIND_ENUM)
+#undef VISTAPLAN_KIND_ENUM
+};
+
+struct KindInfo {
+    Kind kind;
+    std::u16string_view prefix;       // of its sections' names: "T_" + the preset's name
+    std::u16string_view selectionKey; // remembers the list's text across runs
+    std::span<const SettingsKey> keys;
+    std::string_view list, saveButton, deleteButton; // control names
+};
+
+inline constexpr KindInfo kindTable[] = {
+#define VISTAPLAN_KIND_ROW(kind, prefix, selectionKey, keys, list, save, erase)                    \
+    {Kind::kind, prefix, selectionKey, keys, #list, #save, #erase},
+    VISTAPLAN_PRESET_KINDS(VISTAPLAN_KIND_ROW)
+#undef VISTAPLAN_KIND_ROW
+};
+inline constexpr int kindCount = int(std::size(kindTable));
+
+namespace detail {
+constexpr bool kindsInEnumOrder() {
+    for (int i = 0; i < kindCount; ++i) {
+        if (int(kindTable[std::size_t(i)].kind) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(kindsInEnumOrder());
+} // namespace detail
+
+constexpr const KindInfo &kindInfo(Kind kind) {
+    return kindTable[std::size_t(kind)];
+}
+
+// Every kind, in table order.
+constexpr std::array<Kind, kindCount> allKinds() {
+    std::array<Kind, kindCount> kinds{};
+    for (int i = 0; i < kindCount; ++i)
+        kinds[std::size_t(i)] = kindTable[std::size_t(i)].kind;
+    return kinds;
+}
+
+inline QString toQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+inline QString prefix(Kind kind) {
+    return toQString(kindInfo(kind).prefix);
+}
+inline QString selectionKey(Kind kind) {
+    return toQString(kindInfo(kind).selectionKey);
+}
+
+} // namespace presets

@@ -1,0 +1,63 @@
+#include "windowfixture.h"
+
+#include "errorbox.h"
+
+#include <QFile>
+#include <QLocale>
+
+WindowFixture::WindowFixture()
+    : m_path(m_dir.filePath(QStringLiteral("vistaplan.ini"))) {
+    if (!m_dir.isValid())
+        qFatal("no temporary folder for the settings file");
+    errorbox::setPresenter([this](const QString &message) { errors << message; });
+}
+
+WindowFixture::~WindowFixture() {
+    errorbox::setPresenter({});
+}
+
+void WindowFixture::reset() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    errors.clear();
+    QFile::remove(m_path);
+}
+
+void WindowFixture::writeSettings(const QByteArray &content) const {
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        qFatal("cannot write the test's settings file");
+}
+
+QByteArray WindowFixture::readSettings() const {
+    QFile file(m_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<TForm1> WindowFixture::makeForm(TForm1::Locator locate) const {
+    if (!locate) {
+        locate = [path = m_path] {
+            return presets::SettingsLocation{path, QStringLiteral("vistaplan")};
+        };
+    }
+    return std::make_unique<TForm1>(locate);
+}
+
+QLineEdit *WindowFixture::edit(const TForm1 &form, calc::Field field) {
+    return form.fields().edit(field);
+}
+
+QRadioButton *WindowFixture::radio(const TForm1 &form, calc::Switch button) {
+    return form.fields().radio(button);
+}
+
+const PresetControls &WindowFixture::presetControls(const TForm1 &form, presets::Kind kind) {
+    return form.fields().presetControls(kind);
+}
+
+QObject *WindowFixture::findControl(const QWidget &form, QStringView name) {
+    QObject *control = form.findChild<QObject *>(name.toString());
+    if (!control)
+        qFatal("The main window has no control named %s", qPrintable(name.toString()));
+    return control;
+}

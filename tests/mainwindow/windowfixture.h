@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Unit1.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QLineEdit;
+
+// What every test of the real main window needs: a settings file in a folder of its
+// own, French separators, the error box's messages recorded instead of shown, and
+// the window's controls reached by their table entries or, for the others, by name.
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    // Back to a test's start: French locale, no messages, no settings file.
+    void reset();
+
+    QString settingsPath() const { return m_path; }
+    void writeSettings(const QByteArray &content) const;
+    QByteArray readSettings() const;
+
+    // A window on the fixture's settings file, or on what locate gives.
+    std::unique_ptr<TForm1> makeForm(TForm1::Locator locate = {}) const;
+
+    // The messages the error box showed, in order.
+    QStringList errors;
+
+    static QLineEdit *edit(const TForm1 &form, calc::Field field);
+    static QRadioButton *radio(const TForm1 &form, calc::Switch button);
+    static const PresetControls &presetControls(const TForm1 &form, presets::Kind kind);
+    // A control that the tables do not describe, by name; a missing one ends the test
+    // run with its name.
+    template <typename T> static T *find(const QWidget &form, QStringView name) {
+        return qobject_cast<T *>(findControl(form, name));
+    }
+
+private:
+    static QObject *findControl(const QWidget &form, QStringView name);
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
