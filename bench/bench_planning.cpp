@@ -9,15 +9,16 @@ namespace {
 
 const calc::Separators commaSpace{QLatin1Char(','), QLatin1Char(' ')};
 
-// The planning page's inputs read from the window's fields after a recalculation, and
-// its own inputs at their defaults (no Barlow, a 52° eyepiece, no binning, 2,5″).
-calc::planning::PlanningInputs planningInputs(const calc::FieldTexts &fields) {
+// The planning page's inputs read from the window's fields, and its own inputs: a
+// 52° eyepiece, no binning, 2,5″ seeing and the given Barlow factor.
+calc::planning::PlanningInputs planningInputs(const calc::FieldTexts &fields,
+                                              const QString &factor) {
     using calc::Field;
     calc::planning::PlanningInputs inputs;
     inputs.aperture = fields.text(Field::Edit111);
     inputs.focalLength = fields.text(Field::Edit121);
     inputs.eyepieceFocalLength = fields.text(Field::Edit113);
-    inputs.factor = QStringLiteral("1");
+    inputs.factor = factor;
     inputs.apparentField = QStringLiteral("52");
     inputs.cellSizeH = fields.text(Field::Edit211);
     inputs.cellCountH = fields.text(Field::Edit212);
@@ -31,19 +32,16 @@ calc::planning::PlanningInputs planningInputs(const calc::FieldTexts &fields) {
 
 // A 200/1000 Newtonian with a 2× Barlow, a 2,9 µm 1920 × 1080 camera and the Moon.
 calc::planning::PlanningInputs typicalSetup() {
-    calc::planning::PlanningInputs inputs;
-    inputs.aperture = QStringLiteral("200");
-    inputs.focalLength = QStringLiteral("1000");
-    inputs.eyepieceFocalLength = QStringLiteral("25");
-    inputs.factor = QStringLiteral("2");
-    inputs.apparentField = QStringLiteral("52");
-    inputs.cellSizeH = inputs.cellSizeV = QStringLiteral("2,9");
-    inputs.cellCountH = QStringLiteral("1920");
-    inputs.cellCountV = QStringLiteral("1080");
-    inputs.binning = QStringLiteral("1");
-    inputs.seeing = QStringLiteral("2,5");
-    inputs.objectSize = QStringLiteral("1865");
-    return inputs;
+    using calc::Field;
+    calc::FieldTexts fields = calc::FieldTexts::startUp();
+    const std::pair<Field, const char *> texts[] = {
+        {Field::Edit111, "200"},  {Field::Edit121, "1000"}, {Field::Edit113, "25"},
+        {Field::Edit211, "2,9"},  {Field::Edit212, "1920"}, {Field::Edit221, "2,9"},
+        {Field::Edit222, "1080"}, {Field::Edit7, "1865"},
+    };
+    for (const auto &[field, text] : texts)
+        fields.setText(field, QString::fromLatin1(text));
+    return planningInputs(fields, QStringLiteral("2"));
 }
 
 } // namespace
@@ -69,7 +67,8 @@ static void fullRecalculationWithPlanning(benchmark::State &state) {
     calc::planning::PlanningOutputs outputs;
     for (auto _ : state) {
         calc::recalculate(fields, commaSpace);
-        outputs = calc::planning::planningFigures(planningInputs(fields), commaSpace);
+        outputs = calc::planning::planningFigures(planningInputs(fields, QStringLiteral("1")),
+                                                  commaSpace);
         benchmark::DoNotOptimize(outputs);
     }
     if (fields.text(calc::Field::Edit12).isEmpty() || outputs.objectFit.isEmpty())

@@ -3,6 +3,7 @@
 #include "planning.h"
 #include "planningfigures.h"
 #include "planningtext.h"
+#include "testsupport.h"
 
 #include <QMetaType>
 #include <QTest>
@@ -14,23 +15,11 @@
 using namespace calc;
 using namespace calc::planning;
 
-Q_DECLARE_METATYPE(calc::Separators)
+using testsupport::commaSpace;
+using testsupport::localized;
+using testsupport::pointComma;
 
 namespace {
-
-const Separators commaSpace{QLatin1Char(','), QLatin1Char(' ')};
-const Separators pointComma{QLatin1Char('.'), QLatin1Char(',')};
-
-// Table texts use ',' for the decimal separator and '_' for the thousands separator.
-QString localized(QString text, const Separators &separators) {
-    for (QChar &c : text) {
-        if (c == u',')
-            c = separators.decimal;
-        else if (c == u'_')
-            c = separators.thousands;
-    }
-    return text;
-}
 
 // "a b c" as a list of names.
 QStringList names(const char *list) {
@@ -45,11 +34,12 @@ template <typename... Values> void addBothPairs(const QByteArray &name, const Va
     }
 }
 
-struct InputName {
+// A text of PlanningInputs or PlanningOutputs by its name in the tables.
+template <typename Texts> struct Named {
     const char *name;
-    QString PlanningInputs::*member;
+    QString Texts::*member;
 };
-const InputName inputNames[] = {
+const Named<PlanningInputs> inputNames[] = {
     {"aperture", &PlanningInputs::aperture},
     {"focalLength", &PlanningInputs::focalLength},
     {"eyepieceFocalLength", &PlanningInputs::eyepieceFocalLength},
@@ -64,12 +54,8 @@ const InputName inputNames[] = {
     {"objectSize", &PlanningInputs::objectSize},
 };
 
-struct OutputName {
-    const char *name;
-    QString PlanningOutputs::*member;
-};
 // Every text figure but the description, which tells of several figures at once.
-const OutputName figureNames[] = {
+const Named<PlanningOutputs> figureNames[] = {
     {"resultingFocalLength", &PlanningOutputs::resultingFocalLength},
     {"resultingFocalRatio", &PlanningOutputs::resultingFocalRatio},
     {"magnification", &PlanningOutputs::magnification},
@@ -91,7 +77,7 @@ const OutputName figureNames[] = {
 QString *outputText(PlanningOutputs &outputs, QStringView name) {
     if (name == u"framingDescription")
         return &outputs.framingDescription;
-    for (const OutputName &figure : figureNames) {
+    for (const Named<PlanningOutputs> &figure : figureNames) {
         if (name == QLatin1String(figure.name))
             return &(outputs.*figure.member);
     }
@@ -124,7 +110,7 @@ PlanningInputs inputsFrom(const QString &list, const Separators &separators) {
     PlanningInputs inputs;
     for (const auto &[name, text] : pairs(list)) {
         bool known = false;
-        for (const InputName &input : inputNames) {
+        for (const Named<PlanningInputs> &input : inputNames) {
             if (name == QLatin1String(input.name)) {
                 inputs.*input.member = localized(text, separators);
                 known = true;
@@ -331,7 +317,7 @@ void PlanningTest::failureEmptiesOnlyItsFigures() {
 
     const PlanningOutputs outputs =
         planningFigures(inputsFrom(newtonian + u';' + change, separators), separators);
-    for (const OutputName &figure : figureNames) {
+    for (const Named<PlanningOutputs> &figure : figureNames) {
         const QString name = QLatin1String(figure.name);
         const bool isEmpty = (outputs.*figure.member).isEmpty();
         QVERIFY2(isEmpty == emptied.contains(name),
