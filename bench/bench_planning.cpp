@@ -82,7 +82,8 @@ static void framingGeometry(benchmark::State &state) {
         calc::planning::planningFigures(typicalSetup(), commaSpace);
     const QRectF target(0, 0, 240, 180);
     for (auto _ : state) {
-        calc::FramingGeometry geometry = calc::framingGeometry(outputs.framing, target);
+        calc::planning::FramingGeometry geometry =
+            calc::planning::framingGeometry(outputs.framing, target);
         benchmark::DoNotOptimize(geometry);
     }
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace calc {
+namespace calc::planning {
 
 namespace {
 
@@ -106,4 +106,4 @@ FramingGeometry framingGeometry(const FramingSizes &sizes, const QRectF &target,
     return geometry;
 }
 
-} // namespace calc
+} // namespace calc::planning

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace calc {
+namespace calc::planning {
 
 // What the framing picture shows, in arcminutes: the sensor frame, the object's
 // apparent diameter and the eyepiece's true field. Each is empty when unknown; a
@@ -47,4 +47,4 @@ FramingGeometry framingGeometry(const FramingSizes &sizes, const QRectF &target,
 // degrees from one degree, and of arcseconds below one second.
 qreal roundScaleLength(qreal arcminutes);
 
-} // namespace calc
+} // namespace calc::planning

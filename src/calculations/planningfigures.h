@@ -7,8 +7,8 @@
 
 namespace calc::planning {
 
-// The texts the planning page reads, as its fields hold them: read with the program's
-// number rules at each use, like the specified blocks.
+// The texts the planning page reads, as its fields hold them after the recalculation
+// of the two pages; each is read once, with the program's number rules.
 struct PlanningInputs {
     QString aperture;            // D, mm
     QString focalLength;         // F, mm, as the telescope figures left it

@@ -722,7 +722,7 @@ void PlanningTest::framingScaleBar() {
     const FramingGeometry g =
         framingGeometry({extent, extent / 1.5, std::nullopt, std::nullopt}, target);
     QVERIFY(g.frame);
-    QCOMPARE(g.scaleBarArcminutes, calc::roundScaleLength(g.scaleBarArcminutes));
+    QCOMPARE(g.scaleBarArcminutes, planning::roundScaleLength(g.scaleBarArcminutes));
     QVERIFY(near(g.scaleBarLength, g.scaleBarArcminutes * g.pixelsPerArcminute));
     // Round steps are at most 2,5 apart: the bar takes between a tenth and a third.
     QVERIFY(g.scaleBarLength <= target.width() / 3);
@@ -756,7 +756,7 @@ void PlanningTest::roundScaleLength() {
     QFETCH(double, round);
     QFETCH(QString, text);
 
-    const qreal length = calc::roundScaleLength(arcminutes);
+    const qreal length = planning::roundScaleLength(arcminutes);
     QVERIFY(near(length, round));
     QCOMPARE(scaleBarText(length, commaSpace), text);
 }
