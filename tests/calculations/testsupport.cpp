@@ -11,7 +11,7 @@ QString localized(QString text, const calc::Separators &separators) {
             c = separators.decimal;
         else if (c == u'_')
             c = separators.thousands;
-        else if (c == u'.')
+        else if (c == u'^')
             c = otherMark;
     }
     return text;

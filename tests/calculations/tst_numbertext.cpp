@@ -15,17 +15,10 @@
 using namespace Qt::StringLiterals;
 
 using namespace calc;
+using testsupport::addBothPairs;
 using testsupport::localized;
 
 namespace {
-
-// Adds one row per separator pair; the row name tells the pair.
-template <typename... Values> void addBothPairs(const char *name, const Values &...values) {
-    for (const Separators &pair : {testsupport::commaSpace, testsupport::pointComma}) {
-        const QByteArray row = QByteArray(name) + " [" + QString(pair.decimal).toLatin1() + "]";
-        ((QTest::newRow(row.constData()) << pair) << ... << values);
-    }
-}
 
 QString repeated(const char *piece, int count) {
     return QString(QLatin1String(piece)).repeated(count);

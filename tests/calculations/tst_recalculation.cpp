@@ -99,7 +99,7 @@ void RecalculationTest::results_data() {
         QTest::addRow("aperture '%s' reads as 125", text)
             << 0 << QStringLiteral("Edit111=") + QLatin1String(text) << start;
     }
-    for (const char *text : {"", "abc", "1_250", "12.5", "0", ","}) {
+    for (const char *text : {"", "abc", "1_250", "12^5", "0", ","}) {
         QTest::addRow("aperture '%s' empties block 1 alone", text)
             << 0 << QStringLiteral("Edit111=") + QLatin1String(text)
             << emptyBlock1 + startBlock2 + startPlanetary;
