@@ -6,6 +6,7 @@
 #include "art.h"
 #include "combobox.h"
 #include "errorbox.h"
+#include "inputmarks.h"
 #include "recalculation.h"
 
 #include <QCloseEvent>
@@ -62,6 +63,7 @@ TForm1::TForm1(Locator locate, QWidget *parent)
     RadioGroup1->setItemText(1, tr("Ciel profond"));
     accessibility::updateNames(m_fields);
     connectHandlers();
+    m_marks = std::make_unique<InputMarks>(m_fields, this, &TForm1::currentSeparators);
 
     reportErrors([this] { FormCreate(); });
 }

@@ -36,6 +36,41 @@
     </message>
 </context>
 <context>
+    <name>InputMarks</name>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : le séparateur décimal est « %2 ».</source>
+        <translation>“%1” does not read as a number: the decimal separator is “%2”.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : les séparateurs de milliers n&apos;y sont pas admis.</source>
+        <translation>“%1” does not read as a number: thousands separators are not allowed.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : le séparateur décimal « %2 » n&apos;y doit figurer qu&apos;une fois.</source>
+        <translation>“%1” does not read as a number: the decimal separator “%2” may appear only once.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : il y manque des chiffres.</source>
+        <translation>“%1” does not read as a number: digits are missing.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : son exposant est trop grand.</source>
+        <translation>“%1” does not read as a number: its exponent is too large.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : il contient un espace.</source>
+        <translation>“%1” does not read as a number: it holds a space.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : le caractère « %2 » n&apos;y a pas sa place.</source>
+        <translation>“%1” does not read as a number: the character “%2” has no place in it.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : sa valeur est trop grande.</source>
+        <translation>“%1” does not read as a number: its value is too large.</translation>
+    </message>
+</context>
+<context>
     <name>Planning</name>
     <message>
         <source>sous-échantillonné</source>

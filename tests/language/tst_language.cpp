@@ -57,26 +57,32 @@ void LanguageTest::startUpFollowsTheEnvironment_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("telescopePage");
     QTest::addColumn<QString>("decimal");
-    QTest::newRow("no language variable") << QStringList() << u"fr"_s << u"Téléscope"_s << u"."_s;
+    QTest::addColumn<QString>("cellWidthMark");
+    const QString englishMark =
+        u"\u201C5,6\u201D does not read as a number: the decimal separator is \u201C.\u201D."_s;
+    const QString frenchMark =
+        u"« 5,6 » ne se lit pas comme un nombre : le séparateur décimal est « . »."_s;
+    QTest::newRow("no language variable")
+        << QStringList() << u"fr"_s << u"Téléscope"_s << u"."_s << frenchMark;
     QTest::newRow("French locale")
-        << QStringList{u"LANG=fr_FR.UTF-8"_s} << u"fr"_s << u"Téléscope"_s << u","_s;
+        << QStringList{u"LANG=fr_FR.UTF-8"_s} << u"fr"_s << u"Téléscope"_s << u","_s << QString();
     QTest::newRow("LANGUAGE=en") << QStringList{u"LANGUAGE=en"_s} << u"en"_s << u"Telescope"_s
-                                 << u"."_s;
+                                 << u"."_s << englishMark;
     QTest::newRow("LANG=en_US.UTF-8")
-        << QStringList{u"LANG=en_US.UTF-8"_s} << u"en"_s << u"Telescope"_s << u"."_s;
+        << QStringList{u"LANG=en_US.UTF-8"_s} << u"en"_s << u"Telescope"_s << u"."_s << englishMark;
     QTest::newRow("LANGUAGE=fr under LC_ALL English")
         << QStringList{u"LANGUAGE=fr"_s, u"LC_ALL=en_US.UTF-8"_s} << u"fr"_s << u"Téléscope"_s
-        << u"."_s;
+        << u"."_s << frenchMark;
     QTest::newRow("LANGUAGE=fr under LANG English")
         << QStringList{u"LANGUAGE=fr"_s, u"LANG=en_US.UTF-8"_s} << u"fr"_s << u"Téléscope"_s
-        << u"."_s;
+        << u"."_s << frenchMark;
     QTest::newRow("English messages, French numbers")
         << QStringList{u"LC_MESSAGES=en_GB.UTF-8"_s, u"LANG=fr_FR.UTF-8"_s} << u"en"_s
-        << u"Telescope"_s << u","_s;
+        << u"Telescope"_s << u","_s << QString();
     QTest::newRow("German, then English") << QStringList{u"LANGUAGE=de:en"_s, u"LANG=de_DE.UTF-8"_s}
-                                          << u"en"_s << u"Telescope"_s << u","_s;
+                                          << u"en"_s << u"Telescope"_s << u","_s << QString();
     QTest::newRow("German alone") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"fr"_s << u"Téléscope"_s
-                                  << u","_s;
+                                  << u","_s << QString();
 }
 
 void LanguageTest::startUpFollowsTheEnvironment() {
@@ -84,6 +90,7 @@ void LanguageTest::startUpFollowsTheEnvironment() {
     QFETCH(QString, language);
     QFETCH(QString, telescopePage);
     QFETCH(QString, decimal);
+    QFETCH(QString, cellWidthMark);
 
     QProcessEnvironment env;
     const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
@@ -103,7 +110,7 @@ void LanguageTest::startUpFollowsTheEnvironment() {
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 0);
     QStringList expected{u"language="_s + language, u"telescopePage="_s + telescopePage,
-                         u"decimal="_s + decimal};
+                         u"decimal="_s + decimal, u"cellWidthMark="_s + cellWidthMark};
     QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
              expected);
 }

@@ -1,5 +1,5 @@
 // The real window in both interface languages: a sample of its texts, its messages and
-// the About window's.
+// the About window's, and the marks on inputs whose text does not read as a number.
 #include "APropos.h"
 #include "AboutDlg.h"
 #include "combobox.h"
@@ -7,9 +7,13 @@
 #include "radiogroup.h"
 #include "windowfixture.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -18,10 +22,28 @@ using calc::Field;
 using language::Language;
 
 namespace in = calc::in;
+namespace io = calc::io;
 
 Q_DECLARE_METATYPE(language::Language)
 
 namespace {
+
+const QLocale englishNumbers(QLocale::English, QLocale::UnitedStates);
+
+// What a field's mark says: its explanation while the error icon shows (the tooltip,
+// which the accessible description repeats), empty while no mark and no stale text.
+QString markOf(const QLineEdit *edit) {
+    bool icon = false;
+    for (const QAction *action : edit->actions())
+        icon = icon || (action->isVisible() && !action->icon().isNull());
+    if (!icon)
+        return edit->toolTip().isEmpty() && edit->accessibleDescription().isEmpty()
+                   ? QString()
+                   : u"no icon, yet: "_s + edit->toolTip() + edit->accessibleDescription();
+    if (edit->accessibleDescription() != edit->toolTip())
+        return u"description differs: "_s + edit->accessibleDescription();
+    return edit->toolTip();
+}
 
 void addBothLanguages(const char *name, const QString &french, const QString &english) {
     QTest::newRow((name + " [fr]"_ba).constData()) << Language::French << french;
@@ -36,6 +58,19 @@ class InterfaceLanguageTest : public QObject {
 private:
     WindowFixture m_fixture;
 
+    static void showAndActivate(TForm1 &form) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    // Every field but those named carries no mark.
+    static void checkOnlyMarked(const TForm1 &form, std::initializer_list<Field> marked) {
+        for (const calc::FieldInfo &row : calc::fieldTable) {
+            if (std::find(marked.begin(), marked.end(), row.field) == marked.end())
+                QVERIFY2(markOf(WindowFixture::edit(form, row.field)).isEmpty(),
+                         row.control.data());
+        }
+    }
+
 private Q_SLOTS:
     void init() { m_fixture.reset(); }
     void cleanup() { language::install(Language::French); }
@@ -46,6 +81,13 @@ private Q_SLOTS:
     void errorMessage();
     void aboutWindowTexts_data();
     void aboutWindowTexts();
+    void startTextsUnderAnEnglishNumberLocale_data();
+    void startTextsUnderAnEnglishNumberLocale();
+    void pastedOtherDecimalMark_data();
+    void pastedOtherDecimalMark();
+    void everyInputOfTheTableIsMarked();
+    void marksFollowTheRoles();
+    void marksFollowALocaleChange();
 };
 
 // A sample of each kind of text: page and tab captions, unit words, a tooltip, list
@@ -158,6 +200,157 @@ void InterfaceLanguageTest::aboutWindowTexts() {
                             about.findChild<QLabel *>(u"Label4"_s)->text(),
                             FormatFileSize(1000, french), FormatFileSize(1048576, french)};
     QCOMPARE(shown.join(u'|'), texts);
+}
+
+// A first start under an English number locale: the cell sizes' "5,6" do not read, the
+// sensor outputs stay empty as before, and the two fields say why from the first showing
+// on, until their text reads.
+void InterfaceLanguageTest::startTextsUnderAnEnglishNumberLocale_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("mark");
+    addBothLanguages("cell sizes",
+                     u"« 5,6 » ne se lit pas comme un nombre : le séparateur décimal est « . »."_s,
+                     u"\u201C5,6\u201D does not read as a number: the decimal separator is "
+                     "\u201C.\u201D."_s);
+}
+
+void InterfaceLanguageTest::startTextsUnderAnEnglishNumberLocale() {
+    QFETCH(Language, language);
+    QFETCH(QString, mark);
+    QVERIFY(language::install(language));
+    QLocale::setDefault(englishNumbers);
+    auto form = m_fixture.makeForm();
+    QLineEdit *width = WindowFixture::edit(*form, in::cellWidth);
+    QLineEdit *height = WindowFixture::edit(*form, in::cellHeight);
+    QCOMPARE(markOf(width), QString()); // not before the window shows
+    QSignalSpy spy(form.get(), &TForm1::recalculated);
+    showAndActivate(*form);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(markOf(width), mark);
+    QCOMPARE(markOf(height), mark);
+    checkOnlyMarked(*form, {in::cellWidth, in::cellHeight});
+    QCOMPARE(width->text(), u"5,6"_s);
+    QCOMPARE(WindowFixture::edit(*form, calc::out::fieldWidth)->text(), QString());
+    QCOMPARE(WindowFixture::edit(*form, calc::out::resolvingPower)->text(), u"0.96"_s);
+
+    // Typed, "," enters "."; the mark goes as soon as the text reads.
+    width->setFocus();
+    width->end(false);
+    QTest::keyClick(width, Qt::Key_Backspace);
+    QCOMPARE(markOf(width), mark.replace(u"5,6"_s, u"5,"_s));
+    QTest::keyClick(width, Qt::Key_Backspace);
+    QCOMPARE(markOf(width), QString());
+    QTest::keyClicks(width, u",6"_s);
+    QCOMPARE(width->text(), u"5.6"_s);
+    QCOMPARE(markOf(width), QString());
+    QVERIFY(!markOf(height).isEmpty());
+    // Emptied, a field is not yet typed: no mark.
+    height->clear();
+    QCOMPARE(markOf(height), QString());
+}
+
+// Pasted text passes no key filter: it stays as pasted and says why it does not read.
+void InterfaceLanguageTest::pastedOtherDecimalMark_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("mark");
+    addBothLanguages("pasted point",
+                     u"« 12.5 » ne se lit pas comme un nombre : le séparateur décimal est « , »."_s,
+                     u"\u201C12.5\u201D does not read as a number: the decimal separator is "
+                     "\u201C,\u201D."_s);
+}
+
+void InterfaceLanguageTest::pastedOtherDecimalMark() {
+    QFETCH(Language, language);
+    QFETCH(QString, mark);
+    QVERIFY(language::install(language));
+    auto form = m_fixture.makeForm();
+    showAndActivate(*form);
+    checkOnlyMarked(*form, {});
+    QLineEdit *aperture = WindowFixture::edit(*form, in::aperture);
+    QApplication::clipboard()->setText(u"12.5"_s);
+    aperture->selectAll();
+    aperture->paste();
+    QCOMPARE(aperture->text(), u"12.5"_s);
+    QCOMPARE(markOf(aperture), mark);
+    QCOMPARE(WindowFixture::edit(*form, calc::out::resolvingPower)->text(), QString());
+    checkOnlyMarked(*form, {in::aperture});
+    QApplication::clipboard()->setText(u"12,5"_s);
+    aperture->selectAll();
+    aperture->paste();
+    QCOMPARE(markOf(aperture), QString());
+    QCOMPARE(WindowFixture::edit(*form, calc::out::resolvingPower)->text(), u"9,60"_s);
+}
+
+// Each input of the field table, whatever it holds, is judged; an output written with
+// the same text is not.
+void InterfaceLanguageTest::everyInputOfTheTableIsMarked() {
+    auto form = m_fixture.makeForm();
+    showAndActivate(*form);
+    int inputs = 0, editable = 0;
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        editable += WindowFixture::edit(*form, row.field)->isReadOnly() ? 0 : 1;
+    }
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        QLineEdit *field = WindowFixture::edit(*form, row.field);
+        const QString before = field->text();
+        field->setText(u"1O"_s);
+        if (form->fields().isInput(row.field)) {
+            ++inputs;
+            QCOMPARE(markOf(field), u"« 1O » ne se lit pas comme un nombre : le caractère « O » "
+                                    "n'y a pas sa place."_s);
+        } else {
+            QCOMPARE(markOf(field), QString());
+        }
+        field->setText(before);
+        QCOMPARE(markOf(field), QString());
+    }
+    QCOMPARE(inputs, editable);
+    QVERIFY(inputs > 0);
+}
+
+// Only inputs are marked: a field that becomes an output loses its mark, and gets it
+// back when it is an input again; no text changes on the way.
+void InterfaceLanguageTest::marksFollowTheRoles() {
+    auto form = m_fixture.makeForm();
+    showAndActivate(*form);
+    QLineEdit *apparent = WindowFixture::edit(*form, io::apparentSize);
+    apparent->setText(u"12 m"_s);
+    const QString why = u"« 12 m » ne se lit pas comme un nombre : il contient un espace."_s;
+    QCOMPARE(markOf(apparent), why);
+    QTest::mouseClick(WindowFixture::radio(*form, calc::mode::imageSizeEntered), Qt::LeftButton);
+    QCOMPARE(markOf(apparent), QString());
+    QCOMPARE(apparent->text(), u"12 m"_s);
+    checkOnlyMarked(*form, {}); // the image size, now the input, is empty: not yet typed
+    QTest::mouseClick(WindowFixture::radio(*form, calc::mode::apparentSizeEntered), Qt::LeftButton);
+    QCOMPARE(markOf(apparent), why);
+    checkOnlyMarked(*form, {io::apparentSize});
+
+    QTest::mouseClick(WindowFixture::radio(*form, calc::mode::focalRatioEntered), Qt::LeftButton);
+    QLineEdit *ratio = WindowFixture::edit(*form, io::focalRatio);
+    ratio->clear();
+    QTest::keyClicks(ratio, u"f/8"_s);
+    QCOMPARE(markOf(ratio),
+             u"« f/8 » ne se lit pas comme un nombre : le caractère « f » n'y a pas sa place."_s);
+    QTest::mouseClick(WindowFixture::radio(*form, calc::mode::focalLengthEntered), Qt::LeftButton);
+    QCOMPARE(markOf(ratio), QString());
+    QCOMPARE(ratio->text(), u"f/8"_s);
+}
+
+// The separators are read afresh: after a change of locale the same texts are judged
+// anew.
+void InterfaceLanguageTest::marksFollowALocaleChange() {
+    auto form = m_fixture.makeForm();
+    showAndActivate(*form);
+    QLineEdit *aperture = WindowFixture::edit(*form, in::aperture);
+    aperture->setText(u"12.5"_s);
+    QVERIFY(!markOf(aperture).isEmpty());
+    checkOnlyMarked(*form, {in::aperture});
+    QLocale::setDefault(englishNumbers);
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form.get(), &change);
+    QCOMPARE(markOf(aperture), QString());
+    QVERIFY(!markOf(WindowFixture::edit(*form, in::cellWidth)).isEmpty());
+    checkOnlyMarked(*form, {in::cellWidth, in::cellHeight});
 }
 
 QTEST_MAIN(InterfaceLanguageTest)
