@@ -34,6 +34,20 @@ void BM_ApertureKeystroke(benchmark::State &state) {
 }
 BENCHMARK(BM_ApertureKeystroke)->Unit(benchmark::kMicrosecond);
 
+// The same on the shown window, where each input's text is also judged for its mark:
+// a readable text, then one that is marked.
+void BM_ApertureKeystrokeShown(benchmark::State &state) {
+    Window w;
+    w.form.show();
+    QLineEdit *aperture = w.form.fields().edit(calc::in::aperture);
+    const QString texts[] = {QStringLiteral("125"),
+                             state.range(0) ? QStringLiteral("12.5x") : QStringLiteral("1250")};
+    int i = 0;
+    for (auto _ : state)
+        aperture->setText(texts[++i & 1]);
+}
+BENCHMARK(BM_ApertureKeystrokeShown)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv) {

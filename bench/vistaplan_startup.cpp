@@ -2,6 +2,7 @@
 // same entry steps as the program, against a settings file in a fresh folder.
 #include "Unit1.h"
 #include "art.h"
+#include "language.h"
 #include "startupprobe.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistaplan"));
     QApplication::setWindowIcon(art::programIcon());
+    language::install(language::forUser());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("vistaplan.ini"));
     TForm1 form([path] { return presets::SettingsLocation{path, QStringLiteral("vistaplan")}; });

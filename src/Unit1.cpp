@@ -6,6 +6,7 @@
 #include "art.h"
 #include "combobox.h"
 #include "errorbox.h"
+#include "inputmarks.h"
 #include "recalculation.h"
 
 #include <QCloseEvent>
@@ -57,8 +58,12 @@ TForm1::TForm1(Locator locate, QWidget *parent)
     link.setColor(QPalette::WindowText, Qt::blue);
     Label24->setPalette(link);
     Label24->installEventFilter(this);
+    // The object modes are a list in the window description, which is not translated.
+    RadioGroup1->setItemText(0, tr("Planètaire"));
+    RadioGroup1->setItemText(1, tr("Ciel profond"));
     accessibility::updateNames(m_fields);
     connectHandlers();
+    m_marks = std::make_unique<InputMarks>(m_fields, this, &TForm1::currentSeparators);
 
     reportErrors([this] { FormCreate(); });
 }
@@ -217,16 +222,14 @@ void TForm1::RadioButtonClick() {
 
 void TForm1::RadioGroup1Click() {
     const bool deepSky = RadioGroup1->itemIndex() == 1;
-    const auto caption = [](QLabel *label, const char *text) {
-        label->setText(QString::fromUtf8(text));
-    };
-    caption(Label17, deepSky ? "Distance :" : "Diamètre :");
-    caption(Label18, deepSky ? "a-l" : "km");
-    caption(Label19, "Résolution :");
-    caption(Label20, deepSky ? "a-l/pixels" : "km/pixels");
-    caption(Label21, deepSky ? "Dimension :" : "Distance :");
-    caption(Label22, deepSky ? "a-l" : "km");
-    caption(Label23, "ua");
+    const auto caption = [](QLabel *label, const QString &text) { label->setText(text); };
+    caption(Label17, deepSky ? tr("Distance :") : tr("Diamètre :"));
+    caption(Label18, deepSky ? tr("a-l") : tr("km"));
+    caption(Label19, tr("Résolution :"));
+    caption(Label20, deepSky ? tr("a-l/pixels") : tr("km/pixels"));
+    caption(Label21, deepSky ? tr("Dimension :") : tr("Distance :"));
+    caption(Label22, deepSky ? tr("a-l") : tr("km"));
+    caption(Label23, tr("ua"));
     accessibility::updateNames(m_fields);
     EditChange();
 }

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class InputMarks;
 class QKeyEvent;
 class QLineEdit;
 class TAPropos;
@@ -90,6 +92,7 @@ private:
     presets::PresetLists m_presets;
     TAPropos *APropos1;
     std::array<QMetaObject::Connection, calc::fieldCount> m_changeHandlers;
+    std::unique_ptr<InputMarks> m_marks;
     bool m_activated = false;
     bool m_centred = false;
 };

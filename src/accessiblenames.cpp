@@ -3,6 +3,7 @@
 #include "formfields.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -41,9 +42,9 @@ QString withoutColon(const QString &caption) {
 // Units drawn as signs are spoken as words.
 QString spokenUnit(const QString &unit) {
     if (unit == QLatin1String("\""))
-        return QStringLiteral("secondes d'arc");
+        return QCoreApplication::translate("accessibility", "secondes d'arc");
     if (unit == QStringLiteral("°"))
-        return QStringLiteral("degrés");
+        return QCoreApplication::translate("accessibility", "degrés");
     return unit;
 }
 
@@ -55,11 +56,10 @@ QString nameOf(const FormFields &fields, Field field) {
     if (name.isEmpty()) {
         name = pairedCaption; // a figure in other units shares its field's caption
     } else if (!pairedCaption.isEmpty()) {
-        const bool colon = name != withoutColon(name);
+        // The caption's own colon, " :" in French and ":" in English, ends the name.
+        const QString colon = name.mid(withoutColon(name).size());
         name = withoutColon(name) + QStringLiteral(" (") + withoutColon(pairedCaption) +
-               QLatin1Char(')');
-        if (colon)
-            name += QStringLiteral(" :");
+               QLatin1Char(')') + colon;
     }
     const QString unit = spokenUnit(own.unit);
     if (!unit.isEmpty())

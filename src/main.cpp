@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "art.h"
+#include "language.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistaplan"));
     QApplication::setWindowIcon(art::programIcon());
+    language::install(language::forUser());
     TForm1 Form1;
     Form1.show();
     return QApplication::exec();

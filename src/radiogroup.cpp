@@ -26,6 +26,13 @@ void TRadioGroup::setItems(const QStringList &items) {
     layoutButtons();
 }
 
+void TRadioGroup::setItemText(int index, const QString &text) {
+    if (index < 0 || index >= m_items.size())
+        return;
+    m_items[index] = text;
+    m_group->button(index)->setText(text);
+}
+
 int TRadioGroup::itemIndex() const {
     return m_group->checkedId();
 }

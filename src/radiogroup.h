@@ -21,6 +21,8 @@ public:
 
     QStringList items() const { return m_items; }
     void setItems(const QStringList &items);
+    // Another text for one item (a translation): the choice and the buttons stay.
+    void setItemText(int index, const QString &text);
     int itemIndex() const;
     void setItemIndex(int index);
     int columns() const { return m_columns; }

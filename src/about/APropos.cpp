@@ -5,6 +5,7 @@
 #include "numbertext.h"
 #include "versioninfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -102,14 +103,19 @@ bool TAPropos::fill() {
 }
 
 QString FormatFileSize(qint32 size, const calc::Separators &separators) {
-    static const char *const units[] = {"    o", " Ko", " Mo", " Go", " To"};
+    // Bytes are octets in French: "o", "Ko", "Mo"; other languages have their own.
+    static const char *const units[] = {
+        QT_TRANSLATE_NOOP("FormatFileSize", "    o"), QT_TRANSLATE_NOOP("FormatFileSize", " Ko"),
+        QT_TRANSLATE_NOOP("FormatFileSize", " Mo"), QT_TRANSLATE_NOOP("FormatFileSize", " Go"),
+        QT_TRANSLATE_NOOP("FormatFileSize", " To")};
     int digits = 1;
     for (qint64 limit = 10; size >= limit; limit *= 10)
         ++digits;
     const int group = (digits - 1) / 3;
     const int decimals = (digits - 1) % 3 == 2 ? 1 : 2;
     const long double divisor = std::pow(1024.0L, group);
-    return calc::formatFixed(size / divisor, decimals, separators) + QLatin1String(units[group]);
+    return calc::formatFixed(size / divisor, decimals, separators) +
+           QCoreApplication::translate("FormatFileSize", units[group]);
 }
 
 QString FormatFileSize(qint32 size) {

@@ -26,12 +26,12 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false) {
     return font;
 }
 
-// Where one version text goes: the label, and the words around the value; appending
-// keeps the label's current caption in front.
+// Where one version text goes: the label, and the words around the value (the words
+// before it translated); appending keeps the label's current caption in front.
 struct VersionPlace {
     const char16_t *key;
     QLabel *label;
-    const char16_t *prefix;
+    const char *prefix;
     const char16_t *suffix;
     bool append;
 };
@@ -91,16 +91,16 @@ namespace {
 // The ten keys, in the order they are read.
 std::array<VersionPlace, 10> versionPlaces(const Ui::About &w) {
     return {{
-        {u"CompanyName", w.Label1, u"", u"", false},
-        {u"ProductName", w.Label2, u"", u"", false},
-        {u"FileDescription", w.Label3, u"", u"", false},
-        {u"ProductVersion", w.Label4, u"Version ", u"", false},
-        {u"FileVersion", w.Label4, u" (Build ", u")", true},
-        {u"LegalCopyright", w.Label5, u"", u"", false},
-        {u"Comments", w.Label6, u"", u"", false},
-        {u"InternalName", w.URLLink1, u"", u"", false},
-        {u"OriginalFilename", w.Label8, u"", u"", false},
-        {u"LegalTrademarks", w.Label9, u"", u"", false},
+        {u"CompanyName", w.Label1, "", u"", false},
+        {u"ProductName", w.Label2, "", u"", false},
+        {u"FileDescription", w.Label3, "", u"", false},
+        {u"ProductVersion", w.Label4, QT_TRANSLATE_NOOP("TAbout", "Version "), u"", false},
+        {u"FileVersion", w.Label4, QT_TRANSLATE_NOOP("TAbout", " (Build "), u")", true},
+        {u"LegalCopyright", w.Label5, "", u"", false},
+        {u"Comments", w.Label6, "", u"", false},
+        {u"InternalName", w.URLLink1, "", u"", false},
+        {u"OriginalFilename", w.Label8, "", u"", false},
+        {u"LegalTrademarks", w.Label9, "", u"", false},
     }};
 }
 } // namespace
@@ -123,8 +123,8 @@ void TAbout::showVersionText(const QString &key, const QString &value) {
         if (key != QStringView(place.key))
             continue;
         const QString front = place.append ? place.label->text() : QString();
-        place.label->setText(front + QString::fromUtf16(place.prefix) + value +
-                             QString::fromUtf16(place.suffix));
+        const QString prefix = *place.prefix ? tr(place.prefix) : QString();
+        place.label->setText(front + prefix + value + QString::fromUtf16(place.suffix));
     }
     // The link sizes itself to its text.
     URLLink1->resize(URLLink1->sizeHint().width(), URLLink1->height());

@@ -7,7 +7,8 @@
 namespace presets {
 
 // A settings file that could not be written, or a text that it cannot hold. The
-// message is French and meant for the user; the window shows it in its error box.
+// message is in the interface language and meant for the user; the window shows it in
+// its error box.
 class SettingsError : public std::runtime_error {
 public:
     explicit SettingsError(const QString &message)

@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,8 @@ QString nativePath(const QString &path) {
 }
 
 QString writeFailure(const QString &path) {
-    return QStringLiteral("Ne peut écrire dans %1").arg(nativePath(path));
+    return QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
+        .arg(nativePath(path));
 }
 
 // A missing or unreadable file reads as empty, so every read gives its default.
@@ -193,15 +195,18 @@ QStringList SettingsFile::sections() const {
 void SettingsFile::checkStorable(const IniDocument &document, const QString &text) const {
     if (text.contains(u'\n') || text.contains(u'\r')) {
         throw SettingsError(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "presets::SettingsFile",
                 "Ne peut écrire dans %1 : un nom ou une valeur contient un saut de ligne.")
                 .arg(nativePath(m_path)));
     }
     QString unencodable;
     if (!document.canEncode(text, &unencodable)) {
-        throw SettingsError(QStringLiteral("Ne peut écrire dans %1 : le caractère « %2 » n'existe "
-                                           "pas dans le codage Windows-1252 de ce fichier.")
-                                .arg(nativePath(m_path), unencodable));
+        throw SettingsError(
+            QCoreApplication::translate("presets::SettingsFile",
+                                        "Ne peut écrire dans %1 : le caractère « %2 » n'existe pas "
+                                        "dans le codage Windows-1252 de ce fichier.")
+                .arg(nativePath(m_path), unencodable));
     }
 }
 

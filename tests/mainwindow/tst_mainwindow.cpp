@@ -4,6 +4,7 @@
 #include "AboutDlg.h"
 #include "combobox.h"
 #include "errorbox.h"
+#include "language.h"
 #include "radiogroup.h"
 #include "windowfixture.h"
 
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +46,7 @@ QString latin1(std::string_view text) {
 
 Q_DECLARE_METATYPE(calc::Switch)
 Q_DECLARE_METATYPE(calc::Field)
+Q_DECLARE_METATYPE(language::Language)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -480,15 +483,23 @@ void TestMainWindow::windowGeometry() {
     QVERIFY(heading.top() < line.top() && heading.bottom() > line.bottom());
 }
 
-// Every label's text is whole, and no label reaches the control beside it.
+// Every label's text is whole, and no label reaches the control beside it, in each
+// interface language.
 void TestMainWindow::captionsFitTheirPlace_data() {
+    QTest::addColumn<language::Language>("language");
     QTest::addColumn<int>("objectMode");
-    QTest::newRow("planetary captions") << 0;
-    QTest::newRow("deep sky captions") << 1;
+    for (const auto &[language, name] : {std::pair{language::Language::French, "French"},
+                                         std::pair{language::Language::English, "English"}}) {
+        QTest::addRow("%s planetary captions", name) << language << 0;
+        QTest::addRow("%s deep sky captions", name) << language << 1;
+    }
 }
 
 void TestMainWindow::captionsFitTheirPlace() {
+    QFETCH(language::Language, language);
     QFETCH(int, objectMode);
+    const auto french = qScopeGuard([] { language::install(language::Language::French); });
+    QVERIFY(language::install(language));
     auto form = makeForm();
     find<TRadioGroup>(*form, u"RadioGroup1")->setItemIndex(objectMode);
     for (QWidget *page : {find<QWidget>(*form, u"TabSheet3"), find<QWidget>(*form, u"TabSheet4"),

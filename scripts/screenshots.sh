@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Manual tool: photographs the real program in English under Xvfb, as docs/ shows it.
+#   scripts/screenshots.sh <build>/src/vistaplan docs
+# Writes <dir>/telescope-en.png and sensor-en.png (a sensor preset "Webcam" loaded),
+# sensor-en-mark.png (a first start: the French start texts "5,6" marked, the mark's
+# tooltip shown) and about-en.png. Needs xvfb, xauth, xdotool and imagemagick. The
+# program runs from a copy in a temporary folder, with its settings file beside it.
+set -euo pipefail
+program=$(realpath "$1")
+out=$(realpath -m "$2")
+if [ -z "${DISPLAY:-}" ] || [ "${SCREENSHOT_INNER:-}" != 1 ]; then
+    exec env SCREENSHOT_INNER=1 LANGUAGE=en LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+        xvfb-run -a -s "-screen 0 800x600x24" "$0" "$program" "$out"
+fi
+mkdir -p "$out"
+tmp=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+cp "$program" "$tmp/vistaplan"
+
+# The window is 569 x 385, centred on the 800 x 600 screen.
+window=569x385+115+107
+start() {
+    "$tmp/vistaplan" &
+    pid=$!
+    sleep 2
+    win=$(xdotool search --name '^Vistaplan$' | head -1)
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+}
+stop() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+shoot() { # <file> [crop]
+    import -window root "$tmp/screen.png"
+    convert "$tmp/screen.png" -crop "${2:-$window}" +repage "$out/$1"
+}
+# A crop one pixel around the window and wider, for a tooltip: the empty screen white.
+shootWide() { # <file> <width>
+    import -window root "$tmp/screen.png"
+    convert "$tmp/screen.png" -crop "$2x387+114+106" +repage \
+        -fill white -draw 'color 0,0 floodfill' "$out/$1"
+}
+
+# A first start: the cell sizes hold "5,6", which an English locale does not read.
+start
+xdotool key --window "$win" ctrl+Tab
+sleep 0.5
+# The mark sits at the right end of the horizontal cell size (field at 120, 40 on the page).
+xdotool mousemove 330 175
+sleep 0.3
+xdotool mousemove 342 182
+sleep 2
+shootWide sensor-en-mark.png 630
+stop
+
+cat >"$tmp/vistaplan.ini" <<'INI'
+[C_Webcam]
+CCDLenghtH=5.6
+CCDLenghtV=5.6
+CCDNumberH=659
+CCDNumberV=494
+FormatH=640
+FormatV=480
+[vistaplan]
+Telescope=
+Capteur=Webcam
+Objet=
+INI
+start
+xdotool mousemove 790 590
+shoot telescope-en.png
+xdotool key --window "$win" ctrl+Tab
+sleep 0.5
+shoot sensor-en.png
+xdotool key --window "$win" F1
+sleep 1.5
+shoot about-en.png

@@ -1,0 +1,416 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>About</name>
+    <message>
+        <source>A Propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FormatFileSize</name>
+    <message>
+        <source>    o</source>
+        <translation>    B</translation>
+    </message>
+    <message>
+        <source> Ko</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> Mo</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> Go</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> To</source>
+        <translation> TB</translation>
+    </message>
+</context>
+<context>
+    <name>InputMarks</name>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : le séparateur décimal est « %2 ».</source>
+        <translation>“%1” does not read as a number: the decimal separator is “%2”.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : les séparateurs de milliers n&apos;y sont pas admis.</source>
+        <translation>“%1” does not read as a number: thousands separators are not allowed.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : le séparateur décimal « %2 » n&apos;y doit figurer qu&apos;une fois.</source>
+        <translation>“%1” does not read as a number: the decimal separator “%2” may appear only once.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : il y manque des chiffres.</source>
+        <translation>“%1” does not read as a number: digits are missing.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : son exposant est trop grand.</source>
+        <translation>“%1” does not read as a number: its exponent is too large.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : il contient un espace.</source>
+        <translation>“%1” does not read as a number: it holds a space.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : le caractère « %2 » n&apos;y a pas sa place.</source>
+        <translation>“%1” does not read as a number: the character “%2” has no place in it.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un nombre : sa valeur est trop grande.</source>
+        <translation>“%1” does not read as a number: its value is too large.</translation>
+    </message>
+</context>
+<context>
+    <name>Planning</name>
+    <message>
+        <source>sous-échantillonné</source>
+        <translation>undersampled</translation>
+    </message>
+    <message>
+        <source>bien échantillonné</source>
+        <translation>well sampled</translation>
+    </message>
+    <message>
+        <source>sur-échantillonné</source>
+        <translation>oversampled</translation>
+    </message>
+    <message>
+        <source>sans Barlow ni réducteur</source>
+        <translation>no Barlow or reducer</translation>
+    </message>
+    <message>
+        <source>réducteur ×%1</source>
+        <translation>reducer ×%1</translation>
+    </message>
+    <message>
+        <source>Barlow ×%1</source>
+        <translation>Barlow ×%1</translation>
+    </message>
+    <message>
+        <source>réducteur ×%1 à ×%2</source>
+        <translation>reducer ×%1 to ×%2</translation>
+    </message>
+    <message>
+        <source>Barlow ×%1 à ×%2</source>
+        <translation>Barlow ×%1 to ×%2</translation>
+    </message>
+    <message>
+        <source>×%1 à ×%2</source>
+        <translation>×%1 to ×%2</translation>
+    </message>
+    <message>
+        <source>tient dans le champ</source>
+        <translation>fits in the field</translation>
+    </message>
+    <message>
+        <source>tient seulement en diagonale</source>
+        <translation>fits only diagonally</translation>
+    </message>
+    <message>
+        <source>mosaïque de %1 × %2 champs</source>
+        <translation>mosaic of %1 × %2 fields</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3</source>
+        <translation>Object of %1 in a field of %2 × %3</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il tient dans le champ</source>
+        <translation>Object of %1 in a field of %2 × %3: it fits in the field</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il tient seulement en diagonale</source>
+        <translation>Object of %1 in a field of %2 × %3: it fits only diagonally</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il faut une mosaïque de %4 × %5 champs</source>
+        <translation>Object of %1 in a field of %2 × %3: it needs a mosaic of %4 × %5 fields</translation>
+    </message>
+    <message>
+        <source>Champ de %1 × %2</source>
+        <translation>Field of %1 × %2</translation>
+    </message>
+    <message>
+        <source>Objet de %1</source>
+        <translation>Object of %1</translation>
+    </message>
+    <message>
+        <source>Champ réel de l&apos;oculaire : %1</source>
+        <translation>True field of the eyepiece: %1</translation>
+    </message>
+    <message>
+        <source>Ni champ ni objet à montrer</source>
+        <translation>No field or object to show</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source> (Build </source>
+        <translation> (Build </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vistaplan</source>
+        <translation>Vistaplan</translation>
+    </message>
+    <message>
+        <source>Téléscope</source>
+        <translation>Telescope</translation>
+    </message>
+    <message>
+        <source>Paramètres :</source>
+        <translation>Presets:</translation>
+    </message>
+    <message>
+        <source>Paramètres : téléscope</source>
+        <translation>Presets: telescope</translation>
+    </message>
+    <message>
+        <source>Supprimer le téléscope</source>
+        <translation>Delete the telescope</translation>
+    </message>
+    <message>
+        <source>Enregistrer le téléscope</source>
+        <translation>Save the telescope</translation>
+    </message>
+    <message>
+        <source>Diamètre (D) :</source>
+        <translation>Aperture (D):</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Longueur focale (F)</source>
+        <translation>Focal length (F)</translation>
+    </message>
+    <message>
+        <source>Pouvoir séparateur :</source>
+        <translation>Resolving power:</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Rapport F/D :</source>
+        <translation>Focal ratio F/D:</translation>
+    </message>
+    <message>
+        <source>Focale de l&apos;occulaire :</source>
+        <translation>Eyepiece focal length:</translation>
+    </message>
+    <message>
+        <source>Grossissement :</source>
+        <translation>Magnification:</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Grossissement min. :</source>
+        <translation>Min. magnification:</translation>
+    </message>
+    <message>
+        <source>Grossissement moyen :</source>
+        <translation>Medium magnification:</translation>
+    </message>
+    <message>
+        <source>Grossissement max. :</source>
+        <translation>Max. magnification:</translation>
+    </message>
+    <message>
+        <source>Capteur CCD</source>
+        <translation>CCD sensor</translation>
+    </message>
+    <message>
+        <source>Paramètres : capteur CCD</source>
+        <translation>Presets: CCD sensor</translation>
+    </message>
+    <message>
+        <source>Supprimer le capteur</source>
+        <translation>Delete the sensor</translation>
+    </message>
+    <message>
+        <source>Enregistrer le capteur</source>
+        <translation>Save the sensor</translation>
+    </message>
+    <message>
+        <source>Taille de la cellule (H) :</source>
+        <translation>Cell size (H):</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>Taille de la cellule (V) :</source>
+        <translation>Cell size (V):</translation>
+    </message>
+    <message>
+        <source>Nombre de cellules (H) :</source>
+        <translation>Cell count (H):</translation>
+    </message>
+    <message>
+        <source>Nombre de cellules (V) :</source>
+        <translation>Cell count (V):</translation>
+    </message>
+    <message>
+        <source>Champ au foyer (H) :</source>
+        <translation>Field at focus (H):</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Champ au foyer (V) :</source>
+        <translation>Field at focus (V):</translation>
+    </message>
+    <message>
+        <source>Format de capture (H) :</source>
+        <translation>Capture format (H):</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Format de capture (V) :</source>
+        <translation>Capture format (V):</translation>
+    </message>
+    <message>
+        <source>Champ par pixels (H) :</source>
+        <translation>Field per pixel (H):</translation>
+    </message>
+    <message>
+        <source>Champ par pixels (V) :</source>
+        <translation>Field per pixel (V):</translation>
+    </message>
+    <message>
+        <source>Capture d&apos;image</source>
+        <translation>Image capture</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;un objet :</source>
+        <translation>Object measurement:</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;objet</source>
+        <translation>Delete the object</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;objet</source>
+        <translation>Save the object</translation>
+    </message>
+    <message>
+        <source>Dimension visuelle :</source>
+        <translation>Apparent size:</translation>
+    </message>
+    <message>
+        <source>Diamètre :</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Dimension image :</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>Résolution :</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>km/pixels</source>
+        <translation>km/pixel</translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>Object type</translation>
+    </message>
+    <message>
+        <source>Distance :</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>ua</source>
+        <translation>AU</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Planètaire</source>
+        <translation>Planetary</translation>
+    </message>
+    <message>
+        <source>Ciel profond</source>
+        <translation>Deep sky</translation>
+    </message>
+    <message>
+        <source>a-l</source>
+        <translation>ly</translation>
+    </message>
+    <message>
+        <source>a-l/pixels</source>
+        <translation>ly/pixel</translation>
+    </message>
+    <message>
+        <source>Dimension :</source>
+        <translation>Size:</translation>
+    </message>
+</context>
+<context>
+    <name>accessibility</name>
+    <message>
+        <source>secondes d&apos;arc</source>
+        <translation>arcseconds</translation>
+    </message>
+    <message>
+        <source>degrés</source>
+        <translation>degrees</translation>
+    </message>
+</context>
+<context>
+    <name>presets::SettingsFile</name>
+    <message>
+        <source>Ne peut écrire dans %1</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : un nom ou une valeur contient un saut de ligne.</source>
+        <translation>Cannot write to %1: a name or a value holds a line break.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : le caractère « %2 » n&apos;existe pas dans le codage Windows-1252 de ce fichier.</source>
+        <translation>Cannot write to %1: the character “%2” does not exist in the Windows-1252 encoding of this file.</translation>
+    </message>
+</context>
+</TS>
