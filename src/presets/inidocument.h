@@ -3,6 +3,7 @@
 #include "textcodec.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -15,11 +16,15 @@ namespace presets {
 // exact bytes, so comments, blank lines, foreign sections and keys, the encoding and
 // the line ends of the file all come back unchanged when it is written out.
 //
-// Format rules: a line whose first non-blank character is "[" and that holds a "]"
+// Format rules: a line ends at LF, CR LF or a lone CR, so no name or value read holds
+// a line break. A line whose first non-blank character is "[" and that holds a "]"
 // opens a section named by everything between that "[" and the LAST "]" (so names
 // may hold "]"); any other line holding "=" and not starting with ";" is an entry,
 // its key the trimmed text before the first "=", its value everything after it,
 // verbatim. Section names compare exactly, keys without regard to case.
+//
+// Reading, listing and every edit take time in proportion to the text's length: a
+// file with a hundred thousand presets stays quick.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -40,26 +45,35 @@ public:
     void eraseSection(const QString &section);
 
 private:
-    enum class LineKind { Other, Header, Entry };
+    enum class LineKind : quint8 { Other, Header, Entry };
+    enum class LineEnd : quint8 { None, Lf, CrLf, Cr };
+    // A line read from the file points into m_text; a line written since holds its
+    // own bytes.
     struct Line {
-        QByteArray bytes; // without its line end
-        QByteArray eol;   // empty on a last line that has none
+        qsizetype start = 0;
+        qsizetype length = 0;
+        qsizetype equals = -1; // entry: where its "=" is
+        QByteArray written;
+        bool isWritten = false;
         LineKind kind = LineKind::Other;
-        QString name;    // section name or key
-        QString keyText; // entry: the text before "=", as written
-        QString value;   // entry: the text after "="
+        LineEnd end = LineEnd::None;
+        QString name; // header: the section name
     };
 
-    Line makeLine(const QByteArray &bytes, const QByteArray &eol) const;
-    Line makeLine(const QString &text) const;
-    qsizetype findHeader(const QString &section, qsizetype from = 0) const;
+    QByteArrayView bytes(const Line &line) const;
+    Line classify(Line line) const;
+    Line writtenLine(const QString &text, LineEnd end) const;
+    QString entryKey(const Line &line) const;
+    qsizetype findHeader(const QString &section) const;
     qsizetype sectionEnd(qsizetype header) const;
+    qsizetype findEntry(qsizetype header, const QString &key) const;
 
+    QByteArray m_text; // the file's bytes without the byte order mark
     std::vector<Line> m_lines;
     Encoding m_encoding = Encoding::Utf8;
-    QByteArray m_eol = "\n";
+    LineEnd m_end = LineEnd::Lf; // the line end of the lines added
     bool m_bom = false;
-    bool m_finalEol = true;
+    bool m_finalEnd = true;
 };
 
 } // namespace presets

@@ -25,6 +25,17 @@ int cp1252Byte(char16_t unit) {
     return -1;
 }
 
+qsizetype loneSurrogateAt(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
 bool isAscii(const QByteArray &bytes) {
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -38,12 +49,18 @@ bool isAscii(const QByteArray &bytes) {
 Encoding detectEncoding(const QByteArray &bytes) {
     if (isAscii(bytes))
         return bytes.contains("\r\n") ? Encoding::Windows1252 : Encoding::Utf8;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString unused = decoder.decode(bytes);
-    return decoder.hasError() ? Encoding::Windows1252 : Encoding::Utf8;
+    return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
-QString decodeText(const QByteArray &bytes, Encoding encoding) {
+bool isValidUtf8(const QByteArray &bytes) {
+    if (isAscii(bytes))
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString unused = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString decodeText(QByteArrayView bytes, Encoding encoding) {
     if (encoding == Encoding::Utf8)
         return QString::fromUtf8(bytes);
     QString text;
@@ -57,6 +74,11 @@ QString decodeText(const QByteArray &bytes, Encoding encoding) {
 
 bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable) {
     if (encoding == Encoding::Utf8) {
+        // UTF-8 would write a lone surrogate as "?", which reads back as another text.
+        if (const qsizetype at = loneSurrogateAt(text); at >= 0) {
+            *unencodable = text.mid(at, 1);
+            return false;
+        }
         *out = text.toUtf8();
         return true;
     }

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void saveAndDeleteThroughTheButtons();
     void objectPresetSwitchesModes();
     void failedWriteIsShownAndTheFileKept();
+    void strayCarriageReturnLoadsAndCloses();
 };
 
 void TestWindowPresets::exampleFileComesBackAtStart() {
@@ -175,6 +176,21 @@ void TestWindowPresets::failedWriteIsShownAndTheFileKept() {
     QTest::mouseClick(find<QPushButton>(&form, "BitBtn21"), Qt::LeftButton);
     QCOMPARE(m_errors, QStringList{QStringLiteral("Ne peut écrire dans ") + target + "."});
     QCOMPARE(readFile(), before);
+}
+
+// A file edited on another system: the selection's line ends in CR CR LF. The
+// remembered name loads its preset, and closing stores the selections again.
+void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
+    const QByteArray original = "[T_Newton]\r\nDiametre=200\r\nOcculaire=25\r\nRapport=0\r\n"
+                                "Focale=1250\r\n[Vistaplan]\r\nTelescope=Newton\r\r\nCapteur=\r\n"
+                                "Objet=\r\n";
+    writeFile(original);
+    auto form = makeForm();
+    QCOMPARE(find<QComboBox>(form.get(), "ComboBox1")->currentText(), QStringLiteral("Newton"));
+    QCOMPARE(text(form.get(), "Edit111"), QStringLiteral("200"));
+    form->close();
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(readFile(), original);
 }
 
 QTEST_MAIN(TestWindowPresets)
