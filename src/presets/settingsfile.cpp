@@ -1,13 +1,9 @@
 #include "settingsfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include "filestorage.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -26,37 +22,8 @@ QString writeFailure(const QString &path) {
     return QStringLiteral("Ne peut écrire dans %1").arg(nativePath(path));
 }
 
-// A missing or unreadable file reads as empty, so every read gives its default.
-QByteArray readFileBytes(const QString &path, bool *exists) {
-    *exists = false;
-    if (!QFileInfo(path).isFile())
-        return QByteArray();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    *exists = true;
-    return file.readAll();
-}
-
-// Writes a temporary beside the file and renames it over the file, so that a failure
-// leaves the old file whole. Unbuffered: a buffered QSaveFile reports a write cut
-// short by a full disk or a size limit as done and renames the cut file into place.
-bool replaceFile(const QString &path, const QByteArray &bytes) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 result = file.write(bytes.constData() + written, bytes.size() - written);
-        if (result <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        written += result;
-    }
-    return file.commit();
+QString readFailure(const QString &path) {
+    return QStringLiteral("Ne peut lire %1").arg(nativePath(path));
 }
 
 int hexDigit(QChar c) {
@@ -120,48 +87,15 @@ std::optional<int> parseInteger(QStringView text) {
 
 } // namespace
 
-SettingsLocation locateSettings(const QString &executablePath) {
-    const QFileInfo info(executablePath);
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString dir = executablePath.left(executablePath.size() - name.size());
-    return {dir + base + QStringLiteral(".ini"), base};
-}
-
-SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder) {
-    const SettingsLocation beside = locateSettings(executablePath);
-    if (QFileInfo(beside.path).isFile() || isWritableFolder(QFileInfo(executablePath).path()))
-        return beside;
-    return {QDir(userFolder).filePath(QFileInfo(beside.path).fileName()), beside.selectionSection};
-}
-
-SettingsLocation locateUserSettings(const QString &executablePath) {
-    return locateSettings(executablePath,
-                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-}
-
-bool isWritableFolder(const QString &folder) {
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return false;
-    if (::access(name.constData(), W_OK | X_OK) != 0)
-        return false;
-    return ::geteuid() != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-}
-
-bool isProtected(const QString &path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
-    return S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
-}
-
 SettingsFile::SettingsFile(const QString &path)
-    : m_path(path) {
-    bool exists = false;
-    m_document = IniDocument(readFileBytes(path, &exists));
+    : m_path(path)
+    , m_document(readAll()) {}
+
+QByteArray SettingsFile::readAll() const {
+    QByteArray bytes;
+    if (readWholeFile(m_path, &bytes) == ReadStatus::Failed)
+        throw SettingsError(readFailure(m_path));
+    return bytes;
 }
 
 QString SettingsFile::readText(const QString &section, const QString &key,
@@ -236,21 +170,39 @@ void SettingsFile::eraseSection(const QString &section) {
     m_changes.push_back(std::move(change));
 }
 
+IniDocument SettingsFile::withChanges(const QByteArray &bytes) const {
+    IniDocument document(bytes);
+    for (const Change &change : m_changes)
+        apply(document, change);
+    return document;
+}
+
 void SettingsFile::commit() {
     if (m_changes.empty())
         return;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        // No folder, no file: changes that leave nothing to write need no folder.
+        if (IniDocument document = withChanges(QByteArray()); document.toBytes().isEmpty()) {
+            m_document = std::move(document);
+            m_changes.clear();
+            return;
+        }
+        if (!QDir().mkpath(folder))
+            throw SettingsError(writeFailure(m_path));
+    }
     // Apply the changes to the file as it is now, so that what another user of the
     // file wrote since this one read it is kept.
-    bool exists = false;
-    const QByteArray onDisk = readFileBytes(m_path, &exists);
-    IniDocument document(onDisk);
-    for (const Change &change : m_changes)
-        apply(document, change);
+    QByteArray onDisk;
+    const ReadStatus status = readWholeFile(m_path, &onDisk);
+    if (status == ReadStatus::Failed)
+        throw SettingsError(readFailure(m_path));
+    IniDocument document = withChanges(onDisk);
     const QByteArray bytes = document.toBytes();
-    const bool unchanged = bytes == onDisk && (exists || bytes.isEmpty());
-    if (!unchanged && !replaceFile(m_path, bytes))
+    const bool unchanged = bytes == onDisk && (status == ReadStatus::Read || bytes.isEmpty());
+    if (!unchanged && !writeWholeFile(m_path, bytes, onDisk))
         throw SettingsError(writeFailure(m_path));
-    m_document = document;
+    m_document = std::move(document);
     m_changes.clear();
 }
 

@@ -2,6 +2,7 @@
 // the user's typing and clicks through QTest.
 #include "Unit1.h"
 #include "errorbox.h"
+#include "ordinaryuser.h"
 #include "radiogroup.h"
 
 #include <QComboBox>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void objectPresetSwitchesModes();
     void failedWriteIsShownAndTheFileKept();
     void strayCarriageReturnLoadsAndCloses();
+    void unreadableFileIsShownAndKept();
 };
 
 void TestWindowPresets::exampleFileComesBackAtStart() {
@@ -190,6 +192,27 @@ void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
     QCOMPARE(text(form.get(), "Edit111"), QStringLiteral("200"));
     form->close();
     QCOMPARE(m_errors, QStringList());
+    QCOMPARE(readFile(), original);
+}
+
+// A settings file this user may write but not read: the error box says so at start
+// and at close, and the file is left as it was.
+void TestWindowPresets::unreadableFileIsShownAndKept() {
+    const QByteArray original = "[T_Newton]\nDiametre=200\n[Vistaplan]\nTelescope=Newton\n";
+    writeFile(original);
+    QVERIFY(setMode(m_dir.path(), 0755));
+    QVERIFY(giveToOrdinaryUser(m_path));
+    QVERIFY(setMode(m_path, 0200));
+    {
+        const OrdinaryUser user;
+        auto form = makeForm();
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Ne peut lire ") + m_path + "."});
+        QCOMPARE(find<QComboBox>(form.get(), "ComboBox1")->count(), 0);
+        form->close();
+        QCOMPARE(m_errors.size(), 2);
+        QCOMPARE(m_errors.last(), m_errors.first());
+    }
+    QVERIFY(setMode(m_path, 0644));
     QCOMPARE(readFile(), original);
 }
 

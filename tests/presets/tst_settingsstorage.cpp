@@ -12,8 +12,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using presets::SettingsError;
 using presets::SettingsFile;
+
+namespace {
+
+struct Status {
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+};
+
+Status statusOf(const QString &path) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+        return {};
+    return {s.st_uid, s.st_gid, mode_t(s.st_mode & 07777)};
+}
+
+bool giveTo(const QString &path, uid_t owner, gid_t group) {
+    return ::chown(QFile::encodeName(path).constData(), owner, group) == 0;
+}
+
+// Owner and group that no account of the machine has, as a file of another user.
+constexpr uid_t otherOwner = 4242;
+constexpr gid_t otherGroup = 4343;
+
+} // namespace
 
 class TestSettingsStorage : public QObject {
     Q_OBJECT
@@ -92,6 +119,143 @@ private Q_SLOTS:
         again.writeText("vistaplan", "Objet", "Lune");
         again.commit();
         QCOMPARE(readBytes(m_ini), rewritten);
+    }
+
+    // The user may write the file but not read it (mode 200): that is an error, and
+    // nothing is written, for the file is not empty.
+    void unreadableFileIsAnError() {
+        const QByteArray original = "[T_Newton]\nDiametre=200\n[vistaplan]\nTelescope=Newton\n";
+        writeBytes(m_ini, original);
+        QVERIFY(giveToOrdinaryUser(m_ini));
+        QVERIFY(setMode(m_ini, 0200));
+        {
+            const OrdinaryUser user;
+            try {
+                SettingsFile file(m_ini);
+                QFAIL("an unreadable file was read as empty");
+            } catch (const SettingsError &error) {
+                QCOMPARE(error.message(), QStringLiteral("Ne peut lire ") + m_ini);
+            }
+            QCOMPARE(storeSelection(QStringLiteral("Lune")),
+                     QStringLiteral("Ne peut lire ") + m_ini);
+        }
+        QVERIFY(setMode(m_ini, 0644));
+        QCOMPARE(readBytes(m_ini), original);
+    }
+
+    // The file became unreadable between reading it and writing the change.
+    void fileUnreadableAtCommitKeepsIt() {
+        const QByteArray original = "[T_Newton]\nDiametre=200\n";
+        writeBytes(m_ini, original);
+        QVERIFY(giveToOrdinaryUser(m_ini));
+        {
+            const OrdinaryUser user;
+            SettingsFile file(m_ini);
+            file.writeText("vistaplan", "Telescope", "Newton");
+            QVERIFY(setMode(m_ini, 0200));
+            QVERIFY_THROWS_EXCEPTION(SettingsError, file.commit());
+        }
+        QVERIFY(setMode(m_ini, 0644));
+        QCOMPARE(readBytes(m_ini), original);
+    }
+
+    // A file that yields fewer bytes than its size (the kernel's own files do).
+    void shortReadIsAnError() {
+        const QString shortFile = QStringLiteral("/sys/kernel/profiling");
+        const QFileInfo info(shortFile);
+        if (!info.isFile() || readBytes(shortFile).size() >= info.size())
+            QSKIP("no file here reads shorter than its size");
+        QVERIFY_THROWS_EXCEPTION(SettingsError, SettingsFile{shortFile});
+    }
+
+    void rewriteKeepsOwnerGroupAndMode() {
+        if (!runningAsRoot())
+            QSKIP("only root can give a file to another owner");
+        writeBytes(m_ini, "[vistaplan]\nObjet=Mars\n");
+        QVERIFY(giveTo(m_ini, otherOwner, otherGroup));
+        QVERIFY(setMode(m_ini, 0640));
+        QCOMPARE(storeSelection(QStringLiteral("Lune")), QString());
+        QCOMPARE(readBytes(m_ini), QByteArray("[vistaplan]\nObjet=Lune\n"));
+        const Status status = statusOf(m_ini);
+        QCOMPARE(status.owner, otherOwner);
+        QCOMPARE(status.group, otherGroup);
+        QCOMPARE(status.mode, mode_t(0640));
+    }
+
+    // A user may write another user's file (mode 666) in a folder it may write, but
+    // a new file would be its own: the save fails rather than take the file over.
+    void ownerThatCannotBeKeptFails() {
+        if (!runningAsRoot())
+            QSKIP("only root can give a file to another owner");
+        const QByteArray original = "[vistaplan]\nObjet=Mars\n";
+        writeBytes(m_ini, original);
+        QVERIFY(giveTo(m_ini, otherOwner, otherGroup));
+        QVERIFY(setMode(m_ini, 0666));
+        {
+            const OrdinaryUser user;
+            QCOMPARE(storeSelection(QStringLiteral("Lune")),
+                     QStringLiteral("Ne peut écrire dans ") + m_ini);
+        }
+        QCOMPARE(readBytes(m_ini), original);
+        QCOMPARE(statusOf(m_ini).owner, otherOwner);
+        QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
+    }
+
+    // The folder is not the user's to write, the file is (mode 666): the save
+    // succeeds, in place, and the file stays whose it was.
+    void writableFileInReadOnlyFolder() {
+        const QByteArray original = "; réglages communs\n[vistaplan]\r\nObjet=Mars\n";
+        writeBytes(m_ini, original + QByteArray(3000, ';') + '\n');
+        QVERIFY(setMode(m_ini, 0666));
+        const Status before = statusOf(m_ini);
+        QVERIFY(setMode(m_folder, 0555));
+        {
+            const OrdinaryUser user;
+            QCOMPARE(storeSelection(QStringLiteral("Io")), QString());
+        }
+        // Shorter than before: nothing of the old text is left at the end.
+        QCOMPARE(readBytes(m_ini),
+                 "; réglages communs\n[vistaplan]\r\nObjet=Io\n" + QByteArray(3000, ';') + '\n');
+        const Status after = statusOf(m_ini);
+        QCOMPARE(after.owner, before.owner);
+        QCOMPARE(after.mode, mode_t(0666));
+        QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
+    }
+
+    // A rewrite in place that cannot be completed (here: a limit on file sizes, as a
+    // full disk would) leaves the old text whole.
+    void failedWriteInPlaceKeepsOldFile() {
+        const QByteArray original = "[vistaplan]\nObjet=Mars\n";
+        writeBytes(m_ini, original);
+        QVERIFY(setMode(m_ini, 0666));
+        QVERIFY(setMode(m_folder, 0555));
+        {
+            const OrdinaryUser user;
+            const FileSizeLimit limit(original.size() + 10);
+            QCOMPARE(storeSelection(QString(100, u'L')),
+                     QStringLiteral("Ne peut écrire dans ") + m_ini);
+        }
+        QCOMPARE(readBytes(m_ini), original);
+    }
+
+    // A file the program creates gets the mode the user's umask gives any new file.
+    void newFileTakesTheUsualMode() {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(storeSelection(QStringLiteral("Lune")), QString());
+        QCOMPARE(statusOf(m_ini).mode, mode_t(0666 & ~mask));
+    }
+
+    // A settings path that is a symbolic link: the file it points to is rewritten,
+    // and the link stays.
+    void symbolicLinkIsFollowed() {
+        const QString target = m_dir.filePath(QStringLiteral("elsewhere.ini"));
+        writeBytes(target, "[vistaplan]\nObjet=Mars\n");
+        QVERIFY(QFile::link(target, m_ini));
+        QCOMPARE(storeSelection(QStringLiteral("Lune")), QString());
+        QVERIFY(QFileInfo(m_ini).isSymLink());
+        QCOMPARE(readBytes(target), QByteArray("[vistaplan]\nObjet=Lune\n"));
+        QFile::remove(target);
     }
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace presets {
+
+// Where the settings live: the file, and the section that holds the last selections.
+struct SettingsLocation {
+    QString path;
+    QString selectionSection;
+};
+
+// The executable's path with its extension replaced by ".ini" (a name without a
+// dot gets ".ini" appended); the section is the executable's name without extension.
+SettingsLocation locateSettings(const QString &executablePath);
+
+// The same file name and section, kept beside the executable when this user may write
+// its folder or a settings file already sits there (a portable copy, a build tree);
+// otherwise in userFolder. An installed program in a system folder thus keeps each
+// user's presets in that user's own folder.
+SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder);
+
+// locateSettings() with the user's configuration folder of this application
+// (~/.config/<application name>): the location the window uses.
+SettingsLocation locateUserSettings(const QString &executablePath);
+
+// Whether this user may create files in the folder. access() for an ordinary user (it
+// knows ACLs and read-only mounts); root passes every access() test, so for root a
+// folder counts as writable only when its mode has a write bit.
+bool isWritableFolder(const QString &folder);
+
+// True when a regular file exists at the path and its owner may not write it. Read
+// from the mode bits: access() says "writable" to root whatever the mode.
+bool isProtected(const QString &path);
+
+} // namespace presets
