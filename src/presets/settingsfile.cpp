@@ -1,6 +1,7 @@
 #include "settingsfile.h"
 
 #include "filestorage.h"
+#include "settingslock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,9 +90,13 @@ std::optional<int> parseInteger(QStringView text) {
 
 SettingsFile::SettingsFile(const QString &path)
     : m_path(path)
-    , m_document(readAll()) {}
+    , m_document(readLocked()) {}
 
-QByteArray SettingsFile::readAll() const {
+QByteArray SettingsFile::readLocked() const {
+    // Without a file there is nothing to wait for: a rewrite renames a whole file in.
+    std::optional<SettingsLock> lock;
+    if (QFileInfo::exists(m_path))
+        lock.emplace(m_path);
     QByteArray bytes;
     if (readWholeFile(m_path, &bytes) == ReadStatus::Failed)
         throw SettingsError(readFailure(m_path));
@@ -191,6 +196,9 @@ void SettingsFile::commit() {
         if (!QDir().mkpath(folder))
             throw SettingsError(writeFailure(m_path));
     }
+    const SettingsLock lock(m_path);
+    if (lock.timedOut())
+        throw SettingsError(writeFailure(m_path));
     // Apply the changes to the file as it is now, so that what another user of the
     // file wrote since this one read it is kept.
     QByteArray onDisk;

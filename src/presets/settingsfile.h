@@ -15,7 +15,9 @@ namespace presets {
 // One use of the settings file, created and dropped within one handler. It reads the
 // file when created; writes and erasures change only the copy in memory until
 // commit(), which applies them to the file as it then is on disk and rewrites it (see
-// writeWholeFile). A failure leaves the file as it was. Nothing is locked.
+// writeWholeFile). A failure leaves the file as it was. Each reading, and each
+// commit's reading, changing and rewriting, holds the file's lock (SettingsLock), so
+// that what another running copy of the program saves meanwhile is kept.
 class SettingsFile {
 public:
     // A missing file reads as empty. Throws SettingsError("Ne peut lire <path>") when
@@ -53,7 +55,7 @@ private:
         QString value;
     };
 
-    QByteArray readAll() const;
+    QByteArray readLocked() const;
     IniDocument withChanges(const QByteArray &bytes) const;
     void checkStorable(const IniDocument &document, const QString &text) const;
     void apply(IniDocument &document, const Change &change) const;
