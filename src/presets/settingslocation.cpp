@@ -11,6 +11,18 @@
 namespace presets {
 namespace {
 
+// Compared as the system resolves them: /bin may be a link to /usr/bin.
+bool isInstalled(const QString &executablePath, const QStringList &installFolders) {
+    const QString folder = QFileInfo(QFileInfo(executablePath).absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    for (const QString &installFolder : installFolders) {
+        if (QFileInfo(installFolder).canonicalFilePath() == folder)
+            return true;
+    }
+    return false;
+}
+
 SettingsLocation inFolder(const QString &folder, const SettingsLocation &beside) {
     return {QDir(folder).filePath(QFileInfo(beside.path).fileName()), beside.selectionSection};
 }
@@ -26,16 +38,24 @@ SettingsLocation locateSettings(const QString &executablePath) {
     return {dir + base + QStringLiteral(".ini"), base};
 }
 
-SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder) {
+SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder,
+                                const QStringList &installFolders) {
     const SettingsLocation beside = locateSettings(executablePath);
+    if (isInstalled(executablePath, installFolders))
+        return inFolder(userFolder, beside);
     if (QFileInfo(beside.path).isFile() || isWritableFolder(QFileInfo(executablePath).path()))
         return beside;
     return inFolder(userFolder, beside);
 }
 
+QStringList configuredInstallFolders() {
+    return QString::fromUtf8(VISTAPLAN_INSTALL_FOLDERS).split(u':', Qt::SkipEmptyParts);
+}
+
 SettingsLocation locateUserSettings(const QString &executablePath) {
     return locateSettings(executablePath,
-                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                          configuredInstallFolders());
 }
 
 bool isWritableFolder(const QString &folder) {

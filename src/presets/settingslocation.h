@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace presets {
 
@@ -14,14 +15,21 @@ struct SettingsLocation {
 // dot gets ".ini" appended); the section is the executable's name without extension.
 SettingsLocation locateSettings(const QString &executablePath);
 
-// The same file name and section, kept beside the executable when this user may write
-// its folder or a settings file already sits there (a portable copy, a build tree);
-// otherwise in userFolder. An installed program in a system folder thus keeps each
-// user's presets in that user's own folder.
-SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder);
+// The same file name and section, in one of two folders. An installed program, its
+// executable in one of installFolders, keeps its settings in userFolder whoever runs
+// it, root included, and never reads or writes a file beside itself: one run as root
+// must not leave a file there that every user would then share. Any other copy (a
+// portable one, a build tree) keeps them beside the executable when this user may
+// write its folder or a settings file already sits there, otherwise in userFolder.
+SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder,
+                                const QStringList &installFolders = {});
+
+// The folders this build installs its executable to (the configured one and the
+// Debian package's), fixed when the build was configured.
+QStringList configuredInstallFolders();
 
 // locateSettings() with the user's configuration folder of this application
-// (~/.config/<application name>): the location the window uses.
+// (~/.config/<application name>) and configuredInstallFolders(): the location the window uses.
 SettingsLocation locateUserSettings(const QString &executablePath);
 
 // Whether this user may create files in the folder. access() for an ordinary user (it
