@@ -3,17 +3,16 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 
 namespace presets {
 namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
-qsizetype firstNonBlank(QByteArrayView bytes) {
-    qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
-        ++i;
-    return i;
+const char *find(const char *from, const char *end, char c) {
+    const void *found = std::memchr(from, c, std::size_t(end - from));
+    return found ? static_cast<const char *>(found) : end;
 }
 
 } // namespace
@@ -27,7 +26,7 @@ IniDocument::IniDocument(const QByteArray &bytes)
     // A byte order mark says UTF-8 only when the text is UTF-8: any other text keeps
     // its bytes through Windows-1252, which decodes every byte and encodes it back.
     m_encoding = m_bom && isValidUtf8(m_text) ? Encoding::Utf8 : detectEncoding(m_text);
-    if (m_text.contains("\r\n"))
+    if (containsCrLf(m_text))
         m_end = LineEnd::CrLf;
     else if (m_text.contains('\n'))
         m_end = LineEnd::Lf;
@@ -37,111 +36,163 @@ IniDocument::IniDocument(const QByteArray &bytes)
         m_end = m_encoding == Encoding::Windows1252 ? LineEnd::CrLf : LineEnd::Lf;
     m_finalEnd = m_text.isEmpty() || m_text.endsWith('\n') || m_text.endsWith('\r');
 
-    const char *data = m_text.constData();
-    const qsizetype size = m_text.size();
-    m_lines.reserve(std::size_t(std::count(data, data + size, '\n')) + 1);
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype stop = start;
-        while (stop < size && data[stop] != '\n' && data[stop] != '\r')
-            ++stop;
+    const char *const begin = m_text.constData();
+    const char *const end = begin + m_text.size();
+    std::size_t lineFeeds = 0;
+    for (const char *at = find(begin, end, '\n'); at != end; at = find(at + 1, end, '\n'))
+        ++lineFeeds;
+    m_lines.reserve(lineFeeds + 1);
+    const char *start = begin;
+    const char *lf = find(begin, end, '\n');
+    while (start < end) {
+        if (lf < start)
+            lf = find(start, end, '\n');
+        // A carriage return before the next line feed ends a line of its own, unless
+        // the line feed follows it.
+        const char *stop = find(start, lf, '\r');
         Line line;
-        line.start = start;
-        line.length = stop - start;
-        if (stop == size) {
-            start = size;
-        } else if (data[stop] == '\n') {
+        line.start = start - begin;
+        line.length = qint32(stop - start);
+        if (stop == end) {
+            start = end;
+        } else if (*stop == '\n') {
             line.end = LineEnd::Lf;
             start = stop + 1;
-        } else if (stop + 1 < size && data[stop + 1] == '\n') {
+        } else if (stop + 1 == lf && lf != end) {
             line.end = LineEnd::CrLf;
-            start = stop + 2;
+            start = lf + 1;
         } else {
             line.end = LineEnd::Cr;
             start = stop + 1;
         }
-        m_lines.push_back(classify(std::move(line)));
+        classify(line);
+        m_lines.push_back(line);
     }
 }
 
 QByteArrayView IniDocument::bytes(const Line &line) const {
-    if (line.isWritten)
-        return line.written;
-    return QByteArrayView(m_text).sliced(line.start, line.length);
+    if (line.written >= 0)
+        return m_written[std::size_t(line.written)];
+    return QByteArrayView(m_text.constData() + line.start, line.length);
 }
 
 // The ASCII characters that mark headers and entries are single bytes in both
 // encodings, so a line is told apart by its bytes; only names are decoded.
-IniDocument::Line IniDocument::classify(Line line) const {
+void IniDocument::classify(Line &line) {
     const QByteArrayView text = bytes(line);
-    const qsizetype first = firstNonBlank(text);
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const char *first = begin;
+    while (first < end && (*first == ' ' || *first == '\t'))
+        ++first;
     line.kind = LineKind::Other;
     line.equals = -1;
-    line.name.clear();
-    if (first < text.size() && text[first] == '[') {
-        const qsizetype close = text.lastIndexOf(']');
-        if (close > first) {
+    line.name = -1;
+    if (first < end && *first == '[') {
+        const void *close = ::memrchr(first, ']', std::size_t(end - first));
+        if (close && close != first) {
             line.kind = LineKind::Header;
-            line.name = decodeText(text.sliced(first + 1, close - first - 1), m_encoding);
-            return line;
+            line.name = qint32(m_names.size());
+            m_names.append(decodeText(QByteArrayView(first + 1, static_cast<const char *>(close)),
+                                      m_encoding));
+            return;
         }
     }
-    const qsizetype equals = text.indexOf('=');
-    if (equals >= 0 && !(first < text.size() && text[first] == ';')) {
+    const char *equals = find(begin, end, '=');
+    if (equals != end && !(first < end && *first == ';')) {
         line.kind = LineKind::Entry;
-        line.equals = equals;
+        line.equals = qint32(equals - begin);
     }
-    return line;
 }
 
-IniDocument::Line IniDocument::writtenLine(const QString &text, LineEnd end) const {
-    Line line;
+IniDocument::Line IniDocument::writtenLine(const QString &text) {
+    QByteArray encoded;
     QString unused;
-    encodeText(text, m_encoding, &line.written, &unused);
-    line.isWritten = true;
-    line.end = end;
-    return classify(std::move(line));
+    encodeText(text, m_encoding, &encoded, &unused);
+    Line line;
+    line.written = qint32(m_written.size());
+    m_written.push_back(encoded);
+    line.end = m_end;
+    classify(line);
+    return line;
 }
 
 QString IniDocument::entryKey(const Line &line) const {
     return decodeText(bytes(line).first(line.equals), m_encoding).trimmed();
 }
 
+bool IniDocument::isHeader(const Line &line, const QString &section) const {
+    return line.kind == LineKind::Header && m_names.at(line.name) == section;
+}
+
 QByteArray IniDocument::toBytes() const {
-    static const QByteArray ends[] = {QByteArray(), "\n", "\r\n", "\r"};
+    static const QByteArrayView ends[] = {QByteArrayView(), "\n", "\r\n", "\r"};
     QByteArray out;
-    out.reserve(m_text.size() + 3);
+    qsizetype size = utf8Bom.size() + m_text.size();
+    for (const QByteArray &line : m_written)
+        size += line.size() + 2;
+    out.reserve(size);
     if (m_bom)
         out += utf8Bom;
+    // Lines read with their line end lie one after the other in m_text: a run of
+    // them is copied at once.
+    const char *run = nullptr;
+    qsizetype runLength = 0;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines[i];
+        const bool last = i + 1 == m_lines.size();
+        if (line.written < 0 && line.end != LineEnd::None && (!last || m_finalEnd)) {
+            const char *from = m_text.constData() + line.start;
+            const qsizetype length = line.length + ends[std::size_t(line.end)].size();
+            if (run && run + runLength == from) {
+                runLength += length;
+            } else {
+                out.append(run, runLength);
+                run = from;
+                runLength = length;
+            }
+            continue;
+        }
+        out.append(run, runLength);
+        run = nullptr;
+        runLength = 0;
         out += bytes(line);
         // A file that had no final line end keeps it that way.
-        if (i + 1 < m_lines.size() || m_finalEnd)
+        if (!last || m_finalEnd)
             out += ends[std::size_t(line.end == LineEnd::None ? m_end : line.end)];
     }
+    out.append(run, runLength);
     return out;
 }
 
-QStringList IniDocument::sections() const {
-    QStringList names;
-    QSet<QString> seen;
-    for (const Line &line : m_lines) {
-        if (line.kind != LineKind::Header)
-            continue;
-        const qsizetype before = seen.size();
-        seen.insert(line.name);
-        if (seen.size() > before)
-            names.append(line.name);
+// Every value read looks its section up, and every list refill lists them all: one
+// pass over the lines serves both until the next erasure.
+const IniDocument::Index &IniDocument::index() const {
+    if (!m_index) {
+        Index index;
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            const Line &line = m_lines[i];
+            if (line.kind != LineKind::Header)
+                continue;
+            const QString &name = m_names.at(line.name);
+            const qsizetype before = index.headers.size();
+            qsizetype &first = index.headers[name];
+            if (index.headers.size() > before) {
+                first = qsizetype(i);
+                index.sections.append(name);
+            }
+        }
+        m_index = std::move(index);
     }
-    return names;
+    return *m_index;
+}
+
+QStringList IniDocument::sections() const {
+    return index().sections;
 }
 
 qsizetype IniDocument::findHeader(const QString &section) const {
-    const auto found = std::find_if(m_lines.begin(), m_lines.end(), [&](const Line &line) {
-        return line.kind == LineKind::Header && line.name == section;
-    });
-    return found == m_lines.end() ? -1 : qsizetype(found - m_lines.begin());
+    return index().headers.value(section, -1);
 }
 
 // One past the section's last line: the next header, or the end of the text.
@@ -178,12 +229,16 @@ bool IniDocument::canEncode(const QString &text, QString *unencodable) const {
     return encodeText(text, m_encoding, &unused, unencodable);
 }
 
+// The section list and the header index follow each change as it is made: a save
+// writes several keys, each of which looks its section up again.
 void IniDocument::setValue(const QString &section, const QString &key, const QString &value) {
     const qsizetype header = findHeader(section);
     if (header < 0) {
         // A new section goes at the end of the text.
-        m_lines.push_back(writtenLine(u'[' + section + u']', m_end));
-        m_lines.push_back(writtenLine(key + u'=' + value, m_end));
+        m_lines.push_back(writtenLine(u'[' + section + u']'));
+        m_index->headers.insert(section, qsizetype(m_lines.size() - 1));
+        m_index->sections.append(section);
+        m_lines.push_back(writtenLine(key + u'=' + value));
         return;
     }
     if (const qsizetype entry = findEntry(header, key); entry >= 0) {
@@ -192,9 +247,16 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
         QByteArray encoded;
         QString unused;
         encodeText(value, m_encoding, &encoded, &unused);
-        line.written = bytes(line).first(line.equals + 1).toByteArray() + encoded;
-        line.isWritten = true;
-        line = classify(std::move(line));
+        QByteArray text = bytes(line).first(line.equals + 1).toByteArray() + encoded;
+        if (line.written < 0) {
+            line.written = qint32(m_written.size());
+            m_written.push_back(text);
+        } else {
+            m_written[std::size_t(line.written)] = text;
+        }
+        classify(line);
+        if (line.kind != LineKind::Entry)
+            m_index.reset(); // a key starting with "[" took a value ending in "]"
         return;
     }
     qsizetype insertAt = header + 1;
@@ -203,20 +265,23 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
         if (m_lines[std::size_t(i)].kind == LineKind::Entry)
             insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + insertAt, writtenLine(key + u'=' + value, m_end));
+    m_lines.insert(m_lines.begin() + insertAt, writtenLine(key + u'=' + value));
+    for (qsizetype &line : m_index->headers) {
+        if (line >= insertAt)
+            ++line;
+    }
 }
 
 void IniDocument::eraseSection(const QString &section) {
+    if (findHeader(section) < 0)
+        return;
+    m_index.reset();
     // One pass that keeps every line outside the section's occurrences.
     std::size_t kept = 0;
     std::size_t i = 0;
     while (i < m_lines.size()) {
-        const Line &line = m_lines[i];
-        if (line.kind != LineKind::Header || line.name != section) {
-            if (kept != i)
-                m_lines[kept] = std::move(m_lines[i]);
-            ++kept;
-            ++i;
+        if (!isHeader(m_lines[i], section)) {
+            m_lines[kept++] = m_lines[i++];
             continue;
         }
         // Blank and comment lines just before the next section belong to what follows.
@@ -225,7 +290,7 @@ void IniDocument::eraseSection(const QString &section) {
         while (from > i + 1 && m_lines[from - 1].kind == LineKind::Other)
             --from;
         for (std::size_t j = from; j < end; ++j)
-            m_lines[kept++] = std::move(m_lines[j]);
+            m_lines[kept++] = m_lines[j];
         i = end;
     }
     m_lines.resize(kept);

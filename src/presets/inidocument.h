@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +24,8 @@ namespace presets {
 // its key the trimmed text before the first "=", its value everything after it,
 // verbatim. Section names compare exactly, keys without regard to case.
 //
-// Reading, listing and every edit take time in proportion to the text's length: a
-// file with a hundred thousand presets stays quick.
+// Reading, listing and every edit take time in proportion to the text's length, with
+// no allocation per line: a file of a hundred thousand presets stays quick.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -47,29 +48,39 @@ public:
 private:
     enum class LineKind : quint8 { Other, Header, Entry };
     enum class LineEnd : quint8 { None, Lf, CrLf, Cr };
-    // A line read from the file points into m_text; a line written since holds its
-    // own bytes.
+    // A line read from the file is a place in m_text; a line written since has its
+    // bytes in m_written. A header's name is decoded once, into m_names.
     struct Line {
         qsizetype start = 0;
-        qsizetype length = 0;
-        qsizetype equals = -1; // entry: where its "=" is
-        QByteArray written;
-        bool isWritten = false;
+        qint32 length = 0;
+        qint32 equals = -1;  // entry: where its "=" is
+        qint32 written = -1; // index in m_written
+        qint32 name = -1;    // header: index in m_names
         LineKind kind = LineKind::Other;
         LineEnd end = LineEnd::None;
-        QString name; // header: the section name
     };
 
     QByteArrayView bytes(const Line &line) const;
-    Line classify(Line line) const;
-    Line writtenLine(const QString &text, LineEnd end) const;
+    void classify(Line &line);
+    Line writtenLine(const QString &text);
     QString entryKey(const Line &line) const;
+    bool isHeader(const Line &line, const QString &section) const;
     qsizetype findHeader(const QString &section) const;
     qsizetype sectionEnd(qsizetype header) const;
     qsizetype findEntry(qsizetype header, const QString &key) const;
 
     QByteArray m_text; // the file's bytes without the byte order mark
     std::vector<Line> m_lines;
+    std::vector<QByteArray> m_written;
+    QStringList m_names;
+    // The sections in file order, and the first header line of each: made when first
+    // asked for, kept up to date by setValue, dropped by eraseSection.
+    struct Index {
+        QStringList sections;
+        QHash<QString, qsizetype> headers;
+    };
+    const Index &index() const;
+    mutable std::optional<Index> m_index;
     Encoding m_encoding = Encoding::Utf8;
     LineEnd m_end = LineEnd::Lf; // the line end of the lines added
     bool m_bom = false;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace presets {
@@ -25,6 +26,21 @@ QString writeFailure(const QString &path) {
 
 QString readFailure(const QString &path) {
     return QStringLiteral("Ne peut lire %1").arg(nativePath(path));
+}
+
+// Parsing is most of the cost of reading a large file, and one event may read the same
+// file several times (the start reads it four times). The last text parsed is kept
+// with its document, so that the same bytes are parsed once; every use still reads
+// the file afresh, so a change made meanwhile is always seen. Shared documents are
+// never changed: a use that writes takes a copy.
+std::shared_ptr<IniDocument> parsed(const QByteArray &bytes) {
+    thread_local QByteArray lastBytes;
+    thread_local std::shared_ptr<IniDocument> last;
+    if (!last || bytes != lastBytes) {
+        last = std::make_shared<IniDocument>(bytes);
+        lastBytes = bytes;
+    }
+    return last;
 }
 
 int hexDigit(QChar c) {
@@ -90,7 +106,8 @@ std::optional<int> parseInteger(QStringView text) {
 
 SettingsFile::SettingsFile(const QString &path)
     : m_path(path)
-    , m_document(readLocked()) {}
+    , m_bytes(readLocked())
+    , m_document(parsed(m_bytes)) {}
 
 QByteArray SettingsFile::readLocked() const {
     // Without a file there is nothing to wait for: a rewrite renames a whole file in.
@@ -105,7 +122,7 @@ QByteArray SettingsFile::readLocked() const {
 
 QString SettingsFile::readText(const QString &section, const QString &key,
                                const QString &fallback) const {
-    const std::optional<QString> value = m_document.value(section, key);
+    const std::optional<QString> value = m_document->value(section, key);
     if (!value)
         return fallback;
     qsizetype length = std::min(value->size(), maxValueLength);
@@ -115,7 +132,7 @@ QString SettingsFile::readText(const QString &section, const QString &key,
 }
 
 int SettingsFile::readInteger(const QString &section, const QString &key, int fallback) const {
-    const std::optional<QString> value = m_document.value(section, key);
+    const std::optional<QString> value = m_document->value(section, key);
     if (!value)
         return fallback;
     return parseInteger(QStringView(*value).left(maxValueLength)).value_or(fallback);
@@ -126,7 +143,7 @@ bool SettingsFile::readFlag(const QString &section, const QString &key, bool fal
 }
 
 QStringList SettingsFile::sections() const {
-    return m_document.sections();
+    return m_document->sections();
 }
 
 void SettingsFile::checkStorable(const IniDocument &document, const QString &text) const {
@@ -157,7 +174,7 @@ void SettingsFile::apply(IniDocument &document, const Change &change) const {
 
 void SettingsFile::writeText(const QString &section, const QString &key, const QString &value) {
     Change change{section, key, value};
-    apply(m_document, change);
+    apply(editableDocument(), change);
     m_changes.push_back(std::move(change));
 }
 
@@ -171,12 +188,18 @@ void SettingsFile::writeFlag(const QString &section, const QString &key, bool va
 
 void SettingsFile::eraseSection(const QString &section) {
     Change change{section, QString(), QString()};
-    apply(m_document, change);
+    apply(editableDocument(), change);
     m_changes.push_back(std::move(change));
 }
 
+IniDocument &SettingsFile::editableDocument() {
+    if (m_document.use_count() > 1)
+        m_document = std::make_shared<IniDocument>(*m_document);
+    return *m_document;
+}
+
 IniDocument SettingsFile::withChanges(const QByteArray &bytes) const {
-    IniDocument document(bytes);
+    IniDocument document = *parsed(bytes);
     for (const Change &change : m_changes)
         apply(document, change);
     return document;
@@ -189,7 +212,7 @@ void SettingsFile::commit() {
     if (!QFileInfo(folder).isDir()) {
         // No folder, no file: changes that leave nothing to write need no folder.
         if (IniDocument document = withChanges(QByteArray()); document.toBytes().isEmpty()) {
-            m_document = std::move(document);
+            m_document = std::make_shared<IniDocument>(std::move(document));
             m_changes.clear();
             return;
         }
@@ -205,12 +228,14 @@ void SettingsFile::commit() {
     const ReadStatus status = readWholeFile(m_path, &onDisk);
     if (status == ReadStatus::Failed)
         throw SettingsError(readFailure(m_path));
-    IniDocument document = withChanges(onDisk);
-    const QByteArray bytes = document.toBytes();
+    // Most often nobody wrote meanwhile and the changes are already made.
+    if (onDisk != m_bytes)
+        m_document = std::make_shared<IniDocument>(withChanges(onDisk));
+    const QByteArray bytes = m_document->toBytes();
     const bool unchanged = bytes == onDisk && (status == ReadStatus::Read || bytes.isEmpty());
     if (!unchanged && !writeWholeFile(m_path, bytes, onDisk))
         throw SettingsError(writeFailure(m_path));
-    m_document = std::move(document);
+    m_bytes = bytes;
     m_changes.clear();
 }
 

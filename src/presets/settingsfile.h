@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace presets {
@@ -56,12 +57,14 @@ private:
     };
 
     QByteArray readLocked() const;
+    IniDocument &editableDocument();
     IniDocument withChanges(const QByteArray &bytes) const;
     void checkStorable(const IniDocument &document, const QString &text) const;
     void apply(IniDocument &document, const Change &change) const;
 
     QString m_path;
-    IniDocument m_document;
+    QByteArray m_bytes; // the file as last read or written
+    std::shared_ptr<IniDocument> m_document;
     std::vector<Change> m_changes;
 };
 

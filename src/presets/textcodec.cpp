@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 
 namespace presets {
 namespace {
@@ -36,9 +37,19 @@ qsizetype loneSurrogateAt(const QString &text) {
     return -1;
 }
 
+// Eight bytes at a time: a settings file may be megabytes long.
 bool isAscii(const QByteArray &bytes) {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080u)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
             return false;
     }
     return true;
@@ -48,8 +59,18 @@ bool isAscii(const QByteArray &bytes) {
 
 Encoding detectEncoding(const QByteArray &bytes) {
     if (isAscii(bytes))
-        return bytes.contains("\r\n") ? Encoding::Windows1252 : Encoding::Utf8;
+        return containsCrLf(bytes) ? Encoding::Windows1252 : Encoding::Utf8;
     return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+// From one carriage return to the next: QByteArray's search for two bytes compares
+// at every byte.
+bool containsCrLf(QByteArrayView bytes) {
+    for (qsizetype cr = bytes.indexOf('\r'); cr >= 0; cr = bytes.indexOf('\r', cr + 1)) {
+        if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n')
+            return true;
+    }
+    return false;
 }
 
 bool isValidUtf8(const QByteArray &bytes) {

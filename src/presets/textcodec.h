@@ -15,6 +15,9 @@ enum class Encoding { Utf8, Windows1252 };
 // Windows file (Windows-1252), LF or no line end at all means UTF-8.
 Encoding detectEncoding(const QByteArray &bytes);
 
+// Whether the bytes hold a CR LF pair.
+bool containsCrLf(QByteArrayView bytes);
+
 // Whether the bytes are well-formed UTF-8 (pure ASCII is).
 bool isValidUtf8(const QByteArray &bytes);
 

@@ -257,6 +257,36 @@ private Q_SLOTS:
         QCOMPARE(readBytes(target), QByteArray("[vistaplan]\nObjet=Lune\n"));
         QFile::remove(target);
     }
+
+    // The same file read twice in a row is parsed once; a change made by hand in
+    // between, even one that keeps the file's size, is seen all the same.
+    void handEditBetweenReadsIsSeen() {
+        writeBytes(m_ini, "[T_Newton]\nDiametre=125\n");
+        QCOMPARE(SettingsFile(m_ini).readText("T_Newton", "Diametre", {}), QStringLiteral("125"));
+        writeBytes(m_ini, "[T_Newton]\nDiametre=200\n");
+        QCOMPARE(SettingsFile(m_ini).readText("T_Newton", "Diametre", {}), QStringLiteral("200"));
+    }
+
+    // Writes that add lines to one section leave every later section where a read
+    // or a further write finds it, in one use of the file and across commits.
+    void everySectionFoundAfterEdits() {
+        writeBytes(m_ini, "[A]\nx=1\n[B]\ny=2\n[C]\nz=3\n[B]\ny=9\n");
+        SettingsFile file(m_ini);
+        file.writeText("A", "added", "a");
+        QCOMPARE(file.readText("B", "y", {}), QStringLiteral("2"));
+        file.writeText("B", "added", "b");
+        file.writeText("D", "new", "d");
+        file.writeText("C", "z", "4");
+        QCOMPARE(file.readText("C", "z", {}), QStringLiteral("4"));
+        QCOMPARE(file.readText("D", "new", {}), QStringLiteral("d"));
+        file.commit();
+        file.eraseSection("A");
+        file.writeText("C", "added", "c");
+        QCOMPARE(file.sections(), QStringList({"B", "C", "D"}));
+        file.commit();
+        QCOMPARE(readBytes(m_ini), QByteArray("[B]\ny=2\nadded=b\n[C]\nz=4\nadded=c\n[B]\ny=9\n"
+                                              "[D]\nnew=d\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsStorage)
