@@ -8,6 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 template <typename T> T *child(QWidget *form, const QString &name) {
@@ -93,15 +98,29 @@ QStringList FormFields::listEntries(presets::Kind kind) const {
 
 void FormFields::setListEntries(presets::Kind kind, const QStringList &names) {
     QComboBox *box = list(kind);
-    QStringList sorted = names;
-    QCollator collator;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
+    // Each name's collation key is made once and the keys sort as bytes: comparing
+    // through the collator at every step of the sort was most of the start with
+    // thousands of presets.
+    const QCollator collator;
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        keys.emplace_back(collator.sortKey(names.at(i)), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto &key : keys)
+        sorted.append(names.at(key.second));
     const QString text = box->currentText();
     const QSignalBlocker blocker(box);
-    box->clear();
-    box->addItems(sorted);
+    // A string list model takes the names at once, with no item object for each.
+    auto *model = qobject_cast<QStringListModel *>(box->model());
+    if (!model) {
+        model = new QStringListModel(box);
+        box->setModel(model);
+    }
+    model->setStringList(sorted);
     box->setCurrentIndex(-1);
     box->setEditText(text);
 }
