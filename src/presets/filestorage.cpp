@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,8 @@ bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArr
     const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    // Readers wait meanwhile (readWholeFile), so none sees the text half written.
+    ::flock(fd, LOCK_EX);
     bool done = writeAllAt(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0;
     if (!done) {
         // Cut short (a full disk, a size limit): the previous bytes fit where they
@@ -111,6 +114,9 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes) {
     if (fd < 0)
         return ReadStatus::Failed;
     bool done = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    // Shared with other readers, not with a rewrite in place.
+    ::flock(fd, LOCK_SH);
+    done = done && ::fstat(fd, &status) == 0;
     qsizetype length = 0;
     if (done) {
         bytes->resize(qsizetype(status.st_size));

@@ -106,17 +106,16 @@ std::optional<int> parseInteger(QStringView text) {
 
 SettingsFile::SettingsFile(const QString &path)
     : m_path(path)
-    , m_bytes(readLocked())
+    , m_bytes(readBytes())
     , m_document(parsed(m_bytes)) {}
 
-QByteArray SettingsFile::readLocked() const {
-    // Without a file there is nothing to wait for: a rewrite renames a whole file in.
-    std::optional<SettingsLock> lock;
-    if (QFileInfo::exists(m_path))
-        lock.emplace(m_path);
+QByteArray SettingsFile::readBytes(ReadStatus *status) const {
     QByteArray bytes;
-    if (readWholeFile(m_path, &bytes) == ReadStatus::Failed)
+    const ReadStatus read = readWholeFile(m_path, &bytes);
+    if (read == ReadStatus::Failed)
         throw SettingsError(readFailure(m_path));
+    if (status)
+        *status = read;
     return bytes;
 }
 
@@ -219,15 +218,18 @@ void SettingsFile::commit() {
         if (!QDir().mkpath(folder))
             throw SettingsError(writeFailure(m_path));
     }
+    // Changes that leave the file as it is need no lock: nothing is written.
+    if (readBytes() == m_bytes && m_document->toBytes() == m_bytes) {
+        m_changes.clear();
+        return;
+    }
     const SettingsLock lock(m_path);
     if (lock.timedOut())
         throw SettingsError(writeFailure(m_path));
     // Apply the changes to the file as it is now, so that what another user of the
     // file wrote since this one read it is kept.
-    QByteArray onDisk;
-    const ReadStatus status = readWholeFile(m_path, &onDisk);
-    if (status == ReadStatus::Failed)
-        throw SettingsError(readFailure(m_path));
+    ReadStatus status = ReadStatus::Missing;
+    const QByteArray onDisk = readBytes(&status);
     // Most often nobody wrote meanwhile and the changes are already made.
     if (onDisk != m_bytes)
         m_document = std::make_shared<IniDocument>(withChanges(onDisk));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filestorage.h"
 #include "inidocument.h"
 #include "settingserror.h"
 #include "settingslocation.h"
@@ -16,9 +17,10 @@ namespace presets {
 // One use of the settings file, created and dropped within one handler. It reads the
 // file when created; writes and erasures change only the copy in memory until
 // commit(), which applies them to the file as it then is on disk and rewrites it (see
-// writeWholeFile). A failure leaves the file as it was. Each reading, and each
-// commit's reading, changing and rewriting, holds the file's lock (SettingsLock), so
-// that what another running copy of the program saves meanwhile is kept.
+// writeWholeFile). A failure leaves the file as it was. A commit that changes the file
+// reads, changes and rewrites it under the file's lock (SettingsLock), so that what
+// another running copy of the program saves meanwhile is kept; reading takes no more
+// than a shared lock of the file itself (readWholeFile), and costs no disk write.
 class SettingsFile {
 public:
     // A missing file reads as empty. Throws SettingsError("Ne peut lire <path>") when
@@ -56,7 +58,7 @@ private:
         QString value;
     };
 
-    QByteArray readLocked() const;
+    QByteArray readBytes(ReadStatus *status = nullptr) const;
     IniDocument &editableDocument();
     IniDocument withChanges(const QByteArray &bytes) const;
     void checkStorable(const IniDocument &document, const QString &text) const;
