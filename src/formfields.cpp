@@ -88,8 +88,11 @@ void FormFields::setListText(presets::Kind kind, const QString &text) {
 }
 
 QStringList FormFields::listEntries(presets::Kind kind) const {
-    QStringList names;
     const QComboBox *box = list(kind);
+    // Once filled, the list holds the names as one list: no copy.
+    if (const auto *model = qobject_cast<const QStringListModel *>(box->model()))
+        return model->stringList();
+    QStringList names;
     names.reserve(box->count());
     for (int i = 0; i < box->count(); ++i)
         names << box->itemText(i);
