@@ -11,10 +11,10 @@
 // between two files that differ in one value. The files live on a memory file system
 // when there is one: these figures are the program's work, not the disk's.
 #include "Unit1.h"
+#include "benchmain.h"
 #include "settingsfile.h"
 #include "settingsfixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -209,10 +209,5 @@ BENCHMARK(BM_WindowDelete)->Apply(counts);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

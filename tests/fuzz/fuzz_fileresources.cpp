@@ -2,13 +2,12 @@
 // file: the ELF sections, the version-information block with its translation and
 // ten values, and the icon, which is never larger than an icon may be.
 #include "fileresources.h"
+#include "scratchfile.h"
 #include "versioninfo.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -17,12 +16,7 @@
 namespace {
 
 const QString &filePath() {
-    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                       ? QStringLiteral("/dev/shm/fuzz_fileresources-XXXXXX")
-                                       : QDir::tempPath() +
-                                             QStringLiteral("/fuzz_fileresources-XXXXXX"));
-    static const QString path = dir.filePath(QStringLiteral("vistaplan"));
-    return path;
+    return scratchFile(QStringLiteral("vistaplan"));
 }
 
 // Image plug-ins (GIF among them) are found through the application's library paths.

@@ -11,12 +11,11 @@
 // - store the three selections from the input's texts: they read back equal.
 // A write refused (a line break, a character the file's encoding lacks) changes
 // nothing: the text in memory stays, and a commit writes only what came before.
+#include "scratchfile.h"
 #include "settingsfile.h"
 #include "textcodec.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -54,12 +53,7 @@ QString text(const char16_t *s) {
 }
 
 const QString &settingsPath() {
-    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                       ? QStringLiteral("/dev/shm/fuzz_settingsfile-XXXXXX")
-                                       : QDir::tempPath() +
-                                             QStringLiteral("/fuzz_settingsfile-XXXXXX"));
-    static const QString path = dir.filePath(QStringLiteral("vistaplan.ini"));
-    return path;
+    return scratchFile(QStringLiteral("vistaplan.ini"));
 }
 
 void writeFile(const QByteArray &bytes) {
