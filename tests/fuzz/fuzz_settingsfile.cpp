@@ -153,17 +153,21 @@ QList<Line> linesWithout(const QByteArray &file, const QString &section) {
     return kept;
 }
 
-// Outside the section, the same lines with the same line ends; only the last line's
-// end may differ (a line end follows it once lines are added after it).
+// The bytes of lines, each with its line end but the last: a line end may follow the
+// last once lines are added after it.
+QByteArray joined(const QList<Line> &lines) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        bytes += lines[i].bytes + (i + 1 < lines.size() ? lines[i].end : QByteArray());
+    return bytes;
+}
+
+// Outside the section, the same bytes. Compared as bytes, not line by line: a line
+// ending in a lone CR followed, once a section between them is gone, by an empty line
+// ending in LF reads as one line ending in CR LF.
 void checkOthersKept(const QByteArray &before, const QByteArray &after, const QString &section) {
-    const QList<Line> old = linesWithout(before, section);
-    const QList<Line> now = linesWithout(after, section);
-    check(old.size() == now.size(), "the lines outside the section are kept");
-    for (qsizetype i = 0; i < old.size(); ++i) {
-        check(old[i].bytes == now[i].bytes, "a line outside the section keeps its bytes");
-        check(i + 1 == old.size() || old[i].end == now[i].end,
-              "a line outside the section keeps its line end");
-    }
+    check(joined(linesWithout(before, section)) == joined(linesWithout(after, section)),
+          "the lines outside the section keep their bytes");
     check(before.startsWith("\xEF\xBB\xBF") == after.startsWith("\xEF\xBB\xBF"),
           "the byte order mark is kept");
 }
