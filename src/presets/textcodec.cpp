@@ -88,7 +88,8 @@ QString decodeText(QByteArrayView bytes, Encoding encoding) {
     text.reserve(bytes.size());
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(cp1252High[byte - 0x80]) : QChar(byte));
+        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(cp1252High[byte - 0x80])
+                                                : QChar(char16_t(byte)));
     }
     return text;
 }

@@ -298,7 +298,8 @@ void TestFileInfo::iconDecodedSizeGuarded_data() {
 void TestFileInfo::iconDecodedSizeGuarded() {
     QFETCH(QByteArray, picture);
     QFETCH(QSize, icon);
-    const QImage image = about::fileIcon(file("icon", fixture::describedFile({}, picture)));
+    const QImage image =
+        about::fileIcon(file(QStringLiteral("icon"), fixture::describedFile({}, picture)));
     QCOMPARE(image.size(), icon.isValid() ? icon : QSize(0, 0));
 }
 

@@ -206,7 +206,8 @@ void TestWindowPresets::unreadableFileIsShownAndKept() {
     {
         const OrdinaryUser user;
         auto form = makeForm();
-        QCOMPARE(m_errors, QStringList{QStringLiteral("Ne peut lire ") + m_path + "."});
+        QCOMPARE(m_errors,
+                 QStringList{QStringLiteral("Ne peut lire ") + m_path + QStringLiteral(".")});
         QCOMPARE(find<QComboBox>(form.get(), "ComboBox1")->count(), 0);
         form->close();
         QCOMPARE(m_errors.size(), 2);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using presets::SettingsFile;
 using presets::SettingsLocation;
 
@@ -25,7 +27,7 @@ private:
 
     SettingsLocation locate(bool installed) const {
         const QStringList folders =
-            installed ? QStringList{m_installed} : QStringList{m_dir.filePath("opt/bin")};
+            installed ? QStringList{m_installed} : QStringList{m_dir.filePath(u"opt/bin"_s)};
         return presets::locateSettings(m_executable, m_user, folders);
     }
 
@@ -96,7 +98,7 @@ private Q_SLOTS:
     void rootRunOfInstalledProgramLeavesNothingBeside() {
         const SettingsLocation location = locate(true);
         SettingsFile file(location.path);
-        file.writeText(location.selectionSection, "Objet", "Lune");
+        file.writeText(location.selectionSection, u"Objet"_s, u"Lune"_s);
         file.commit();
         QCOMPARE(QDir(m_bin).entryList(QDir::Files), QStringList(QStringLiteral("vistaplan")));
         QCOMPARE(readBytes(m_user + QStringLiteral("/vistaplan.ini")),

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using presets::SettingsFile;
 
 class TestSettingsLocking : public QObject {
@@ -55,8 +57,8 @@ private Q_SLOTS:
         for (const QString &prefix : {QStringLiteral("T_A"), QStringLiteral("T_B")}) {
             for (int i = 0; i < count; ++i) {
                 const QString section = prefix + QString::number(i);
-                QCOMPARE(file.readText(section, "Diametre", {}), QString::number(i));
-                QCOMPARE(file.readText(section, "Occulaire", {}), prefix);
+                QCOMPARE(file.readText(section, u"Diametre"_s, {}), QString::number(i));
+                QCOMPARE(file.readText(section, u"Occulaire"_s, {}), prefix);
             }
         }
     }
@@ -72,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(m_ini + QStringLiteral(".lock")));
 
         SettingsFile file(m_ini);
-        file.writeText("vistaplan", "Objet", "Lune");
+        file.writeText(u"vistaplan"_s, u"Objet"_s, u"Lune"_s);
         file.commit();
         QCOMPARE(readBytes(m_ini), QByteArray("[vistaplan]\nObjet=Lune\n"));
         QVERIFY(!QFile::exists(m_ini + QStringLiteral(".lock")));

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 using presets::SettingsError;
 using presets::SettingsFile;
 
@@ -109,14 +111,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, rewritten);
         writeBytes(m_ini, original);
         const SettingsFile file(m_ini);
-        QCOMPARE(file.sections(), QStringList({"vistaplan", "T_Newton"}));
-        QCOMPARE(file.readText("vistaplan", "Telescope", {}), QStringLiteral("Newton"));
-        QCOMPARE(file.readText("T_Newton", "Diametre", {}), QStringLiteral("200"));
+        QCOMPARE(file.sections(), QStringList({u"vistaplan"_s, u"T_Newton"_s}));
+        QCOMPARE(file.readText(u"vistaplan"_s, u"Telescope"_s, {}), QStringLiteral("Newton"));
+        QCOMPARE(file.readText(u"T_Newton"_s, u"Diametre"_s, {}), QStringLiteral("200"));
         // Storing what was read back is no line break either, and lines not written
         // keep their bytes, line ends included.
         SettingsFile again(m_ini);
-        again.writeText("vistaplan", "Telescope", file.readText("vistaplan", "Telescope", {}));
-        again.writeText("vistaplan", "Objet", "Lune");
+        again.writeText(u"vistaplan"_s, u"Telescope"_s,
+                        file.readText(u"vistaplan"_s, u"Telescope"_s, {}));
+        again.writeText(u"vistaplan"_s, u"Objet"_s, u"Lune"_s);
         again.commit();
         QCOMPARE(readBytes(m_ini), rewritten);
     }
@@ -151,7 +154,7 @@ private Q_SLOTS:
         {
             const OrdinaryUser user;
             SettingsFile file(m_ini);
-            file.writeText("vistaplan", "Telescope", "Newton");
+            file.writeText(u"vistaplan"_s, u"Telescope"_s, u"Newton"_s);
             QVERIFY(setMode(m_ini, 0200));
             QVERIFY_THROWS_EXCEPTION(SettingsError, file.commit());
         }
@@ -262,9 +265,11 @@ private Q_SLOTS:
     // between, even one that keeps the file's size, is seen all the same.
     void handEditBetweenReadsIsSeen() {
         writeBytes(m_ini, "[T_Newton]\nDiametre=125\n");
-        QCOMPARE(SettingsFile(m_ini).readText("T_Newton", "Diametre", {}), QStringLiteral("125"));
+        QCOMPARE(SettingsFile(m_ini).readText(u"T_Newton"_s, u"Diametre"_s, {}),
+                 QStringLiteral("125"));
         writeBytes(m_ini, "[T_Newton]\nDiametre=200\n");
-        QCOMPARE(SettingsFile(m_ini).readText("T_Newton", "Diametre", {}), QStringLiteral("200"));
+        QCOMPARE(SettingsFile(m_ini).readText(u"T_Newton"_s, u"Diametre"_s, {}),
+                 QStringLiteral("200"));
     }
 
     // Writes that add lines to one section leave every later section where a read
@@ -272,17 +277,17 @@ private Q_SLOTS:
     void everySectionFoundAfterEdits() {
         writeBytes(m_ini, "[A]\nx=1\n[B]\ny=2\n[C]\nz=3\n[B]\ny=9\n");
         SettingsFile file(m_ini);
-        file.writeText("A", "added", "a");
-        QCOMPARE(file.readText("B", "y", {}), QStringLiteral("2"));
-        file.writeText("B", "added", "b");
-        file.writeText("D", "new", "d");
-        file.writeText("C", "z", "4");
-        QCOMPARE(file.readText("C", "z", {}), QStringLiteral("4"));
-        QCOMPARE(file.readText("D", "new", {}), QStringLiteral("d"));
+        file.writeText(u"A"_s, u"added"_s, u"a"_s);
+        QCOMPARE(file.readText(u"B"_s, u"y"_s, {}), QStringLiteral("2"));
+        file.writeText(u"B"_s, u"added"_s, u"b"_s);
+        file.writeText(u"D"_s, u"new"_s, u"d"_s);
+        file.writeText(u"C"_s, u"z"_s, u"4"_s);
+        QCOMPARE(file.readText(u"C"_s, u"z"_s, {}), QStringLiteral("4"));
+        QCOMPARE(file.readText(u"D"_s, u"new"_s, {}), QStringLiteral("d"));
         file.commit();
-        file.eraseSection("A");
-        file.writeText("C", "added", "c");
-        QCOMPARE(file.sections(), QStringList({"B", "C", "D"}));
+        file.eraseSection(u"A"_s);
+        file.writeText(u"C"_s, u"added"_s, u"c"_s);
+        QCOMPARE(file.sections(), QStringList({u"B"_s, u"C"_s, u"D"_s}));
         file.commit();
         QCOMPARE(readBytes(m_ini), QByteArray("[B]\ny=2\nadded=b\n[C]\nz=4\nadded=c\n[B]\ny=9\n"
                                               "[D]\nnew=d\n"));
