@@ -134,14 +134,14 @@ QByteArray IniDocument::toBytes() const {
     out.reserve(size);
     if (m_bom)
         out += utf8Bom;
-    // Lines read with their line end lie one after the other in m_text: a run of
-    // them is copied at once.
+    // A line read with its line end keeps it, wherever it now stands; those lines lie
+    // one after the other in m_text, so a run of them is copied at once.
     const char *run = nullptr;
     qsizetype runLength = 0;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines[i];
         const bool last = i + 1 == m_lines.size();
-        if (line.written < 0 && line.end != LineEnd::None && (!last || m_finalEnd)) {
+        if (line.written < 0 && line.end != LineEnd::None) {
             const char *from = m_text.constData() + line.start;
             const qsizetype length = line.length + ends[std::size_t(line.end)].size();
             if (run && run + runLength == from) {
@@ -157,7 +157,7 @@ QByteArray IniDocument::toBytes() const {
         run = nullptr;
         runLength = 0;
         out += bytes(line);
-        // A file that had no final line end keeps it that way.
+        // A file that had no final line end keeps it that way, whatever was added.
         if (!last || m_finalEnd)
             out += ends[std::size_t(line.end == LineEnd::None ? m_end : line.end)];
     }

@@ -153,12 +153,15 @@ QList<Line> linesWithout(const QByteArray &file, const QString &section) {
     return kept;
 }
 
-// The bytes of lines, each with its line end but the last: a line end may follow the
-// last once lines are added after it.
+// The bytes of lines with their line ends, less the line ends at the very end: a line
+// end may follow the last line once lines are added after it, and an empty last line
+// goes with the final line end when the lines after it are erased.
 QByteArray joined(const QList<Line> &lines) {
     QByteArray bytes;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        bytes += lines[i].bytes + (i + 1 < lines.size() ? lines[i].end : QByteArray());
+    for (const Line &line : lines)
+        bytes += line.bytes + line.end;
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
     return bytes;
 }
 

@@ -292,6 +292,16 @@ private Q_SLOTS:
         QCOMPARE(readBytes(m_ini), QByteArray("[B]\ny=2\nadded=b\n[C]\nz=4\nadded=c\n[B]\ny=9\n"
                                               "[D]\nnew=d\n"));
     }
+
+    // The lines left keep their line ends when the last section, which had none at
+    // its end, is erased: the blank line before it stays.
+    void erasingTheLastSectionKeepsTheLinesBefore() {
+        writeBytes(m_ini, "[A]\nx=1\n\n[B]\ny=2");
+        SettingsFile file(m_ini);
+        file.eraseSection(u"B"_s);
+        file.commit();
+        QCOMPARE(readBytes(m_ini), QByteArray("[A]\nx=1\n\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsStorage)
