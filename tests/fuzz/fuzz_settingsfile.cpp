@@ -83,8 +83,8 @@ struct Line {
     QByteArray end;
 };
 
-QList<Line> splitLines(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+QList<Line> splitLines(QByteArray bytes, bool bom) {
+    if (bom)
         bytes.remove(0, 3);
     QList<Line> lines;
     qsizetype start = 0;
@@ -130,8 +130,8 @@ LineKind kindOf(const QByteArray &line, presets::Encoding encoding, QString *nam
 // The lines of a file less those of every occurrence of one section: its header, its
 // entries, and the lines between them (blank and comment lines just before the next
 // header belong to what follows).
-QList<Line> linesWithout(const QByteArray &file, const QString &section) {
-    const QList<Line> lines = splitLines(file);
+QList<Line> linesWithout(const QByteArray &file, bool bom, const QString &section) {
+    const QList<Line> lines = splitLines(file, bom);
     const presets::Encoding encoding = encodingOf(file);
     QList<Line> kept;
     qsizetype i = 0;
@@ -169,10 +169,13 @@ QByteArray joined(const QList<Line> &lines) {
 // ending in a lone CR followed, once a section between them is gone, by an empty line
 // ending in LF reads as one line ending in CR LF.
 void checkOthersKept(const QByteArray &before, const QByteArray &after, const QString &section) {
-    check(joined(linesWithout(before, section)) == joined(linesWithout(after, section)),
+    // The file's own byte order mark. Known limit: bytes of a byte order mark at the
+    // start of a later line become the file's own once every line before them is
+    // erased; they are kept, and compared, as the line's bytes.
+    const bool bom = before.startsWith("\xEF\xBB\xBF");
+    check(!bom || after.startsWith("\xEF\xBB\xBF"), "the byte order mark is kept");
+    check(joined(linesWithout(before, bom, section)) == joined(linesWithout(after, bom, section)),
           "the lines outside the section keep their bytes");
-    check(before.startsWith("\xEF\xBB\xBF") == after.startsWith("\xEF\xBB\xBF"),
-          "the byte order mark is kept");
 }
 
 // ---- the operations ----
