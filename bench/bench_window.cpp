@@ -1,7 +1,7 @@
 // Keystroke to updated outputs on the real window (offscreen platform).
 #include "Unit1.h"
+#include "benchmain.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -51,10 +51,5 @@ BENCHMARK(BM_ApertureKeystrokeShown)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The program's own start-up, ended at the first activation's recalculation: the
-// same entry steps as the program, against a settings file in a fresh folder.
+// same entry steps as the program, against a settings file in a fresh folder, or
+// against the settings file named on the command line (read, never written).
 #include "Unit1.h"
 #include "art.h"
 #include "language.h"
@@ -14,7 +15,9 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(art::programIcon());
     language::install(language::forUser());
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("vistaplan.ini"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString path =
+        arguments.size() > 1 ? arguments.at(1) : dir.filePath(QStringLiteral("vistaplan.ini"));
     TForm1 form([path] { return presets::SettingsLocation{path, QStringLiteral("vistaplan")}; });
     QObject::connect(&form, &TForm1::recalculated, &app, finishStartupProbe,
                      Qt::SingleShotConnection);

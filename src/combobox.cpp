@@ -1,9 +1,12 @@
 #include "combobox.h"
 
 #include <QCollator>
+#include <QStringListModel>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 TComboBox::TComboBox(QWidget *parent)
     : QComboBox(parent) {
@@ -18,21 +21,38 @@ void TComboBox::setTextSilently(const QString &text) {
 }
 
 void TComboBox::setSortedItems(const QStringList &names) {
-    QStringList sorted = names;
-    QCollator collator;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
+    // Each name's collation key is made once and the keys sort as bytes: comparing
+    // through the collator at every step of the sort was most of the start with
+    // thousands of presets.
+    const QCollator collator;
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        keys.emplace_back(collator.sortKey(names.at(i)), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto &key : keys)
+        sorted.append(names.at(key.second));
     const QString text = currentText();
     m_silent = true;
-    clear();
-    addItems(sorted);
+    // A string list model takes the names at once, with no item object for each.
+    auto *sortedNames = qobject_cast<QStringListModel *>(model());
+    if (!sortedNames) {
+        sortedNames = new QStringListModel(this);
+        setModel(sortedNames);
+    }
+    sortedNames->setStringList(sorted);
     setCurrentIndex(-1);
     setEditText(text);
     m_silent = false;
 }
 
 QStringList TComboBox::items() const {
+    // Once filled, the list holds the names as one list: no copy.
+    if (const auto *list = qobject_cast<const QStringListModel *>(model()))
+        return list->stringList();
     QStringList names;
     names.reserve(count());
     for (int i = 0; i < count(); ++i)

@@ -412,5 +412,9 @@
         <source>Ne peut écrire dans %1 : le caractère « %2 » n&apos;existe pas dans le codage Windows-1252 de ce fichier.</source>
         <translation>Cannot write to %1: the character “%2” does not exist in the Windows-1252 encoding of this file.</translation>
     </message>
+    <message>
+        <source>Ne peut lire %1</source>
+        <translation>Cannot read %1</translation>
+    </message>
 </context>
 </TS>

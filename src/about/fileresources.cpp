@@ -8,7 +8,14 @@
 namespace about {
 namespace {
 constexpr int maxIconSide = 256;
+// The most memory the decoder may take for the picture: a 256 x 256 icon needs a
+// quarter of it at 32 bits a pixel, half at 64.
+constexpr int maxDecodedMiB = 1;
+
+bool tooLarge(QSize size) {
+    return size.width() > maxIconSide || size.height() > maxIconSide;
 }
+} // namespace
 
 std::optional<QByteArray> fileVersionBlock(const QString &fileName) {
     auto block = readElfSection(fileName, versionSectionName);
@@ -26,9 +33,18 @@ QImage fileIcon(const QString &fileName) {
     QImageReader reader(&buffer);
     // An icon is a small picture: refuse, before decoding, one that claims to be huge.
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxIconSide || size.height() > maxIconSide)
+    if (!size.isValid() || tooLarge(size))
         return {};
-    return reader.read();
+    // What a picture claims is not always what it decodes to (a GIF's frame may sit
+    // on a far larger screen): the decoder itself may not make a large image. The
+    // limit belongs to the whole process, so it is put back.
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(maxDecodedMiB);
+    QImage image = reader.read();
+    QImageReader::setAllocationLimit(previousLimit);
+    if (tooLarge(image.size()))
+        return {};
+    return image;
 }
 
 } // namespace about

@@ -1,17 +1,15 @@
 #include "settingsfile.h"
 
+#include "filestorage.h"
+#include "settingslock.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace presets {
@@ -28,37 +26,24 @@ QString writeFailure(const QString &path) {
         .arg(nativePath(path));
 }
 
-// A missing or unreadable file reads as empty, so every read gives its default.
-QByteArray readFileBytes(const QString &path, bool *exists) {
-    *exists = false;
-    if (!QFileInfo(path).isFile())
-        return QByteArray();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    *exists = true;
-    return file.readAll();
+QString readFailure(const QString &path) {
+    return QCoreApplication::translate("presets::SettingsFile", "Ne peut lire %1")
+        .arg(nativePath(path));
 }
 
-// Writes a temporary beside the file and renames it over the file, so that a failure
-// leaves the old file whole. Unbuffered: a buffered QSaveFile reports a write cut
-// short by a full disk or a size limit as done and renames the cut file into place.
-bool replaceFile(const QString &path, const QByteArray &bytes) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 result = file.write(bytes.constData() + written, bytes.size() - written);
-        if (result <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        written += result;
+// Parsing is most of the cost of reading a large file, and one event may read the same
+// file several times (the start reads it four times). The last text parsed is kept
+// with its document, so that the same bytes are parsed once; every use still reads
+// the file afresh, so a change made meanwhile is always seen. Shared documents are
+// never changed: a use that writes takes a copy.
+std::shared_ptr<IniDocument> parsed(const QByteArray &bytes) {
+    thread_local QByteArray lastBytes;
+    thread_local std::shared_ptr<IniDocument> last;
+    if (!last || bytes != lastBytes) {
+        last = std::make_shared<IniDocument>(bytes);
+        lastBytes = bytes;
     }
-    return file.commit();
+    return last;
 }
 
 int hexDigit(QChar c) {
@@ -122,53 +107,24 @@ std::optional<int> parseInteger(QStringView text) {
 
 } // namespace
 
-SettingsLocation locateSettings(const QString &executablePath) {
-    const QFileInfo info(executablePath);
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString dir = executablePath.left(executablePath.size() - name.size());
-    return {dir + base + QStringLiteral(".ini"), base};
-}
-
-SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder) {
-    const SettingsLocation beside = locateSettings(executablePath);
-    if (QFileInfo(beside.path).isFile() || isWritableFolder(QFileInfo(executablePath).path()))
-        return beside;
-    return {QDir(userFolder).filePath(QFileInfo(beside.path).fileName()), beside.selectionSection};
-}
-
-SettingsLocation locateUserSettings(const QString &executablePath) {
-    return locateSettings(executablePath,
-                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-}
-
-bool isWritableFolder(const QString &folder) {
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return false;
-    if (::access(name.constData(), W_OK | X_OK) != 0)
-        return false;
-    return ::geteuid() != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-}
-
-bool isProtected(const QString &path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
-    return S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
-}
-
 SettingsFile::SettingsFile(const QString &path)
-    : m_path(path) {
-    bool exists = false;
-    m_document = IniDocument(readFileBytes(path, &exists));
+    : m_path(path)
+    , m_bytes(readBytes())
+    , m_document(parsed(m_bytes)) {}
+
+QByteArray SettingsFile::readBytes(ReadStatus *status) const {
+    QByteArray bytes;
+    const ReadStatus read = readWholeFile(m_path, &bytes);
+    if (read == ReadStatus::Failed)
+        throw SettingsError(readFailure(m_path));
+    if (status)
+        *status = read;
+    return bytes;
 }
 
 QString SettingsFile::readText(const QString &section, const QString &key,
                                const QString &fallback) const {
-    const std::optional<QString> value = m_document.value(section, key);
+    const std::optional<QString> value = m_document->value(section, key);
     if (!value)
         return fallback;
     qsizetype length = std::min(value->size(), maxValueLength);
@@ -178,7 +134,7 @@ QString SettingsFile::readText(const QString &section, const QString &key,
 }
 
 int SettingsFile::readInteger(const QString &section, const QString &key, int fallback) const {
-    const std::optional<QString> value = m_document.value(section, key);
+    const std::optional<QString> value = m_document->value(section, key);
     if (!value)
         return fallback;
     return parseInteger(QStringView(*value).left(maxValueLength)).value_or(fallback);
@@ -189,7 +145,7 @@ bool SettingsFile::readFlag(const QString &section, const QString &key, bool fal
 }
 
 QStringList SettingsFile::sections() const {
-    return m_document.sections();
+    return m_document->sections();
 }
 
 void SettingsFile::checkStorable(const IniDocument &document, const QString &text) const {
@@ -223,7 +179,7 @@ void SettingsFile::apply(IniDocument &document, const Change &change) const {
 
 void SettingsFile::writeText(const QString &section, const QString &key, const QString &value) {
     Change change{section, key, value};
-    apply(m_document, change);
+    apply(editableDocument(), change);
     m_changes.push_back(std::move(change));
 }
 
@@ -237,25 +193,57 @@ void SettingsFile::writeFlag(const QString &section, const QString &key, bool va
 
 void SettingsFile::eraseSection(const QString &section) {
     Change change{section, QString(), QString()};
-    apply(m_document, change);
+    apply(editableDocument(), change);
     m_changes.push_back(std::move(change));
+}
+
+IniDocument &SettingsFile::editableDocument() {
+    if (m_document.use_count() > 1)
+        m_document = std::make_shared<IniDocument>(*m_document);
+    return *m_document;
+}
+
+IniDocument SettingsFile::withChanges(const QByteArray &bytes) const {
+    IniDocument document = *parsed(bytes);
+    for (const Change &change : m_changes)
+        apply(document, change);
+    return document;
 }
 
 void SettingsFile::commit() {
     if (m_changes.empty())
         return;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        // No folder, no file: changes that leave nothing to write need no folder.
+        if (IniDocument document = withChanges(QByteArray()); document.toBytes().isEmpty()) {
+            m_document = std::make_shared<IniDocument>(std::move(document));
+            m_changes.clear();
+            return;
+        }
+        if (!QDir().mkpath(folder))
+            throw SettingsError(writeFailure(m_path));
+    }
+    // Changes that leave the file as it is need no lock: nothing is written.
+    if (readBytes() == m_bytes && m_document->toBytes() == m_bytes) {
+        m_changes.clear();
+        return;
+    }
+    const SettingsLock lock(m_path);
+    if (lock.timedOut())
+        throw SettingsError(writeFailure(m_path));
     // Apply the changes to the file as it is now, so that what another user of the
     // file wrote since this one read it is kept.
-    bool exists = false;
-    const QByteArray onDisk = readFileBytes(m_path, &exists);
-    IniDocument document(onDisk);
-    for (const Change &change : m_changes)
-        apply(document, change);
-    const QByteArray bytes = document.toBytes();
-    const bool unchanged = bytes == onDisk && (exists || bytes.isEmpty());
-    if (!unchanged && !replaceFile(m_path, bytes))
+    ReadStatus status = ReadStatus::Missing;
+    const QByteArray onDisk = readBytes(&status);
+    // Most often nobody wrote meanwhile and the changes are already made.
+    if (onDisk != m_bytes)
+        m_document = std::make_shared<IniDocument>(withChanges(onDisk));
+    const QByteArray bytes = m_document->toBytes();
+    const bool unchanged = bytes == onDisk && (status == ReadStatus::Read || bytes.isEmpty());
+    if (!unchanged && !writeWholeFile(m_path, bytes, onDisk))
         throw SettingsError(writeFailure(m_path));
-    m_document = document;
+    m_bytes = bytes;
     m_changes.clear();
 }
 

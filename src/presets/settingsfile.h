@@ -1,50 +1,30 @@
 #pragma once
 
+#include "filestorage.h"
 #include "inidocument.h"
 #include "settingserror.h"
+#include "settingslocation.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace presets {
 
-// Where the settings live: the file, and the section that holds the last selections.
-struct SettingsLocation {
-    QString path;
-    QString selectionSection;
-};
-
-// The executable's path with its extension replaced by ".ini" (a name without a
-// dot gets ".ini" appended); the section is the executable's name without extension.
-SettingsLocation locateSettings(const QString &executablePath);
-
-// The same file name and section, kept beside the executable when this user may write
-// its folder or a settings file already sits there (a portable copy, a build tree);
-// otherwise in userFolder. An installed program in a system folder thus keeps each
-// user's presets in that user's own folder.
-SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder);
-
-// locateSettings() with the user's configuration folder of this application
-// (~/.config/<application name>): the location the window uses.
-SettingsLocation locateUserSettings(const QString &executablePath);
-
-// Whether this user may create files in the folder. access() for an ordinary user (it
-// knows ACLs and read-only mounts); root passes every access() test, so for root a
-// folder counts as writable only when its mode has a write bit.
-bool isWritableFolder(const QString &folder);
-
-// True when a regular file exists at the path and its owner may not write it. Read
-// from the mode bits: access() says "writable" to root whatever the mode.
-bool isProtected(const QString &path);
-
 // One use of the settings file, created and dropped within one handler. It reads the
 // file when created; writes and erasures change only the copy in memory until
-// commit(), which applies them to the file as it then is on disk and replaces the
-// file atomically. A failure leaves the file as it was. Nothing is locked.
+// commit(), which applies them to the file as it then is on disk and rewrites it (see
+// writeWholeFile). A failure leaves the file as it was. A commit that changes the file
+// reads, changes and rewrites it under the file's lock (SettingsLock), so that what
+// another running copy of the program saves meanwhile is kept; reading takes no more
+// than a shared lock of the file itself (readWholeFile), and costs no disk write.
 class SettingsFile {
 public:
+    // A missing file reads as empty. Throws SettingsError("Ne peut lire <path>") when
+    // a file is there that cannot be read whole: it is never taken for an empty one.
     explicit SettingsFile(const QString &path);
 
     const QString &path() const { return m_path; }
@@ -67,7 +47,8 @@ public:
     void eraseSection(const QString &section);
 
     // Creates the file's folder when missing. Throws SettingsError("Ne peut écrire dans
-    // <path>") when the file cannot be written.
+    // <path>") when the file cannot be written, SettingsError("Ne peut lire <path>")
+    // when it cannot be read again.
     void commit();
 
 private:
@@ -77,11 +58,15 @@ private:
         QString value;
     };
 
+    QByteArray readBytes(ReadStatus *status = nullptr) const;
+    IniDocument &editableDocument();
+    IniDocument withChanges(const QByteArray &bytes) const;
     void checkStorable(const IniDocument &document, const QString &text) const;
     void apply(IniDocument &document, const Change &change) const;
 
     QString m_path;
-    IniDocument m_document;
+    QByteArray m_bytes; // the file as last read or written
+    std::shared_ptr<IniDocument> m_document;
     std::vector<Change> m_changes;
 };
 

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 
 namespace presets {
 namespace {
@@ -25,9 +26,30 @@ int cp1252Byte(char16_t unit) {
     return -1;
 }
 
+qsizetype loneSurrogateAt(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+// Eight bytes at a time: a settings file may be megabytes long.
 bool isAscii(const QByteArray &bytes) {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080u)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
             return false;
     }
     return true;
@@ -37,13 +59,29 @@ bool isAscii(const QByteArray &bytes) {
 
 Encoding detectEncoding(const QByteArray &bytes) {
     if (isAscii(bytes))
-        return bytes.contains("\r\n") ? Encoding::Windows1252 : Encoding::Utf8;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString unused = decoder.decode(bytes);
-    return decoder.hasError() ? Encoding::Windows1252 : Encoding::Utf8;
+        return containsCrLf(bytes) ? Encoding::Windows1252 : Encoding::Utf8;
+    return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
-QString decodeText(const QByteArray &bytes, Encoding encoding) {
+// From one carriage return to the next: QByteArray's search for two bytes compares
+// at every byte.
+bool containsCrLf(QByteArrayView bytes) {
+    for (qsizetype cr = bytes.indexOf('\r'); cr >= 0; cr = bytes.indexOf('\r', cr + 1)) {
+        if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n')
+            return true;
+    }
+    return false;
+}
+
+bool isValidUtf8(const QByteArray &bytes) {
+    if (isAscii(bytes))
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString unused = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString decodeText(QByteArrayView bytes, Encoding encoding) {
     if (encoding == Encoding::Utf8)
         return QString::fromUtf8(bytes);
     QString text;
@@ -58,6 +96,11 @@ QString decodeText(const QByteArray &bytes, Encoding encoding) {
 
 bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable) {
     if (encoding == Encoding::Utf8) {
+        // UTF-8 would write a lone surrogate as "?", which reads back as another text.
+        if (const qsizetype at = loneSurrogateAt(text); at >= 0) {
+            *unencodable = text.mid(at, 1);
+            return false;
+        }
         *out = text.toUtf8();
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace presets {
@@ -14,10 +15,16 @@ enum class Encoding { Utf8, Windows1252 };
 // Windows file (Windows-1252), LF or no line end at all means UTF-8.
 Encoding detectEncoding(const QByteArray &bytes);
 
-QString decodeText(const QByteArray &bytes, Encoding encoding);
+// Whether the bytes hold a CR LF pair.
+bool containsCrLf(QByteArrayView bytes);
+
+// Whether the bytes are well-formed UTF-8 (pure ASCII is).
+bool isValidUtf8(const QByteArray &bytes);
+
+QString decodeText(QByteArrayView bytes, Encoding encoding);
 
 // Encodes text, or returns false and sets *unencodable to the first character that
-// the encoding cannot hold.
+// the encoding cannot hold. A lone surrogate is no character: no encoding holds it.
 bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable);
 
 } // namespace presets

@@ -129,6 +129,50 @@ QByteArray iconPng(QColor color, int side) {
     return png;
 }
 
+QByteArray gifPicture(int screenSide, int frameSide) {
+    QByteArray gif("GIF89a");
+    const auto put16 = [&gif](int value) {
+        gif.append(char(value & 0xFF));
+        gif.append(char(value >> 8));
+    };
+    put16(screenSide);
+    put16(screenSide);
+    gif.append("\0\0\0", 3); // no global colour table
+    gif.append(',');
+    put16(0);
+    put16(0);
+    put16(frameSide);
+    put16(frameSide);
+    gif.append(char(0x80)); // a local table of two colours
+    gif.append("\0\0\0\xFF\xFF\xFF", 6);
+    // The pixels, all of colour 0, as 3-bit LZW codes: a clear code before every
+    // second pixel keeps the code width from growing.
+    constexpr int clear = 4, end = 5;
+    QList<int> codes;
+    for (int pixel = 0; pixel < frameSide * frameSide; pixel += 2)
+        codes << clear << 0 << 0;
+    codes << end;
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    for (int code : codes) {
+        bits |= quint32(code) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            data.append(char(bits & 0xFF));
+    }
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    gif.append(char(2)); // the smallest code size
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif.append(char(block.size()));
+        gif.append(block);
+    }
+    gif.append('\0');
+    gif.append(';');
+    return gif;
+}
+
 QByteArray describedFile(const QByteArray &block, const QByteArray &icon) {
     QList<Section> sections{{".text", QByteArray(64, '\x90')}};
     if (!block.isNull())

@@ -38,6 +38,9 @@ extern const Values allValues;
 QByteArray versionBlock(const Values &values = allValues);
 // A square PNG picture of one colour.
 QByteArray iconPng(QColor color = Qt::red, int side = 32);
+// A two-colour GIF picture: a square frame of frameSide pixels on a logical screen of
+// screenSide pixels, which is what a reader decodes it to.
+QByteArray gifPicture(int screenSide, int frameSide);
 // An ELF file with a code section and, when not null, the version block and the icon.
 QByteArray describedFile(const QByteArray &block, const QByteArray &icon);
 

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void versionBlockRejectsCorruptNodes_data();
     void versionBlockRejectsCorruptNodes();
     void versionBlockSurvivesDamage();
+    void iconDecodedSizeGuarded_data();
+    void iconDecodedSizeGuarded();
 
 private:
     QString file(const QString &name, const QByteArray &bytes) {
@@ -277,6 +279,31 @@ void TestFileInfo::versionBlockSurvivesDamage() {
         for (const auto &[key, value] : fixture::allValues)
             info.stringValue({0x040C, 0xFDE9}, QString::fromUtf8(key));
     }
+}
+
+// ---- the icon --------------------------------------------------------------
+
+// A GIF states the size of its first frame before decoding and decodes to the size
+// of its logical screen: the guard holds for the picture that comes out.
+void TestFileInfo::iconDecodedSizeGuarded_data() {
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QSize>("icon");
+    QTest::newRow("GIF icon") << fixture::gifPicture(32, 32) << QSize(32, 32);
+    QTest::newRow("GIF frame on a slightly larger screen")
+        << fixture::gifPicture(48, 32) << QSize(48, 48);
+    QTest::newRow("GIF frame of 32 on a screen of 5000")
+        << fixture::gifPicture(5000, 32) << QSize();
+    QTest::newRow("GIF frame of 32 on a screen of 300") << fixture::gifPicture(300, 32) << QSize();
+    QTest::newRow("PNG icon of the largest size")
+        << fixture::iconPng(Qt::blue, 256) << QSize(256, 256);
+}
+
+void TestFileInfo::iconDecodedSizeGuarded() {
+    QFETCH(QByteArray, picture);
+    QFETCH(QSize, icon);
+    const QImage image =
+        about::fileIcon(file(QStringLiteral("icon"), fixture::describedFile({}, picture)));
+    QCOMPARE(image.size(), icon.isValid() ? icon : QSize(0, 0));
 }
 
 QTEST_MAIN(TestFileInfo)

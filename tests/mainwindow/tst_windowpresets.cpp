@@ -1,6 +1,7 @@
 // The preset lists in the real window: the settings file in a temporary folder,
 // the user's typing, picks and clicks through QTest.
 #include "combobox.h"
+#include "ordinaryuser.h"
 #include "radiogroup.h"
 #include "windowfixture.h"
 
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void saveAndDeleteThroughTheButtons();
     void objectPresetSwitchesModes();
     void failedWriteIsShownAndTheFileKept();
+    void strayCarriageReturnLoadsAndCloses();
+    void unreadableFileIsShownAndKept();
 };
 
 void TestWindowPresets::exampleFileComesBackAtStart() {
@@ -296,6 +299,43 @@ void TestWindowPresets::failedWriteIsShownAndTheFileKept() {
     QTest::mouseClick(controls(*form, Kind::Sensor).save, Qt::LeftButton);
     QCOMPARE(m_fixture.errors, QStringList{u"Ne peut écrire dans "_s + target + u"."_s});
     QCOMPARE(m_fixture.readSettings(), before);
+}
+
+// A file edited on another system: the selection's line ends in CR CR LF. The
+// remembered name loads its preset, and closing stores the selections again.
+void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
+    const QByteArray original = "[T_Newton]\r\nDiametre=200\r\nOcculaire=25\r\nRapport=0\r\n"
+                                "Focale=1250\r\n[Vistaplan]\r\nTelescope=Newton\r\r\nCapteur=\r\n"
+                                "Objet=\r\n";
+    m_fixture.writeSettings(original);
+    auto form = makeForm();
+    QCOMPARE(controls(*form, Kind::Telescope).list->currentText(), u"Newton"_s);
+    QCOMPARE(text(*form, in::aperture), u"200"_s);
+    form->close();
+    QCOMPARE(m_fixture.errors, QStringList());
+    QCOMPARE(m_fixture.readSettings(), original);
+}
+
+// A settings file this user may write but not read: the error box says so at start
+// and at close, and the file is left as it was.
+void TestWindowPresets::unreadableFileIsShownAndKept() {
+    const QByteArray original = "[T_Newton]\nDiametre=200\n[Vistaplan]\nTelescope=Newton\n";
+    m_fixture.writeSettings(original);
+    const QString path = m_fixture.settingsPath();
+    QVERIFY(setMode(QFileInfo(path).path(), 0755));
+    QVERIFY(giveToOrdinaryUser(path));
+    QVERIFY(setMode(path, 0200));
+    {
+        const OrdinaryUser user;
+        auto form = makeForm();
+        QCOMPARE(m_fixture.errors, QStringList{u"Ne peut lire "_s + path + u"."_s});
+        QCOMPARE(controls(*form, Kind::Telescope).list->count(), 0);
+        form->close();
+        QCOMPARE(m_fixture.errors.size(), 2);
+        QCOMPARE(m_fixture.errors.last(), m_fixture.errors.first());
+    }
+    QVERIFY(setMode(path, 0644));
+    QCOMPARE(m_fixture.readSettings(), original);
 }
 
 QTEST_MAIN(TestWindowPresets)

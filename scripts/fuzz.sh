@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Fuzzes the settings file's reader and writer, the About window's reading of an
+# executable and the number text rules (tests/fuzz/): builds the targets with clang's
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or
+# $VISTAPLAN_FUZZ_BUILD_DIR) and runs each for $VISTAPLAN_FUZZ_SECONDS seconds (20 by
+# default), starting from the seeds and the regression inputs in the tree. Without
+# clang and its libFuzzer it says so and stops without error (scripts/deps.sh fuzz
+# installs them). An input that breaks an invariant fails the run and is kept in
+# build-fuzz/artifacts/. Extra arguments go to every fuzzer (for example -jobs=2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${VISTAPLAN_FUZZ_BUILD_DIR:-build-fuzz}
+seconds=${VISTAPLAN_FUZZ_SECONDS:-20}
+targets=(fuzz_settingsfile fuzz_fileresources fuzz_numbertext)
+
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "fuzz: no clang++ here: fuzzing skipped"
+    exit 0
+fi
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }' \
+    >"$probe/probe.cpp"
+if ! clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
+    echo "fuzz: clang++ has no libFuzzer here: fuzzing skipped"
+    exit 0
+fi
+
+# Only the targets and the libraries they need.
+cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVISTAPLAN_FUZZ=ON \
+    -DVISTAPLAN_BUILD_TESTS=OFF -DVISTAPLAN_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" --target "${targets[@]}"
+
+mkdir -p "$dir/artifacts"
+status=0
+for target in "${targets[@]}"; do
+    # What a run finds is kept in the build folder for the next run, not in the tree.
+    found=$dir/corpus/$target
+    mkdir -p "$found"
+    inputs=("tests/fuzz/corpus/$target")
+    [ -d "tests/fuzz/regressions/$target" ] && inputs+=("tests/fuzz/regressions/$target")
+    log=$dir/$target.log
+    if "$dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$dir/artifacts/$target-" "$@" "$found" "${inputs[@]}" >"$log" 2>&1; then
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+        echo "fuzz: $target: ${runs:-?} inputs in $seconds s, every invariant held"
+    else
+        status=1
+        echo "fuzz: $target FAILED (log: $log, input: $dir/artifacts/)"
+        tail -n 40 "$log"
+    fi
+done
+exit $status

@@ -1,0 +1,377 @@
+// Fuzz target: the settings file's reader and writer, used as the preset lists use
+// them, on arbitrary bytes as the file.
+//
+// Input: one byte of choices (bits 0-1 the preset kind, bit 2 the name given as
+// UTF-16 rather than UTF-8), a length byte and the preset name, a length byte and a
+// field text, then the file's bytes. Each operation starts from those bytes:
+// - load then store the selections unchanged: the same bytes;
+// - save a preset (erase its section, write its kind's keys, commit): it reads back
+//   equal, and every line outside its section keeps its bytes;
+// - delete a preset (erase, commit): it is gone, every other line kept;
+// - store the three selections from the input's texts: they read back equal.
+// A write refused (a line break, a character the file's encoding lacks) changes
+// nothing: the text in memory stays, and a commit writes only what came before.
+#include "scratchfile.h"
+#include "settingsfile.h"
+#include "textcodec.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+using presets::SettingsError;
+using presets::SettingsFile;
+
+namespace {
+
+const QString selection = QStringLiteral("vistaplan");
+const QString noValue = QStringLiteral("\n"); // no value read ever holds a line break
+
+struct Kind {
+    const char16_t *prefix;
+    std::vector<const char16_t *> keys;
+};
+const Kind kinds[] = {
+    {u"T_", {u"Diametre", u"Occulaire", u"Rapport", u"Focale"}},
+    {u"C_", {u"CCDLenghtH", u"CCDLenghtV", u"CCDNumberH", u"CCDNumberV", u"FormatH", u"FormatV"}},
+    {u"O_", {u"Visuel", u"Dimension", u"Mode", u"Objet"}},
+};
+const char16_t *const selectionKeys[] = {u"Telescope", u"Capteur", u"Objet"};
+
+void check(bool holds, const char *invariant) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "invariant broken: %s\n", invariant);
+    std::abort();
+}
+
+QString text(const char16_t *s) {
+    return QString::fromUtf16(s);
+}
+
+const QString &settingsPath() {
+    return scratchFile(QStringLiteral("vistaplan.ini"));
+}
+
+void writeFile(const QByteArray &bytes) {
+    QFile file(settingsPath());
+    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              file.write(bytes) == bytes.size(),
+          "the test file is written");
+}
+
+QByteArray readFile() {
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a read gives back of a stored text: at most 1023 characters, never half a pair.
+QString readBack(const QString &stored) {
+    qsizetype length = std::min<qsizetype>(stored.size(), 1023);
+    if (length < stored.size() && stored.at(length - 1).isHighSurrogate())
+        --length;
+    return stored.left(length);
+}
+
+// ---- an independent view of the lines, for "lines not owned keep their bytes" ----
+
+struct Line {
+    QByteArray bytes;
+    QByteArray end;
+};
+
+QList<Line> splitLines(QByteArray bytes, bool bom) {
+    if (bom)
+        bytes.remove(0, 3);
+    QList<Line> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype stop = start;
+        while (stop < bytes.size() && bytes[stop] != '\n' && bytes[stop] != '\r')
+            ++stop;
+        qsizetype next = stop;
+        if (next < bytes.size())
+            next +=
+                bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n' ? 2 : 1;
+        lines.append({bytes.mid(start, stop - start), bytes.mid(stop, next - stop)});
+        start = next;
+    }
+    return lines;
+}
+
+enum class LineKind { Other, Header, Entry };
+
+presets::Encoding encodingOf(const QByteArray &file) {
+    const bool bom = file.startsWith("\xEF\xBB\xBF");
+    const QByteArray body = bom ? file.mid(3) : file;
+    return bom && presets::isValidUtf8(body) ? presets::Encoding::Utf8
+                                             : presets::detectEncoding(body);
+}
+
+LineKind kindOf(const QByteArray &line, presets::Encoding encoding, QString *name) {
+    qsizetype first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
+    if (first < line.size() && line[first] == '[') {
+        const qsizetype close = line.lastIndexOf(']');
+        if (close > first) {
+            *name = presets::decodeText(line.mid(first + 1, close - first - 1), encoding);
+            return LineKind::Header;
+        }
+    }
+    if (line.contains('=') && !(first < line.size() && line[first] == ';'))
+        return LineKind::Entry;
+    return LineKind::Other;
+}
+
+// The lines of a file less those of every occurrence of one section: its header, its
+// entries, and the lines between them (blank and comment lines just before the next
+// header belong to what follows).
+QList<Line> linesWithout(const QByteArray &file, bool bom, const QString &section) {
+    const QList<Line> lines = splitLines(file, bom);
+    const presets::Encoding encoding = encodingOf(file);
+    QList<Line> kept;
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        QString name;
+        if (kindOf(lines[i].bytes, encoding, &name) != LineKind::Header || name != section) {
+            kept.append(lines[i++]);
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < lines.size() && kindOf(lines[end].bytes, encoding, &name) != LineKind::Header)
+            ++end;
+        qsizetype from = end;
+        while (from > i + 1 && kindOf(lines[from - 1].bytes, encoding, &name) == LineKind::Other)
+            --from;
+        kept.append(lines.mid(from, end - from));
+        i = end;
+    }
+    return kept;
+}
+
+// The bytes of lines with their line ends, less the line ends at the very end: a line
+// end may follow the last line once lines are added after it, and an empty last line
+// goes with the final line end when the lines after it are erased.
+QByteArray joined(const QList<Line> &lines) {
+    QByteArray bytes;
+    for (const Line &line : lines)
+        bytes += line.bytes + line.end;
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    return bytes;
+}
+
+// Outside the section, the same bytes. Compared as bytes, not line by line: a line
+// ending in a lone CR followed, once a section between them is gone, by an empty line
+// ending in LF reads as one line ending in CR LF.
+void checkOthersKept(const QByteArray &before, const QByteArray &after, const QString &section) {
+    // The file's own byte order mark. Known limit: bytes of a byte order mark at the
+    // start of a later line become the file's own once every line before them is
+    // erased; they are kept, and compared, as the line's bytes.
+    const bool bom = before.startsWith("\xEF\xBB\xBF");
+    check(!bom || after.startsWith("\xEF\xBB\xBF"), "the byte order mark is kept");
+    check(joined(linesWithout(before, bom, section)) == joined(linesWithout(after, bom, section)),
+          "the lines outside the section keep their bytes");
+}
+
+// ---- the operations ----
+
+struct Input {
+    int kind = 0;
+    QString name;
+    QString value;
+    QByteArray file;
+};
+
+Input parse(const std::uint8_t *data, std::size_t size) {
+    Input input;
+    std::size_t at = 0;
+    const auto next = [&](std::size_t count) {
+        const std::size_t taken = std::min(count, size - at);
+        const QByteArray bytes(reinterpret_cast<const char *>(data + at), qsizetype(taken));
+        at += taken;
+        return bytes;
+    };
+    const QByteArray choice = next(1);
+    const int choices = choice.isEmpty() ? 0 : static_cast<unsigned char>(choice[0]);
+    input.kind = (choices & 3) % 3;
+    const QByteArray nameLength = next(1);
+    const QByteArray name =
+        next(nameLength.isEmpty() ? 0 : static_cast<unsigned char>(nameLength[0]) % 64);
+    if (choices & 4) {
+        for (qsizetype i = 0; i + 1 < name.size(); i += 2)
+            input.name += QChar(char16_t(static_cast<unsigned char>(name[i]) |
+                                         static_cast<unsigned char>(name[i + 1]) << 8));
+    } else {
+        input.name = QString::fromUtf8(name);
+    }
+    const QByteArray valueLength = next(1);
+    input.value = QString::fromUtf8(
+        next(valueLength.isEmpty() ? 0 : static_cast<unsigned char>(valueLength[0])));
+    input.file = next(size - at);
+    return input;
+}
+
+// Runs writes on a file opened on the input, stopping at the first refused one as a
+// handler does; returns how many were accepted. A refusal changes nothing in memory.
+int writeUntilRefused(const std::vector<std::function<void()>> &writes,
+                      const std::function<QStringList()> &state) {
+    int accepted = 0;
+    for (const auto &write : writes) {
+        const QStringList before = state();
+        try {
+            write();
+        } catch (const SettingsError &) {
+            check(state() == before, "a refused write changes nothing in memory");
+            return accepted;
+        }
+        ++accepted;
+    }
+    return accepted;
+}
+
+// What the accepted writes alone, replayed on the input, commit to the file: after a
+// refusal, the commit must write exactly that (the input itself when the first write
+// was refused).
+QByteArray acceptedAlone(const Input &input, int accepted,
+                         const std::function<void(SettingsFile &, int)> &replay) {
+    writeFile(input.file);
+    SettingsFile alone(settingsPath());
+    for (int i = 0; i < accepted; ++i)
+        replay(alone, i);
+    alone.commit();
+    return readFile();
+}
+
+void loadThenStore(const Input &input) {
+    writeFile(input.file);
+    SettingsFile file(settingsPath());
+    bool whole = true;
+    QStringList values;
+    for (const char16_t *key : selectionKeys) {
+        const QString value = file.readText(selection, text(key), noValue);
+        whole = whole && value != noValue && value.size() < 1023;
+        values.append(value);
+    }
+    if (!whole)
+        return;
+    for (int i = 0; i < 3; ++i)
+        file.writeText(selection, text(selectionKeys[i]), values[i]);
+    file.commit();
+    check(readFile() == input.file, "loading then storing the selections keeps the bytes");
+}
+
+QString fieldText(const Input &input, int index) {
+    return input.value + QString::number(index);
+}
+
+void save(const Input &input) {
+    writeFile(input.file);
+    const Kind &kind = kinds[input.kind];
+    const QString section = text(kind.prefix) + input.name;
+    SettingsFile file(settingsPath());
+    std::vector<std::function<void()>> writes;
+    writes.push_back([&] { file.eraseSection(section); });
+    for (std::size_t i = 0; i < kind.keys.size(); ++i)
+        writes.push_back(
+            [&, i] { file.writeText(section, text(kind.keys[i]), fieldText(input, int(i))); });
+    const auto state = [&] {
+        QStringList seen = file.sections();
+        for (const char16_t *key : kind.keys)
+            seen.append(file.readText(section, text(key), noValue));
+        return seen;
+    };
+    const int accepted = writeUntilRefused(writes, state);
+    if (accepted < int(writes.size())) {
+        file.commit();
+        const QByteArray committed = readFile();
+        const QByteArray expected = acceptedAlone(input, accepted, [&](SettingsFile &f, int i) {
+            if (i == 0)
+                f.eraseSection(section);
+            else
+                f.writeText(section, text(kind.keys[std::size_t(i - 1)]), fieldText(input, i - 1));
+        });
+        check(committed == expected, "a commit after a refusal writes the accepted writes");
+        check(accepted > 0 || committed == input.file, "a refused first write writes nothing");
+        return;
+    }
+    file.commit();
+    const QByteArray saved = readFile();
+    const SettingsFile again(settingsPath());
+    check(again.sections().count(section) == 1, "a saved preset is listed once");
+    for (std::size_t i = 0; i < kind.keys.size(); ++i) {
+        check(again.readText(section, text(kind.keys[i]), noValue) ==
+                  readBack(fieldText(input, int(i))),
+              "a saved preset reads back equal");
+    }
+    checkOthersKept(input.file, saved, section);
+}
+
+void remove(const Input &input) {
+    writeFile(input.file);
+    const QString section = text(kinds[input.kind].prefix) + input.name;
+    SettingsFile file(settingsPath());
+    try {
+        file.eraseSection(section);
+    } catch (const SettingsError &) {
+        check(file.sections() == SettingsFile(settingsPath()).sections(),
+              "a refused erasure changes nothing");
+        return;
+    }
+    file.commit();
+    const QByteArray after = readFile();
+    check(!SettingsFile(settingsPath()).sections().contains(section), "a deleted preset is gone");
+    checkOthersKept(input.file, after, section);
+}
+
+void storeSelections(const Input &input) {
+    writeFile(input.file);
+    const QString texts[] = {input.name, input.value, input.name + input.value};
+    SettingsFile file(settingsPath());
+    std::vector<std::function<void()>> writes;
+    for (int i = 0; i < 3; ++i)
+        writes.push_back([&, i] { file.writeText(selection, text(selectionKeys[i]), texts[i]); });
+    const auto state = [&] {
+        QStringList seen = file.sections();
+        for (const char16_t *key : selectionKeys)
+            seen.append(file.readText(selection, text(key), noValue));
+        return seen;
+    };
+    const int accepted = writeUntilRefused(writes, state);
+    file.commit();
+    if (accepted < 3) {
+        const QByteArray committed = readFile();
+        const QByteArray expected = acceptedAlone(input, accepted, [&](SettingsFile &f, int i) {
+            f.writeText(selection, text(selectionKeys[i]), texts[i]);
+        });
+        check(committed == expected, "a commit after a refusal writes the accepted writes");
+        check(accepted > 0 || committed == input.file, "a refused first write writes nothing");
+        return;
+    }
+    const SettingsFile again(settingsPath());
+    for (int i = 0; i < 3; ++i) {
+        check(again.readText(selection, text(selectionKeys[i]), noValue) == readBack(texts[i]),
+              "a stored selection reads back equal");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const Input input = parse(data, size);
+    try {
+        loadThenStore(input);
+        save(input);
+        remove(input);
+        storeSelections(input);
+    } catch (const SettingsError &error) {
+        // The file is readable and its folder writable: no error may reach the user.
+        std::fprintf(stderr, "unexpected error: %s\n", qPrintable(error.message()));
+        std::abort();
+    }
+    return 0;
+}

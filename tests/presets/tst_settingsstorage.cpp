@@ -1,0 +1,308 @@
+// The settings file on disk: line ends as other systems write them, files that
+// cannot be read, and rewrites that keep the file's owner, group and mode, in a
+// writable folder (a new file renamed over the old one) and in a folder that only
+// lets the file itself be written (a rewrite in place).
+#include "ordinaryuser.h"
+#include "settingsfile.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+using presets::SettingsError;
+using presets::SettingsFile;
+
+namespace {
+
+struct Status {
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+};
+
+Status statusOf(const QString &path) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+        return {};
+    return {s.st_uid, s.st_gid, mode_t(s.st_mode & 07777)};
+}
+
+bool giveTo(const QString &path, uid_t owner, gid_t group) {
+    return ::chown(QFile::encodeName(path).constData(), owner, group) == 0;
+}
+
+// Owner and group that no account of the machine has, as a file of another user.
+constexpr uid_t otherOwner = 4242;
+constexpr gid_t otherGroup = 4343;
+
+} // namespace
+
+class TestSettingsStorage : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folder; // the settings file's folder, the ordinary user's own
+    QString m_ini;
+
+    // Runs the save of one selection, as closing the window does, and returns the
+    // message of the error it raised (empty when none).
+    QString storeSelection(const QString &value) {
+        try {
+            SettingsFile file(m_ini);
+            file.writeText(QStringLiteral("vistaplan"), QStringLiteral("Objet"), value);
+            file.commit();
+        } catch (const SettingsError &error) {
+            return error.message();
+        }
+        return QString();
+    }
+    QStringList folderEntries() const {
+        return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        // The ordinary user reaches the folders below; lock files that cannot sit
+        // beside the settings file go to its runtime folder, here a private one.
+        QVERIFY(setMode(m_dir.path(), 0755));
+        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(setMode(runtime, 0700));
+        QVERIFY(giveToOrdinaryUser(runtime));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
+    void init() {
+        m_folder = m_dir.filePath(QStringLiteral("config"));
+        QDir(m_folder).removeRecursively();
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(giveToOrdinaryUser(m_folder));
+        m_ini = m_folder + QStringLiteral("/vistaplan.ini");
+    }
+    void cleanup() { setMode(m_folder, 0755); }
+
+    // A file written on another system: a line end may be a lone carriage return.
+    void everyLineEndEndsALine_data() {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("rewritten");
+        QTest::newRow("CR CR LF after a value")
+            << QByteArray("[vistaplan]\r\nTelescope=Newton\r\r\n[T_Newton]\r\nDiametre=200\r\n")
+            << QByteArray("[vistaplan]\r\nTelescope=Newton\rObjet=Lune\r\n\r\n"
+                          "[T_Newton]\r\nDiametre=200\r\n");
+        QTest::newRow("CR only")
+            << QByteArray("[vistaplan]\rTelescope=Newton\r[T_Newton]\rDiametre=200\r")
+            << QByteArray("[vistaplan]\rTelescope=Newton\rObjet=Lune\r[T_Newton]\rDiametre=200\r");
+        QTest::newRow("LF CR") << QByteArray(
+                                      "[vistaplan]\n\rTelescope=Newton\n\r[T_Newton]\nDiametre=200")
+                               << QByteArray(
+                                      "[vistaplan]\n\rTelescope=Newton\nObjet=Lune\n\r[T_Newton]\n"
+                                      "Diametre=200");
+    }
+    void everyLineEndEndsALine() {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, rewritten);
+        writeBytes(m_ini, original);
+        const SettingsFile file(m_ini);
+        QCOMPARE(file.sections(), QStringList({u"vistaplan"_s, u"T_Newton"_s}));
+        QCOMPARE(file.readText(u"vistaplan"_s, u"Telescope"_s, {}), QStringLiteral("Newton"));
+        QCOMPARE(file.readText(u"T_Newton"_s, u"Diametre"_s, {}), QStringLiteral("200"));
+        // Storing what was read back is no line break either, and lines not written
+        // keep their bytes, line ends included.
+        SettingsFile again(m_ini);
+        again.writeText(u"vistaplan"_s, u"Telescope"_s,
+                        file.readText(u"vistaplan"_s, u"Telescope"_s, {}));
+        again.writeText(u"vistaplan"_s, u"Objet"_s, u"Lune"_s);
+        again.commit();
+        QCOMPARE(readBytes(m_ini), rewritten);
+    }
+
+    // The user may write the file but not read it (mode 200): that is an error, and
+    // nothing is written, for the file is not empty.
+    void unreadableFileIsAnError() {
+        const QByteArray original = "[T_Newton]\nDiametre=200\n[vistaplan]\nTelescope=Newton\n";
+        writeBytes(m_ini, original);
+        QVERIFY(giveToOrdinaryUser(m_ini));
+        QVERIFY(setMode(m_ini, 0200));
+        {
+            const OrdinaryUser user;
+            try {
+                SettingsFile file(m_ini);
+                QFAIL("an unreadable file was read as empty");
+            } catch (const SettingsError &error) {
+                QCOMPARE(error.message(), QStringLiteral("Ne peut lire ") + m_ini);
+            }
+            QCOMPARE(storeSelection(QStringLiteral("Lune")),
+                     QStringLiteral("Ne peut lire ") + m_ini);
+        }
+        QVERIFY(setMode(m_ini, 0644));
+        QCOMPARE(readBytes(m_ini), original);
+    }
+
+    // The file became unreadable between reading it and writing the change.
+    void fileUnreadableAtCommitKeepsIt() {
+        const QByteArray original = "[T_Newton]\nDiametre=200\n";
+        writeBytes(m_ini, original);
+        QVERIFY(giveToOrdinaryUser(m_ini));
+        {
+            const OrdinaryUser user;
+            SettingsFile file(m_ini);
+            file.writeText(u"vistaplan"_s, u"Telescope"_s, u"Newton"_s);
+            QVERIFY(setMode(m_ini, 0200));
+            QVERIFY_THROWS_EXCEPTION(SettingsError, file.commit());
+        }
+        QVERIFY(setMode(m_ini, 0644));
+        QCOMPARE(readBytes(m_ini), original);
+    }
+
+    // A file that yields fewer bytes than its size (the kernel's own files do).
+    void shortReadIsAnError() {
+        const QString shortFile = QStringLiteral("/sys/kernel/profiling");
+        const QFileInfo info(shortFile);
+        if (!info.isFile() || readBytes(shortFile).size() >= info.size())
+            QSKIP("no file here reads shorter than its size");
+        QVERIFY_THROWS_EXCEPTION(SettingsError, SettingsFile{shortFile});
+    }
+
+    void rewriteKeepsOwnerGroupAndMode() {
+        if (!runningAsRoot())
+            QSKIP("only root can give a file to another owner");
+        writeBytes(m_ini, "[vistaplan]\nObjet=Mars\n");
+        QVERIFY(giveTo(m_ini, otherOwner, otherGroup));
+        QVERIFY(setMode(m_ini, 0640));
+        QCOMPARE(storeSelection(QStringLiteral("Lune")), QString());
+        QCOMPARE(readBytes(m_ini), QByteArray("[vistaplan]\nObjet=Lune\n"));
+        const Status status = statusOf(m_ini);
+        QCOMPARE(status.owner, otherOwner);
+        QCOMPARE(status.group, otherGroup);
+        QCOMPARE(status.mode, mode_t(0640));
+    }
+
+    // A user may write another user's file (mode 666) in a folder it may write, but
+    // a new file would be its own: the save fails rather than take the file over.
+    void ownerThatCannotBeKeptFails() {
+        if (!runningAsRoot())
+            QSKIP("only root can give a file to another owner");
+        const QByteArray original = "[vistaplan]\nObjet=Mars\n";
+        writeBytes(m_ini, original);
+        QVERIFY(giveTo(m_ini, otherOwner, otherGroup));
+        QVERIFY(setMode(m_ini, 0666));
+        {
+            const OrdinaryUser user;
+            QCOMPARE(storeSelection(QStringLiteral("Lune")),
+                     QStringLiteral("Ne peut écrire dans ") + m_ini);
+        }
+        QCOMPARE(readBytes(m_ini), original);
+        QCOMPARE(statusOf(m_ini).owner, otherOwner);
+        QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
+    }
+
+    // The folder is not the user's to write, the file is (mode 666): the save
+    // succeeds, in place, and the file stays whose it was.
+    void writableFileInReadOnlyFolder() {
+        const QByteArray original = "; réglages communs\n[vistaplan]\r\nObjet=Mars\n";
+        writeBytes(m_ini, original + QByteArray(3000, ';') + '\n');
+        QVERIFY(setMode(m_ini, 0666));
+        const Status before = statusOf(m_ini);
+        QVERIFY(setMode(m_folder, 0555));
+        {
+            const OrdinaryUser user;
+            QCOMPARE(storeSelection(QStringLiteral("Io")), QString());
+        }
+        // Shorter than before: nothing of the old text is left at the end.
+        QCOMPARE(readBytes(m_ini),
+                 "; réglages communs\n[vistaplan]\r\nObjet=Io\n" + QByteArray(3000, ';') + '\n');
+        const Status after = statusOf(m_ini);
+        QCOMPARE(after.owner, before.owner);
+        QCOMPARE(after.mode, mode_t(0666));
+        QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
+    }
+
+    // A rewrite in place that cannot be completed (here: a limit on file sizes, as a
+    // full disk would) leaves the old text whole.
+    void failedWriteInPlaceKeepsOldFile() {
+        const QByteArray original = "[vistaplan]\nObjet=Mars\n";
+        writeBytes(m_ini, original);
+        QVERIFY(setMode(m_ini, 0666));
+        QVERIFY(setMode(m_folder, 0555));
+        {
+            const OrdinaryUser user;
+            const FileSizeLimit limit(original.size() + 10);
+            QCOMPARE(storeSelection(QString(100, u'L')),
+                     QStringLiteral("Ne peut écrire dans ") + m_ini);
+        }
+        QCOMPARE(readBytes(m_ini), original);
+    }
+
+    // A file the program creates gets the mode the user's umask gives any new file.
+    void newFileTakesTheUsualMode() {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(storeSelection(QStringLiteral("Lune")), QString());
+        QCOMPARE(statusOf(m_ini).mode, mode_t(0666 & ~mask));
+    }
+
+    // A settings path that is a symbolic link: the file it points to is rewritten,
+    // and the link stays.
+    void symbolicLinkIsFollowed() {
+        const QString target = m_dir.filePath(QStringLiteral("elsewhere.ini"));
+        writeBytes(target, "[vistaplan]\nObjet=Mars\n");
+        QVERIFY(QFile::link(target, m_ini));
+        QCOMPARE(storeSelection(QStringLiteral("Lune")), QString());
+        QVERIFY(QFileInfo(m_ini).isSymLink());
+        QCOMPARE(readBytes(target), QByteArray("[vistaplan]\nObjet=Lune\n"));
+        QFile::remove(target);
+    }
+
+    // The same file read twice in a row is parsed once; a change made by hand in
+    // between, even one that keeps the file's size, is seen all the same.
+    void handEditBetweenReadsIsSeen() {
+        writeBytes(m_ini, "[T_Newton]\nDiametre=125\n");
+        QCOMPARE(SettingsFile(m_ini).readText(u"T_Newton"_s, u"Diametre"_s, {}),
+                 QStringLiteral("125"));
+        writeBytes(m_ini, "[T_Newton]\nDiametre=200\n");
+        QCOMPARE(SettingsFile(m_ini).readText(u"T_Newton"_s, u"Diametre"_s, {}),
+                 QStringLiteral("200"));
+    }
+
+    // Writes that add lines to one section leave every later section where a read
+    // or a further write finds it, in one use of the file and across commits.
+    void everySectionFoundAfterEdits() {
+        writeBytes(m_ini, "[A]\nx=1\n[B]\ny=2\n[C]\nz=3\n[B]\ny=9\n");
+        SettingsFile file(m_ini);
+        file.writeText(u"A"_s, u"added"_s, u"a"_s);
+        QCOMPARE(file.readText(u"B"_s, u"y"_s, {}), QStringLiteral("2"));
+        file.writeText(u"B"_s, u"added"_s, u"b"_s);
+        file.writeText(u"D"_s, u"new"_s, u"d"_s);
+        file.writeText(u"C"_s, u"z"_s, u"4"_s);
+        QCOMPARE(file.readText(u"C"_s, u"z"_s, {}), QStringLiteral("4"));
+        QCOMPARE(file.readText(u"D"_s, u"new"_s, {}), QStringLiteral("d"));
+        file.commit();
+        file.eraseSection(u"A"_s);
+        file.writeText(u"C"_s, u"added"_s, u"c"_s);
+        QCOMPARE(file.sections(), QStringList({u"B"_s, u"C"_s, u"D"_s}));
+        file.commit();
+        QCOMPARE(readBytes(m_ini), QByteArray("[B]\ny=2\nadded=b\n[C]\nz=4\nadded=c\n[B]\ny=9\n"
+                                              "[D]\nnew=d\n"));
+    }
+
+    // The lines left keep their line ends when the last section, which had none at
+    // its end, is erased: the blank line before it stays.
+    void erasingTheLastSectionKeepsTheLinesBefore() {
+        writeBytes(m_ini, "[A]\nx=1\n\n[B]\ny=2");
+        SettingsFile file(m_ini);
+        file.eraseSection(u"B"_s);
+        file.commit();
+        QCOMPARE(readBytes(m_ini), QByteArray("[A]\nx=1\n\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStorage)
+#include "tst_settingsstorage.moc"
