@@ -42,7 +42,8 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$tmp
     echo "-rwxr-xr-x root/root ./usr/bin/vistaplan"
     for f in applications/org.example.vistaplan.desktop doc/vistaplan/changelog.gz \
         doc/vistaplan/copyright icons/hicolor/scalable/apps/vistaplan.svg \
-        man/man1/vistaplan.1.gz metainfo/org.example.vistaplan.metainfo.xml; do
+        man/man1/vistaplan.1.gz metainfo/org.example.vistaplan.metainfo.xml \
+        vistaplan/vistaplan-examples.ini; do
         echo "-rw-r--r-- root/root ./usr/share/$f"
     done
     for size in 32 48 64 128 256; do
