@@ -6,6 +6,7 @@
 #include "art.h"
 #include "combobox.h"
 #include "errorbox.h"
+#include "presetexchangeui.h"
 #include "recalculation.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@ using presets::Kind;
 TForm1::TForm1(Locator locate, QWidget *parent)
     : QWidget(parent)
     , m_fields(buildControls(), [this] { RadioGroup1Click(); })
-    , m_presets(m_fields, std::move(locate))
+    , m_presets(m_fields, locate)
     , APropos1(new TAPropos(this)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -59,6 +60,7 @@ TForm1::TForm1(Locator locate, QWidget *parent)
     Label24->installEventFilter(this);
     accessibility::updateNames(m_fields);
     connectHandlers();
+    new PresetExchangeUi(*this, m_fields, std::move(locate));
 
     reportErrors([this] { FormCreate(); });
 }

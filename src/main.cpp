@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "art.h"
+#include "presetexchangeui.h"
 
 #include <QApplication>
 
@@ -8,6 +9,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vistaplan"));
     QApplication::setWindowIcon(art::programIcon());
     TForm1 Form1;
+    // A first start, with no settings file yet, offers the starter set once.
+    Form1.findChild<PresetExchangeUi *>()->offerStarterSetAtFirstStart();
     Form1.show();
     return QApplication::exec();
 }
