@@ -52,7 +52,7 @@ void ConflictDialog::present(const presets::Conflict &conflict) {
         }
     }
     m_differences->setText(lines.join(u'\n'));
-    m_keepBoth->setText(tr("&Garder les deux (« %1 »)").arg(conflict.renamed));
+    m_keepBoth->setText(tr("&Garder les deux (« %1 »)").arg(conflict.renamed));
     m_choice = Choice::Cancel;
     m_replace->setDefault(true);
 }

@@ -26,7 +26,7 @@ QString label(const presets::PresetName &preset) {
 // Eyepieces and binoculars come from another program's file: no kind of ours.
 QString label(const presets::SkippedItem &item) {
     if (item.reason == SkipReason::EyepieceNotKept || item.reason == SkipReason::Binoculars)
-        return tr("« %1 »").arg(item.name);
+        return tr("« %1 »").arg(item.name);
     return presetLabel(item.kind, item.name);
 }
 
@@ -73,7 +73,7 @@ QString exportFileName(std::optional<Kind> kind) {
 }
 
 QString presetLabel(Kind kind, const QString &name) {
-    return tr("%1 « %2 »").arg(kindName(kind), name);
+    return tr("%1 « %2 »").arg(kindName(kind), name);
 }
 
 QString reasonText(const presets::SkippedItem &item) {
@@ -102,7 +102,7 @@ QString reasonText(const presets::SkippedItem &item) {
 }
 
 QString importHeading(const QString &fileName) {
-    return tr("Importation de « %1 » :").arg(fileName);
+    return tr("Importation de « %1 » :").arg(fileName);
 }
 
 QString summaryText(const presets::ImportSummary &summary, const QString &heading) {

@@ -232,8 +232,8 @@ void PresetExchangeUi::exportPresets(Kind kind) {
             records.push_back(presets::readPreset(file, preset.kind, preset.name));
         presets::exportPresets(records, target, path);
         const int count = int(records.size());
-        showMessage((count == 1 ? tr("%1 préréglage exporté dans « %2 ».")
-                                : tr("%1 préréglages exportés dans « %2 »."))
+        showMessage((count == 1 ? tr("%1 préréglage exporté dans « %2 ».")
+                                : tr("%1 préréglages exportés dans « %2 »."))
                         .arg(count)
                         .arg(QFileInfo(target).fileName()));
     });

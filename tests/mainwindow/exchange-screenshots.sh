@@ -32,7 +32,7 @@ xdotool key shift+F10
 sleep 1
 shot=$(mktemp --suffix=.png)
 import -window root "$shot"
-convert "$shot" -crop 569x420+115+107 +repage "$menu"
+/usr/bin/convert "$shot" -crop 569x385+115+107 +repage "$menu"
 # The menu's last entry: "Ajouter les exemples". One conflict (the Moon) is answered
 # "Garder les deux".
 xdotool key Up Return
@@ -40,5 +40,5 @@ sleep 1.5
 xdotool key alt+g
 sleep 1.5
 import -window root "$shot"
-convert "$shot" -crop 800x600+0+0 +repage "$summary"
+/usr/bin/convert "$shot" -crop 569x385+115+107 +repage "$summary"
 rm -f "$shot"

@@ -347,7 +347,7 @@ void TestPresetExchangeUi::conflictDialogAnswers() {
         presets::presetFromValues(Kind::Telescope, u"C8"_s, {{u"Diametre"_s, u"203,2"_s}});
     conflict.renamed = u"C8 (2)"_s;
     dialog.present(conflict);
-    QVERIFY(dialog.questionLabel()->text().contains(u"télescope « C8 »"_s));
+    QVERIFY(dialog.questionLabel()->text().contains(u"télescope « C8 »"_s));
     QVERIFY(dialog.keepBothButton()->text().contains(u"C8 (2)"_s));
     QVERIFY(dialog.findChildren<QLabel *>().size() >= 2);
     bool differenceShown = false;
