@@ -60,8 +60,7 @@ PresetExchangeUi::PresetExchangeUi(QWidget &window, FormFields &fields, Locator 
     : QObject(&window)
     , m_window(window)
     , m_fields(fields)
-    , m_locate(std::move(locate))
-    , m_starterSetPath(presets::findStarterSet(QCoreApplication::applicationDirPath())) {
+    , m_locate(std::move(locate)) {
     setObjectName(QStringLiteral("presetExchange"));
     for (Kind kind : presets::allKinds()) {
         TComboBox *list = m_fields.presetControls(kind).list;
@@ -97,6 +96,12 @@ PresetExchangeUi::PresetExchangeUi(QWidget &window, FormFields &fields, Locator 
     };
 }
 
+QString PresetExchangeUi::starterSetPath() {
+    if (!m_starterSetPath)
+        m_starterSetPath = presets::findStarterSet(QCoreApplication::applicationDirPath());
+    return *m_starterSetPath;
+}
+
 QString PresetExchangeUi::settingsPath() const {
     return m_locate().path;
 }
@@ -120,7 +125,7 @@ QMenu *PresetExchangeUi::createMenu(Kind kind, QLineEdit *edit) {
     connect(importAction, &QAction::triggered, this, &PresetExchangeUi::chooseAndImport);
     QAction *examples = menu->addAction(tr("Ajouter les exemples"));
     examples->setObjectName(QStringLiteral("addStarterSet"));
-    examples->setEnabled(!m_starterSetPath.isEmpty());
+    examples->setEnabled(!starterSetPath().isEmpty());
     connect(examples, &QAction::triggered, this, &PresetExchangeUi::addStarterSet);
     return menu;
 }
@@ -253,13 +258,13 @@ void PresetExchangeUi::importFile(const QString &path) {
 }
 
 void PresetExchangeUi::addStarterSet() {
-    if (m_starterSetPath.isEmpty()) {
+    const QString path = starterSetPath();
+    if (path.isEmpty()) {
         errorbox::show(tr("Les exemples ne sont pas installés : le fichier %1 est introuvable.")
                            .arg(QLatin1String(presets::starterSetFileName)),
                        &m_window);
         return;
     }
-    const QString path = m_starterSetPath;
     importBatch([&path] { return presets::readStarterSet(path, decimalSeparator()); },
                 tr("Ajout des exemples :"));
 }
@@ -305,7 +310,7 @@ void PresetExchangeUi::showMessage(const QString &text) {
 }
 
 void PresetExchangeUi::offerStarterSetAtFirstStart() {
-    if (m_starterSetPath.isEmpty() || QFileInfo::exists(settingsPath()))
+    if (QFileInfo::exists(settingsPath()) || starterSetPath().isEmpty())
         return;
     m_offerPending = !m_window.isVisible();
     if (!m_offerPending)

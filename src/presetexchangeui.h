@@ -42,7 +42,8 @@ public:
     // not block the window, as soon as the window is first shown.
     void offerStarterSetAtFirstStart();
 
-    QString starterSetPath() const { return m_starterSetPath; }
+    // Looked for when first needed, not while the window starts; empty when missing.
+    QString starterSetPath();
     void setStarterSetPath(const QString &path) { m_starterSetPath = path; }
 
     // The last summary or notice shown, and the box showing it (none once closed).
@@ -75,7 +76,7 @@ private:
     QWidget &m_window;
     FormFields &m_fields;
     Locator m_locate;
-    QString m_starterSetPath;
+    std::optional<QString> m_starterSetPath;
     QString m_lastFolder;
     QString m_lastMessage;
     QPointer<QMessageBox> m_messageBox;
