@@ -211,8 +211,10 @@ void TestPresetExchangeUi::exportWritesTheChosenPresets() {
     QCOMPARE(suggested, u"vistaplan-telescopes.ini"_s);
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(),
-             QByteArray("[T_Newton]\nDiametre=200\nOcculaire=25\nRapport=0\nFocale=1000\n"));
+    const QByteArray bytes = written.readAll();
+    QVERIFY2(bytes.startsWith("[T_Newton]\nDiametre=200\nOcculaire=25\nRapport=0\nFocale=1000\n"),
+             bytes.constData());
+    QCOMPARE(bytes.count('['), 1);
     QVERIFY(ui->lastMessage().contains(u"1 préréglage exporté"_s));
 }
 

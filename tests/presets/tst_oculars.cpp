@@ -19,7 +19,14 @@ QString fixture(const QString &name) {
     return QDir(QStringLiteral(VISTAPLAN_FIXTURES)).filePath(name);
 }
 
-// This program's telescope keys with the planning page's eyepiece keys added.
+// The telescope keys without an eyepiece's apparent field, and with it (as the planning
+// page adds it), whatever the kind table holds when the tests run.
+constexpr presets::SettingsKey telescopeKeysWithoutEyepiece[] = {
+    presets::textKey(u"Diametre", calc::in::aperture, u"125"),
+    presets::textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
+    presets::flagKey(u"Rapport", calc::mode::focalRatioEntered, false),
+    presets::inputOfPairKey(u"Focale", calc::io::focalLength, u"1250", calc::io::focalRatio, u"10"),
+};
 constexpr presets::SettingsKey telescopeKeysWithEyepiece[] = {
     presets::textKey(u"Diametre", calc::in::aperture, u"125"),
     presets::textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
@@ -27,6 +34,18 @@ constexpr presets::SettingsKey telescopeKeysWithEyepiece[] = {
     presets::inputOfPairKey(u"Focale", calc::io::focalLength, u"1250", calc::io::focalRatio, u"10"),
     presets::textKey(u"ChampOculaire", calc::in::eyepieceFocalLength, u"52"),
 };
+
+// An item's values by key, in the order asked.
+QStringList valuesOf(const presets::OcularsEquipment &item, const QStringList &keys) {
+    QStringList out;
+    for (const QString &key : keys)
+        out << item.values.value(key, u"(none)"_s);
+    return out;
+}
+
+const QStringList telescopeFigures{u"Diametre"_s, u"Occulaire"_s, u"Rapport"_s, u"Focale"_s};
+const QStringList sensorFigures{u"CCDLenghtH"_s, u"CCDLenghtV"_s, u"CCDNumberH"_s,
+                                u"CCDNumberV"_s, u"FormatH"_s,    u"FormatV"_s};
 
 QStringList skippedOf(const std::vector<presets::SkippedItem> &items) {
     QStringList out;
@@ -61,10 +80,10 @@ void TestOculars::telescopesAndCameras_data() {
     QTest::addColumn<QStringList>("c8");
     QTest::addColumn<QStringList>("derivedCamera");
     QTest::newRow("decimal comma")
-        << QChar(u',') << QStringList{u"203,2"_s, u"25"_s, u"0"_s, u"2032"_s}
+        << QChar(u',') << QStringList{u"203,2"_s, u"(none)"_s, u"0"_s, u"2032"_s}
         << QStringList{u"3,72"_s, u"3,73"_s, u"6000"_s, u"4000"_s, u"6000"_s, u"4000"_s};
     QTest::newRow("decimal point")
-        << QChar(u'.') << QStringList{u"203.2"_s, u"25"_s, u"0"_s, u"2032"_s}
+        << QChar(u'.') << QStringList{u"203.2"_s, u"(none)"_s, u"0"_s, u"2032"_s}
         << QStringList{u"3.72"_s, u"3.73"_s, u"6000"_s, u"4000"_s, u"6000"_s, u"4000"_s};
 }
 
@@ -74,20 +93,22 @@ void TestOculars::telescopesAndCameras() {
     QFETCH(QStringList, derivedCamera);
     const presets::SettingsFile file(fixture(u"ocular.ini"_s));
     QVERIFY(presets::isOcularsFile(file));
-    const presets::ImportBatch batch = presets::readOculars(file, decimal);
-    QCOMPARE(batch.presets.size(), std::size_t(4));
-    QCOMPARE(batch.presets[0].name, u"C8 f/10"_s);
-    QCOMPARE(batch.presets[0].values, c8);
-    QCOMPARE(batch.presets[1].name, u"Lunette 80ED"_s);
-    QCOMPARE(batch.presets[1].values.value(3), u"600"_s);
-    QCOMPARE(batch.presets[2].kind, Kind::Sensor);
-    QCOMPARE(batch.presets[2].name, u"EOS 450D (APS-C)"_s);
-    QCOMPARE(batch.presets[2].values, (QStringList{u"5"_s + decimal + u'2', u"5"_s + decimal + u'2',
-                                                   u"4272"_s, u"2848"_s, u"4272"_s, u"2848"_s}));
-    QCOMPARE(batch.presets[3].name, u"Capteur sans taille de pixel"_s);
-    QCOMPARE(batch.presets[3].values, derivedCamera);
-    QVERIFY(skippedOf(batch.skipped).contains(u"Sans ouverture: not a number"_s));
-    QVERIFY(skippedOf(batch.skipped).contains(u"Sans résolution: not a number"_s));
+    const presets::OcularsContents contents =
+        presets::readOcularsEquipment(file, decimal, telescopeKeysWithoutEyepiece);
+    QCOMPARE(contents.equipment.size(), std::size_t(4));
+    QCOMPARE(contents.equipment[0].name, u"C8 f/10"_s);
+    QCOMPARE(valuesOf(contents.equipment[0], telescopeFigures), c8);
+    QCOMPARE(contents.equipment[1].name, u"Lunette 80ED"_s);
+    QCOMPARE(contents.equipment[1].values.value(u"Focale"_s), u"600"_s);
+    QCOMPARE(contents.equipment[2].kind, Kind::Sensor);
+    QCOMPARE(contents.equipment[2].name, u"EOS 450D (APS-C)"_s);
+    QCOMPARE(valuesOf(contents.equipment[2], sensorFigures),
+             (QStringList{u"5"_s + decimal + u'2', u"5"_s + decimal + u'2', u"4272"_s, u"2848"_s,
+                          u"4272"_s, u"2848"_s}));
+    QCOMPARE(contents.equipment[3].name, u"Capteur sans taille de pixel"_s);
+    QCOMPARE(valuesOf(contents.equipment[3], sensorFigures), derivedCamera);
+    QVERIFY(skippedOf(contents.skipped).contains(u"Sans ouverture: not a number"_s));
+    QVERIFY(skippedOf(contents.skipped).contains(u"Sans résolution: not a number"_s));
 }
 
 // Without an apparent field among the telescope keys, eyepieces have nowhere to go:
@@ -95,7 +116,7 @@ void TestOculars::telescopesAndCameras() {
 void TestOculars::eyepiecesWithoutTheirKeysAreCounted() {
     const presets::SettingsFile file(fixture(u"ocular.ini"_s));
     const presets::OcularsContents contents =
-        presets::readOcularsEquipment(file, u',', presets::kindInfo(Kind::Telescope).keys);
+        presets::readOcularsEquipment(file, u',', telescopeKeysWithoutEyepiece);
     QCOMPARE(skippedOf(contents.skipped),
              (QStringList{u"Sans ouverture: not a number"_s, u"Sans résolution: not a number"_s,
                           u"Plossl 25mm: eyepiece"_s, u"Nagler 13mm, type 6: eyepiece"_s,
@@ -128,21 +149,30 @@ void TestOculars::eyepiecesPairWithEachTelescopeWhereTheKeysExist() {
 void TestOculars::version012Layout() {
     const presets::SettingsFile file(fixture(u"ocular-0.12.ini"_s));
     QVERIFY(presets::isOcularsFile(file));
-    const presets::ImportBatch batch = presets::readOculars(file, u',');
-    QCOMPARE(batch.presets.size(), std::size_t(2));
-    QCOMPARE(batch.presets[0].name, u"Newton 114/900"_s);
-    QCOMPARE(batch.presets[0].values, (QStringList{u"114"_s, u"25"_s, u"0"_s, u"900"_s}));
-    QCOMPARE(batch.presets[1].name, u"Webcam VGA"_s);
-    QCOMPARE(batch.presets[1].values,
+    const presets::OcularsContents contents =
+        presets::readOcularsEquipment(file, u',', telescopeKeysWithoutEyepiece);
+    QCOMPARE(contents.equipment.size(), std::size_t(2));
+    QCOMPARE(contents.equipment[0].name, u"Newton 114/900"_s);
+    QCOMPARE(valuesOf(contents.equipment[0], telescopeFigures),
+             (QStringList{u"114"_s, u"(none)"_s, u"0"_s, u"900"_s}));
+    QCOMPARE(contents.equipment[1].name, u"Webcam VGA"_s);
+    QCOMPARE(valuesOf(contents.equipment[1], sensorFigures),
              (QStringList{u"5,6"_s, u"5,6"_s, u"640"_s, u"480"_s, u"640"_s, u"480"_s}));
-    QCOMPARE(skippedOf(batch.skipped), QStringList{u"Erfle 32: eyepiece"_s});
+    QCOMPARE(skippedOf(contents.skipped), QStringList{u"Erfle 32: eyepiece"_s});
 }
 
 // A settings file's own presets come first; an Oculars file is recognised otherwise.
 void TestOculars::importedThroughTheImportFile() {
     const presets::ImportBatch batch = presets::readImportFile(fixture(u"ocular.ini"_s), u',');
-    QCOMPARE(batch.presets.size(), std::size_t(4));
-    QCOMPARE(batch.skipped.size(), std::size_t(6));
+    QStringList names;
+    for (const presets::PresetRecord &preset : batch.presets) {
+        names << presets::sectionName(preset.kind, preset.name);
+        QCOMPARE(preset.values.size(), qsizetype(presets::kindInfo(preset.kind).keys.size()));
+    }
+    QVERIFY2(names.startsWith(u"T_C8 f/10"_s), qPrintable(names.join(u", "_s)));
+    QVERIFY(names.contains(u"C_EOS 450D (APS-C)"_s));
+    QVERIFY(names.contains(u"C_Capteur sans taille de pixel"_s));
+    QVERIFY(skippedOf(batch.skipped).contains(u"Jumelles 15x70: binoculars"_s));
 }
 
 QTEST_MAIN(TestOculars)

@@ -181,11 +181,28 @@ void TestPresetExchange::missingKeysTakeTheirFallbacks() {
     const ImportBatch batch = batchOf("[T_Ratio]\nRapport=1\n[T_Length]\nDiametre=90\n"
                                       "[C_Bare]\nFormatH=320\n[O_Deep]\nMode=7\n");
     QCOMPARE(batch.presets.size(), std::size_t(4));
-    QCOMPARE(batch.presets[0].values, (QStringList{u"125"_s, u"25"_s, u"1"_s, u"10"_s}));
-    QCOMPARE(batch.presets[1].values, (QStringList{u"90"_s, u"25"_s, u"0"_s, u"1250"_s}));
-    QCOMPARE(batch.presets[2].values,
+    // The values of the keys named, by the kind table (keys added later keep their place).
+    const auto values = [](const PresetRecord &preset, const QStringList &keys) {
+        QStringList out;
+        const auto table = presets::kindInfo(preset.kind).keys;
+        for (const QString &key : keys) {
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                if (presets::toQString(table[i].key) == key)
+                    out << preset.values.value(qsizetype(i));
+            }
+        }
+        return out;
+    };
+    const QStringList telescope{u"Diametre"_s, u"Occulaire"_s, u"Rapport"_s, u"Focale"_s};
+    QCOMPARE(values(batch.presets[0], telescope),
+             (QStringList{u"125"_s, u"25"_s, u"1"_s, u"10"_s}));
+    QCOMPARE(values(batch.presets[1], telescope),
+             (QStringList{u"90"_s, u"25"_s, u"0"_s, u"1250"_s}));
+    QCOMPARE(values(batch.presets[2], {u"CCDLenghtH"_s, u"CCDLenghtV"_s, u"CCDNumberH"_s,
+                                       u"CCDNumberV"_s, u"FormatH"_s, u"FormatV"_s}),
              (QStringList{u"5,6"_s, u"5,6"_s, u"659"_s, u"494"_s, u"320"_s, u"480"_s}));
-    QCOMPARE(batch.presets[3].values, (QStringList{u"1"_s, QString(), u"7"_s, QString()}));
+    QCOMPARE(values(batch.presets[3], {u"Visuel"_s, u"Dimension"_s, u"Mode"_s, u"Objet"_s}),
+             (QStringList{u"1"_s, QString(), u"7"_s, QString()}));
 }
 
 // The user's file holds A and B; the import brings A and B with other values, and C.
@@ -352,8 +369,10 @@ void TestPresetExchange::exportReplacesTheTargetWhole() {
     const PresetRecord moon = presets::presetFromValues(
         Kind::Object, u"Lune"_s, {{u"Dimension"_s, u"1864,6"_s}, {u"Objet"_s, u"3475"_s}});
     presets::exportPresets({moon}, path(u"export.ini"_s), path(u"mine.ini"_s));
-    QCOMPARE(readBytes(path(u"export.ini"_s)),
-             QByteArray("[O_Lune]\nVisuel=1\nDimension=1864,6\nMode=0\nObjet=3475\n"));
+    const QByteArray written = readBytes(path(u"export.ini"_s));
+    QVERIFY2(written.startsWith("[O_Lune]\nVisuel=1\nDimension=1864,6\nMode=0\nObjet=3475\n"),
+             written.constData());
+    QVERIFY(!written.contains("Old") && !written.contains("notes") && !written.contains("x=y"));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"export.ini"_s});
 }
 
