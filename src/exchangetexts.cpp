@@ -10,13 +10,15 @@ namespace {
 using presets::Kind;
 using presets::SkipReason;
 
-QString tr(const char *text) {
+// The words are marked for translation where they stand (QT_TRANSLATE_NOOP) and
+// translated here, in one context.
+QString translated(const char *text) {
     return QCoreApplication::translate("PresetExchange", text);
 }
 
 // French counts: 0 and 1 take the singular.
 QString counted(int count, const char *one, const char *many) {
-    return tr(count <= 1 ? one : many).arg(count);
+    return translated(count <= 1 ? one : many).arg(count);
 }
 
 QString label(const presets::PresetName &preset) {
@@ -26,7 +28,7 @@ QString label(const presets::PresetName &preset) {
 // Eyepieces and binoculars come from another program's file: no kind of ours.
 QString label(const presets::SkippedItem &item) {
     if (item.reason == SkipReason::EyepieceNotKept || item.reason == SkipReason::Binoculars)
-        return tr("« %1 »").arg(item.name);
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "« %1 »")).arg(item.name);
     return presetLabel(item.kind, item.name);
 }
 
@@ -39,7 +41,9 @@ template <typename Item> QString nameList(const std::vector<Item> &items) {
         shown << label(items[i]);
     QString text = shown.join(QStringLiteral(", "));
     if (items.size() > std::size_t(listedNames))
-        text += counted(int(items.size()) - listedNames, " et %1 autre", " et %1 autres");
+        text += counted(int(items.size()) - listedNames,
+                        QT_TRANSLATE_NOOP("PresetExchange", " et %1 autre"),
+                        QT_TRANSLATE_NOOP("PresetExchange", " et %1 autres"));
     return text;
 }
 
@@ -49,73 +53,87 @@ QString kindName(Kind kind, int count) {
     const bool many = count > 1;
     switch (kind) {
     case Kind::Telescope:
-        return many ? tr("télescopes") : tr("télescope");
+        return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "télescopes"))
+                    : translated(QT_TRANSLATE_NOOP("PresetExchange", "télescope"));
     case Kind::Sensor:
-        return many ? tr("capteurs") : tr("capteur");
+        return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "capteurs"))
+                    : translated(QT_TRANSLATE_NOOP("PresetExchange", "capteur"));
     case Kind::Object:
-        return many ? tr("objets") : tr("objet");
+        return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "objets"))
+                    : translated(QT_TRANSLATE_NOOP("PresetExchange", "objet"));
     }
     return QString();
 }
 
 QString exportFileName(std::optional<Kind> kind) {
     if (!kind)
-        return tr("vistaplan-prereglages.ini");
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-prereglages.ini"));
     switch (*kind) {
     case Kind::Telescope:
-        return tr("vistaplan-telescopes.ini");
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-telescopes.ini"));
     case Kind::Sensor:
-        return tr("vistaplan-capteurs.ini");
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-capteurs.ini"));
     case Kind::Object:
-        return tr("vistaplan-objets.ini");
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-objets.ini"));
     }
     return QString();
 }
 
 QString presetLabel(Kind kind, const QString &name) {
-    return tr("%1 « %2 »").arg(kindName(kind), name);
+    return translated(QT_TRANSLATE_NOOP("PresetExchange", "%1 « %2 »")).arg(kindName(kind), name);
 }
 
 QString reasonText(const presets::SkippedItem &item) {
     switch (item.reason) {
     case SkipReason::Identical:
-        return tr("déjà là avec les mêmes valeurs");
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "déjà là avec les mêmes valeurs"));
     case SkipReason::Declined:
-        return tr("ignorés à votre demande");
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "ignorés à votre demande"));
     case SkipReason::NoKnownValue:
-        return tr("section sans aucune valeur de son type");
+        return translated(
+            QT_TRANSLATE_NOOP("PresetExchange", "section sans aucune valeur de son type"));
     case SkipReason::ControlCharacter:
-        return tr("nom ou valeur illisible (caractère de contrôle)");
+        return translated(
+            QT_TRANSLATE_NOOP("PresetExchange", "nom ou valeur illisible (caractère de contrôle)"));
     case SkipReason::ValueTooLong:
-        return tr("nom ou valeur de 1023 caractères ou plus");
+        return translated(
+            QT_TRANSLATE_NOOP("PresetExchange", "nom ou valeur de 1023 caractères ou plus"));
     case SkipReason::Unstorable:
         return item.detail;
     case SkipReason::NotANumber:
-        return tr("dimensions manquantes ou illisibles");
+        return translated(
+            QT_TRANSLATE_NOOP("PresetExchange", "dimensions manquantes ou illisibles"));
     case SkipReason::EyepieceNotKept:
-        return tr("oculaires : les préréglages de télescope n'ont pas de champ apparent "
-                  "d'oculaire");
+        return translated(QT_TRANSLATE_NOOP(
+            "PresetExchange",
+            "oculaires : les préréglages de télescope n'ont pas de champ apparent d'oculaire"));
     case SkipReason::Binoculars:
-        return tr("jumelles, qui ne sont pas un télescope");
+        return translated(
+            QT_TRANSLATE_NOOP("PresetExchange", "jumelles, qui ne sont pas un télescope"));
     }
     return QString();
 }
 
 QString importHeading(const QString &fileName) {
-    return tr("Importation de « %1 » :").arg(fileName);
+    return translated(QT_TRANSLATE_NOOP("PresetExchange", "Importation de « %1 » :")).arg(fileName);
 }
 
 QString summaryText(const presets::ImportSummary &summary, const QString &heading) {
     QStringList lines;
     lines << heading;
-    QString added =
-        counted(int(summary.added.size()), "%1 préréglage ajouté", "%1 préréglages ajoutés");
+    QString added = counted(int(summary.added.size()),
+                            QT_TRANSLATE_NOOP("PresetExchange", "%1 préréglage ajouté"),
+                            QT_TRANSLATE_NOOP("PresetExchange", "%1 préréglages ajoutés"));
     if (!summary.renamed.empty())
-        added += tr(" (sous un nouveau nom : %1)").arg(nameList(summary.renamed));
+        added += translated(QT_TRANSLATE_NOOP("PresetExchange", " (sous un nouveau nom : %1)"))
+                     .arg(nameList(summary.renamed));
     lines << QStringLiteral("• ") + added;
-    lines << QStringLiteral("• ") +
-                 counted(int(summary.replaced.size()), "%1 remplacé", "%1 remplacés");
-    lines << QStringLiteral("• ") + counted(int(summary.skipped.size()), "%1 ignoré", "%1 ignorés");
+    lines << QStringLiteral("• ") + counted(int(summary.replaced.size()),
+                                            QT_TRANSLATE_NOOP("PresetExchange", "%1 remplacé"),
+                                            QT_TRANSLATE_NOOP("PresetExchange", "%1 remplacés"));
+    lines << QStringLiteral("• ") + counted(int(summary.skipped.size()),
+                                            QT_TRANSLATE_NOOP("PresetExchange", "%1 ignoré"),
+                                            QT_TRANSLATE_NOOP("PresetExchange", "%1 ignorés"));
 
     // The skipped ones, one line per reason, in the order the reasons first came.
     std::vector<QString> order;

@@ -17,36 +17,43 @@ constexpr qsizetype valueLimit = 1023;
 // Bytes looked at to tell a text file from another: a NUL among them means not text.
 constexpr qint64 sniffBytes = 8000;
 
-QString tr(const char *text) {
+// The messages are marked for translation where they stand and translated here.
+QString translated(const char *text) {
     return QCoreApplication::translate("presets::ImportSource", text);
 }
 
 [[noreturn]] void refuse(const char *text, const QString &path) {
-    throw SettingsError(tr(text).arg(QDir::toNativeSeparators(path)));
+    throw SettingsError(translated(text).arg(QDir::toNativeSeparators(path)));
 }
 
 // Refuses, before the reader sees it, a file that cannot be a settings file.
 void checkReadable(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists())
-        refuse("Le fichier %1 n'existe pas.", path);
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource", "Le fichier %1 n'existe pas."), path);
     if (!info.isFile())
-        refuse("%1 n'est pas un fichier.", path);
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource", "%1 n'est pas un fichier."), path);
     if (info.size() > maxImportBytes) {
-        throw SettingsError(tr("Le fichier %1 est trop gros pour des préréglages (%2 Mo au plus).")
-                                .arg(QDir::toNativeSeparators(path))
-                                .arg(maxImportBytes / (1024 * 1024)));
+        throw SettingsError(
+            translated(QT_TRANSLATE_NOOP(
+                           "presets::ImportSource",
+                           "Le fichier %1 est trop gros pour des préréglages (%2 Mo au plus)."))
+                .arg(QDir::toNativeSeparators(path))
+                .arg(maxImportBytes / (1024 * 1024)));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        refuse("Ne peut lire %1", path);
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource", "Ne peut lire %1"), path);
     const QByteArray start = file.read(sniffBytes);
     if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF"))
-        refuse("Le fichier %1 est en UTF-16 : enregistrez-le en UTF-8 ou en Windows-1252 pour "
-               "l'importer.",
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource",
+                                 "Le fichier %1 est en UTF-16 : enregistrez-le en UTF-8 ou en "
+                                 "Windows-1252 pour l'importer."),
                path);
     if (start.contains('\0'))
-        refuse("Le fichier %1 n'est pas un fichier texte.", path);
+        refuse(
+            QT_TRANSLATE_NOOP("presets::ImportSource", "Le fichier %1 n'est pas un fichier texte."),
+            path);
 }
 
 // Why a preset's name or values cannot be taken, if they cannot.
@@ -108,8 +115,9 @@ ImportBatch readImportFile(const QString &path, QChar decimal) {
         batch = readOculars(file, decimal);
     dropFaultyTexts(batch);
     if (batch.presets.empty() && batch.skipped.empty())
-        refuse("Le fichier %1 ne contient aucun préréglage, ni télescope ou caméra du module "
-               "Oculaires.",
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource",
+                                 "Le fichier %1 ne contient aucun préréglage, ni télescope ou "
+                                 "caméra du module Oculaires."),
                path);
     return batch;
 }

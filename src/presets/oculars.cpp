@@ -141,7 +141,8 @@ void readTelescopes(const SettingsFile &file, QChar decimal, std::vector<Oculars
                     OcularsContents &contents) {
     for (const Item &item :
          itemsOf(file, QStringLiteral("telescope"), QStringLiteral("telescope_count"))) {
-        const QString name = nameOf(file, item, "Télescope %1");
+        const QString name =
+            nameOf(file, item, QT_TRANSLATE_NOOP("presets::Oculars", "Télescope %1"));
         const auto diameter =
             positiveNumber(valueOf(file, item, QStringLiteral("diameter")), decimal);
         const auto focal =
@@ -160,7 +161,7 @@ void readTelescopes(const SettingsFile &file, QChar decimal, std::vector<Oculars
 
 void readCameras(const SettingsFile &file, QChar decimal, OcularsContents &contents) {
     for (const Item &item : itemsOf(file, QStringLiteral("ccd"), QStringLiteral("ccd_count"))) {
-        const QString name = nameOf(file, item, "Caméra %1");
+        const QString name = nameOf(file, item, QT_TRANSLATE_NOOP("presets::Oculars", "Caméra %1"));
         const auto across = positiveInteger(valueOf(file, item, QStringLiteral("resolutionX")));
         const auto down = positiveInteger(valueOf(file, item, QStringLiteral("resolutionY")));
         std::optional<QString> width, height;
@@ -198,7 +199,8 @@ std::vector<Eyepiece> readEyepieces(const SettingsFile &file, QChar decimal, boo
     std::vector<Eyepiece> eyepieces;
     for (const Item &item :
          itemsOf(file, QStringLiteral("ocular"), QStringLiteral("ocular_count"))) {
-        const QString name = nameOf(file, item, "Oculaire %1");
+        const QString name =
+            nameOf(file, item, QT_TRANSLATE_NOOP("presets::Oculars", "Oculaire %1"));
         if (valueOf(file, item, QStringLiteral("binoculars"))
                 .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
             contents.skipped.push_back({Kind::Telescope, name, SkipReason::Binoculars, {}});
