@@ -51,6 +51,11 @@ private:
     std::vector<ConflictAnswer> m_answers;
 };
 
+// The bytes of a literal that holds NULs, all of them but the terminating one.
+template <std::size_t N> QByteArray literalBytes(const char (&text)[N]) {
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 ino_t inodeOf(const QString &path) {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
@@ -398,11 +403,10 @@ void TestPresetExchange::refusedFiles_data() {
     QTest::newRow("missing") << QByteArray() << u"n'existe pas"_s;
     QTest::newRow("folder") << QByteArray() << u"n'est pas un fichier"_s;
     QTest::newRow("too large") << QByteArray() << u"trop gros"_s;
-    QTest::newRow("binary") << QByteArray("\x7F"
-                                          "ELF\x02\x01\x01\0\0\0[T_A]\nDiametre=1\n",
-                                          26)
+    QTest::newRow("binary") << literalBytes("\x7F"
+                                            "ELF\x02\x01\x01\0\0\0[T_A]\nDiametre=1\n")
                             << u"n'est pas un fichier texte"_s;
-    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0T\0_\0A\0]\0\n\0", 16) << u"UTF-16"_s;
+    QTest::newRow("UTF-16") << literalBytes("\xFF\xFE[\0T\0_\0A\0]\0\n\0") << u"UTF-16"_s;
     QTest::newRow("empty") << QByteArray("") << u"aucun préréglage"_s;
     QTest::newRow("prose") << QByteArray("Liste de courses :\npain, lait = 2\n")
                            << u"aucun préréglage"_s;
