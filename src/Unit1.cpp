@@ -7,6 +7,7 @@
 #include "combobox.h"
 #include "errorbox.h"
 #include "inputmarks.h"
+#include "presetexchangeui.h"
 #include "recalculation.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,7 @@ using presets::Kind;
 TForm1::TForm1(Locator locate, QWidget *parent)
     : QWidget(parent)
     , m_fields(buildControls(), [this] { RadioGroup1Click(); })
-    , m_presets(m_fields, std::move(locate))
+    , m_presets(m_fields, locate)
     , APropos1(new TAPropos(this)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -64,6 +65,7 @@ TForm1::TForm1(Locator locate, QWidget *parent)
     accessibility::updateNames(m_fields);
     connectHandlers();
     m_marks = std::make_unique<InputMarks>(m_fields, this, &TForm1::currentSeparators);
+    new PresetExchangeUi(*this, m_fields, std::move(locate));
 
     reportErrors([this] { FormCreate(); });
 }

@@ -13,6 +13,68 @@
     </message>
 </context>
 <context>
+    <name>ConflictDialog</name>
+    <message>
+        <source>&amp;Remplacer</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorer</source>
+        <translation>&amp;Skip</translation>
+    </message>
+    <message>
+        <source>Annuler l&apos;importation</source>
+        <translation>Cancel the import</translation>
+    </message>
+    <message>
+        <source>Faire de &amp;même pour tous les autres conflits</source>
+        <translation>Do the &amp;same for all the other conflicts</translation>
+    </message>
+    <message>
+        <source>Préréglage déjà présent</source>
+        <translation>Preset already there</translation>
+    </message>
+    <message>
+        <source>Vous avez déjà un %1 avec d&apos;autres valeurs. Que faire du %1 importé ?</source>
+        <translation>You already have a %1 with other values. What should be done with the imported %1?</translation>
+    </message>
+    <message>
+        <source>%1 : %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>&amp;Garder les deux («&#xa0;%1&#xa0;»)</source>
+        <translation>&amp;Keep both (“%1”)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Exporter des préréglages</source>
+        <translation>Export presets</translation>
+    </message>
+    <message>
+        <source>Les %1 cochés :</source>
+        <translation>The checked %1:</translation>
+    </message>
+    <message>
+        <source>Tous les préréglages, de tous les types (%1)</source>
+        <translation>All presets, of every kind (%1)</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Que voulez-vous exporter ?</source>
+        <translation>What do you want to export?</translation>
+    </message>
+</context>
+<context>
     <name>FormatFileSize</name>
     <message>
         <source>    o</source>
@@ -151,6 +213,188 @@
     <message>
         <source>Ni champ ni objet à montrer</source>
         <translation>No field or object to show</translation>
+    </message>
+</context>
+<context>
+    <name>PresetExchange</name>
+    <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source> et %1 autre</source>
+        <translation> and %1 other</translation>
+    </message>
+    <message>
+        <source> et %1 autres</source>
+        <translation> and %1 others</translation>
+    </message>
+    <message>
+        <source>télescopes</source>
+        <translation>telescopes</translation>
+    </message>
+    <message>
+        <source>télescope</source>
+        <translation>telescope</translation>
+    </message>
+    <message>
+        <source>capteurs</source>
+        <translation>sensors</translation>
+    </message>
+    <message>
+        <source>capteur</source>
+        <translation>sensor</translation>
+    </message>
+    <message>
+        <source>objets</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>objet</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>vistaplan-prereglages.ini</source>
+        <translation>vistaplan-presets.ini</translation>
+    </message>
+    <message>
+        <source>vistaplan-telescopes.ini</source>
+        <translation>vistaplan-telescopes.ini</translation>
+    </message>
+    <message>
+        <source>vistaplan-capteurs.ini</source>
+        <translation>vistaplan-sensors.ini</translation>
+    </message>
+    <message>
+        <source>vistaplan-objets.ini</source>
+        <translation>vistaplan-objects.ini</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;%2&#xa0;»</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>déjà là avec les mêmes valeurs</source>
+        <translation>already there with the same values</translation>
+    </message>
+    <message>
+        <source>ignorés à votre demande</source>
+        <translation>skipped as you asked</translation>
+    </message>
+    <message>
+        <source>section sans aucune valeur de son type</source>
+        <translation>section without any value of its kind</translation>
+    </message>
+    <message>
+        <source>nom ou valeur illisible (caractère de contrôle)</source>
+        <translation>unreadable name or value (control character)</translation>
+    </message>
+    <message>
+        <source>nom ou valeur de 1023 caractères ou plus</source>
+        <translation>name or value of 1023 characters or more</translation>
+    </message>
+    <message>
+        <source>dimensions manquantes ou illisibles</source>
+        <translation>missing or unreadable dimensions</translation>
+    </message>
+    <message>
+        <source>oculaires : les préréglages de télescope n&apos;ont pas de champ apparent d&apos;oculaire</source>
+        <translation>eyepieces: the telescope presets have no eyepiece apparent field</translation>
+    </message>
+    <message>
+        <source>jumelles, qui ne sont pas un télescope</source>
+        <translation>binoculars, which are not a telescope</translation>
+    </message>
+    <message>
+        <source>Importation de «&#xa0;%1&#xa0;» :</source>
+        <translation>Import of “%1”:</translation>
+    </message>
+    <message>
+        <source>%1 préréglage ajouté</source>
+        <translation>%1 preset added</translation>
+    </message>
+    <message>
+        <source>%1 préréglages ajoutés</source>
+        <translation>%1 presets added</translation>
+    </message>
+    <message>
+        <source> (sous un nouveau nom : %1)</source>
+        <translation> (under a new name: %1)</translation>
+    </message>
+    <message>
+        <source>%1 remplacé</source>
+        <translation>%1 replaced</translation>
+    </message>
+    <message>
+        <source>%1 remplacés</source>
+        <translation>%1 replaced</translation>
+    </message>
+    <message>
+        <source>%1 ignoré</source>
+        <translation>%1 skipped</translation>
+    </message>
+    <message>
+        <source>%1 ignorés</source>
+        <translation>%1 skipped</translation>
+    </message>
+</context>
+<context>
+    <name>PresetExchangeUi</name>
+    <message>
+        <source>Exporter les préréglages</source>
+        <translation>Export the presets</translation>
+    </message>
+    <message>
+        <source>Préréglages (*.ini);;Tous les fichiers (*)</source>
+        <translation>Presets (*.ini);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Importer des préréglages</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Préréglages et fichiers d&apos;oculaires (*.ini);;Tous les fichiers (*)</source>
+        <translation>Presets and ocular files (*.ini);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Ajouter les exemples</source>
+        <translation>Add the examples</translation>
+    </message>
+    <message>
+        <source>Aucun préréglage à exporter : enregistrez d&apos;abord un télescope, un capteur ou un objet.</source>
+        <translation>No preset to export: save a telescope, a sensor or an object first.</translation>
+    </message>
+    <message>
+        <source>%1 préréglage exporté dans «&#xa0;%2&#xa0;».</source>
+        <translation>%1 preset exported to “%2”.</translation>
+    </message>
+    <message>
+        <source>%1 préréglages exportés dans «&#xa0;%2&#xa0;».</source>
+        <translation>%1 presets exported to “%2”.</translation>
+    </message>
+    <message>
+        <source>Les exemples ne sont pas installés : le fichier %1 est introuvable.</source>
+        <translation>The examples are not installed: the file %1 cannot be found.</translation>
+    </message>
+    <message>
+        <source>Ajout des exemples :</source>
+        <translation>Adding the examples:</translation>
+    </message>
+    <message>
+        <source>Vos listes de préréglages sont vides. Voulez-vous y ajouter des exemples : des télescopes et des capteurs courants, le Soleil, la Lune, les planètes et des objets du ciel profond ?</source>
+        <translation>Your preset lists are empty. Do you want to add examples to them: common telescopes and sensors, the Sun, the Moon, the planets and deep-sky objects?</translation>
+    </message>
+    <message>
+        <source>Non merci</source>
+        <translation>No, thanks</translation>
     </message>
 </context>
 <context>
@@ -396,6 +640,66 @@
     <message>
         <source>degrés</source>
         <translation>degrees</translation>
+    </message>
+</context>
+<context>
+    <name>presets::Export</name>
+    <message>
+        <source>%1 est le fichier de réglages de Vistaplan : choisissez un autre fichier pour l&apos;exportation.</source>
+        <translation>%1 is Vistaplan&apos;s settings file: choose another file for the export.</translation>
+    </message>
+</context>
+<context>
+    <name>presets::Import</name>
+    <message>
+        <source>Le fichier de réglages %1 est en lecture seule : rien n&apos;a été importé.</source>
+        <translation>The settings file %1 is read-only: nothing was imported.</translation>
+    </message>
+</context>
+<context>
+    <name>presets::ImportSource</name>
+    <message>
+        <source>Le fichier %1 n&apos;existe pas.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier.</source>
+        <translation>%1 is not a file.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop gros pour des préréglages (%2 Mo au plus).</source>
+        <translation>The file %1 is too large for presets (%2 MB at most).</translation>
+    </message>
+    <message>
+        <source>Ne peut lire %1</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est en UTF-16 : enregistrez-le en UTF-8 ou en Windows-1252 pour l&apos;importer.</source>
+        <translation>The file %1 is in UTF-16: save it in UTF-8 or Windows-1252 to import it.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas un fichier texte.</source>
+        <translation>The file %1 is not a text file.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun préréglage, ni télescope ou caméra du module Oculaires.</source>
+        <translation>The file %1 holds no preset, and no telescope or camera of the Oculars plugin.</translation>
+    </message>
+</context>
+<context>
+    <name>presets::Oculars</name>
+    <message>
+        <source>Télescope %1</source>
+        <translation>Telescope %1</translation>
+    </message>
+    <message>
+        <source>Caméra %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Oculaire %1</source>
+        <translation>Eyepiece %1</translation>
     </message>
 </context>
 <context>

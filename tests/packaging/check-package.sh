@@ -43,7 +43,7 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$tmp
     for f in applications/org.example.vistaplan.desktop doc/vistaplan/changelog.gz \
         doc/vistaplan/copyright icons/hicolor/scalable/apps/vistaplan.svg \
         man/man1/vistaplan.1.gz man/fr/man1/vistaplan.1.gz \
-        metainfo/org.example.vistaplan.metainfo.xml; do
+        metainfo/org.example.vistaplan.metainfo.xml vistaplan/vistaplan-examples.ini; do
         echo "-rw-r--r-- root/root ./usr/share/$f"
     done
     for size in 32 48 64 128 256; do

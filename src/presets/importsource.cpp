@@ -1,0 +1,125 @@
+#include "importsource.h"
+
+#include "oculars.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace presets {
+namespace {
+
+// A value read back at this length may have been cut by the reader: it is not taken.
+constexpr qsizetype valueLimit = 1023;
+// Bytes looked at to tell a text file from another: a NUL among them means not text.
+constexpr qint64 sniffBytes = 8000;
+
+// The messages are marked for translation where they stand and translated here.
+QString translated(const char *text) {
+    return QCoreApplication::translate("presets::ImportSource", text);
+}
+
+[[noreturn]] void refuse(const char *text, const QString &path) {
+    throw SettingsError(translated(text).arg(QDir::toNativeSeparators(path)));
+}
+
+// Refuses, before the reader sees it, a file that cannot be a settings file.
+void checkReadable(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource", "Le fichier %1 n'existe pas."), path);
+    if (!info.isFile())
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource", "%1 n'est pas un fichier."), path);
+    if (info.size() > maxImportBytes) {
+        throw SettingsError(
+            translated(QT_TRANSLATE_NOOP(
+                           "presets::ImportSource",
+                           "Le fichier %1 est trop gros pour des préréglages (%2 Mo au plus)."))
+                .arg(QDir::toNativeSeparators(path))
+                .arg(maxImportBytes / (1024 * 1024)));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource", "Ne peut lire %1"), path);
+    const QByteArray start = file.read(sniffBytes);
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF"))
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource",
+                                 "Le fichier %1 est en UTF-16 : enregistrez-le en UTF-8 ou en "
+                                 "Windows-1252 pour l'importer."),
+               path);
+    if (start.contains('\0'))
+        refuse(
+            QT_TRANSLATE_NOOP("presets::ImportSource", "Le fichier %1 n'est pas un fichier texte."),
+            path);
+}
+
+// Why a preset's name or values cannot be taken, if they cannot.
+std::optional<SkipReason> textFault(const PresetRecord &preset) {
+    QStringList texts = preset.values;
+    texts.prepend(preset.name);
+    for (const QString &text : texts) {
+        if (hasControlCharacter(text))
+            return SkipReason::ControlCharacter;
+        if (text.size() >= valueLimit)
+            return SkipReason::ValueTooLong;
+    }
+    return std::nullopt;
+}
+
+// Moves the presets whose texts cannot be taken to the skipped ones.
+void dropFaultyTexts(ImportBatch &batch) {
+    std::vector<PresetRecord> kept;
+    for (PresetRecord &preset : batch.presets) {
+        if (const std::optional<SkipReason> fault = textFault(preset))
+            batch.skipped.push_back({preset.kind, preset.name, *fault, {}});
+        else
+            kept.push_back(std::move(preset));
+    }
+    batch.presets = std::move(kept);
+}
+
+// The presets of a file in the settings file's format; a section with no key of its
+// kind is no preset worth taking (a stray header, a broken line).
+ImportBatch readPresetSections(const SettingsFile &file) {
+    ImportBatch batch;
+    for (Kind kind : allKinds()) {
+        for (const QString &name : presetNames(file, kind)) {
+            if (hasKnownKey(file, kind, name))
+                batch.presets.push_back(readPreset(file, kind, name));
+            else
+                batch.skipped.push_back({kind, name, SkipReason::NoKnownValue, {}});
+        }
+    }
+    return batch;
+}
+
+} // namespace
+
+bool hasControlCharacter(const QString &text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u < 0xA0))
+            return true;
+    }
+    return false;
+}
+
+ImportBatch readImportFile(const QString &path, QChar decimal) {
+    checkReadable(path);
+    const SettingsFile file(path);
+    ImportBatch batch = readPresetSections(file);
+    if (batch.presets.empty() && batch.skipped.empty() && isOcularsFile(file))
+        batch = readOculars(file, decimal);
+    dropFaultyTexts(batch);
+    if (batch.presets.empty() && batch.skipped.empty())
+        refuse(QT_TRANSLATE_NOOP("presets::ImportSource",
+                                 "Le fichier %1 ne contient aucun préréglage, ni télescope ou "
+                                 "caméra du module Oculaires."),
+               path);
+    return batch;
+}
+
+} // namespace presets

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "importbatch.h"
+#include "settingsfile.h"
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+// The equipment file of the Oculars plugin of the free planetarium program
+// (ocular.ini), read with the settings file's own reader.
+//
+// Its format is documented by the plugin's own default file
+// (plugins/Oculars/resources/default_ocular.ini in the planetarium's sources: the
+// sections and key names below, and, in its 0.12 version, the comments on each
+// eyepiece key) and by the planetarium's user guide, chapter "Stellarium at the
+// Telescope", section "Oculars Plugin", "Configuration" (guide/plg_atTheTelescope.tex:
+// the meaning and unit of every field). The file is written by Qt's QSettings in INI
+// form: one section per kind of equipment, each item's keys prefixed by its index,
+//   [telescope]  0\name, 0\focalLength (mm), 0\diameter (mm)
+//   [ccd]        0\name, 0\resolutionX, 0\resolutionY (pixels), 0\chip_width,
+//                0\chip_height (mm), 0\pixel_width, 0\pixel_height (µm)
+//   [ocular]     0\name, 0\afov (apparent field, degrees), 0\efl (focal length, mm),
+//                0\binoculars (true for binoculars, whose other keys mean other things)
+// with the counts in [General] (telescope_count, ccd_count, ocular_count). Files of
+// the plugin's 0.12 version hold one section per item instead ([telescope0],
+// [ccd0] with the misspelt key pixel_heght, [ocular0]) with the same keys unprefixed.
+// QSettings may quote a text ("...") and escape characters in it (\\, \", \xHHHH).
+// Numbers are written with a dot.
+namespace presets {
+
+// One telescope, camera or telescope-and-eyepiece pair of the file, as values of this
+// program's keys, numbers written with the user's decimal separator.
+struct OcularsEquipment {
+    Kind kind = Kind::Telescope;
+    QString name;
+    QHash<QString, QString> values;
+};
+
+struct OcularsContents {
+    std::vector<OcularsEquipment> equipment;
+    std::vector<SkippedItem> skipped;
+};
+
+// Whether the file is an Oculars file: its [General] section names the plugin's
+// version, or it holds the plugin's equipment sections.
+bool isOcularsFile(const SettingsFile &file);
+
+// The file's telescopes (aperture, focal length) and cameras (cell size, cell counts,
+// capture format from the resolution). Eyepieces set the eyepiece focal length and
+// apparent field only where the telescope keys hold an apparent field
+// ("ChampOculaire"): each telescope is then taken once with each eyepiece, named
+// "telescope + eyepiece"; otherwise eyepieces are listed as skipped. Binoculars, and
+// items whose figures do not read as positive numbers, are listed as skipped.
+OcularsContents readOcularsEquipment(const SettingsFile &file, QChar decimal,
+                                     std::span<const SettingsKey> keysOfTelescopes);
+
+// The same, with this program's telescope keys, as presets to import.
+ImportBatch readOculars(const SettingsFile &file, QChar decimal);
+
+} // namespace presets

@@ -1,0 +1,179 @@
+#include "presetimport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QSet>
+
+#include <array>
+#include <optional>
+
+namespace presets {
+namespace {
+
+using Choice = ConflictAnswer::Choice;
+
+struct Step {
+    PresetRecord preset;
+    bool replaces = false; // else it adds a name
+    bool renamed = false;
+};
+
+// The presets the import will write, with the names each kind then holds.
+class Plan {
+public:
+    explicit Plan(const SettingsFile &file)
+        : m_file(file) {
+        for (Kind kind : allKinds()) {
+            const QStringList names = presetNames(file, kind);
+            m_taken[std::size_t(kind)] = QSet<QString>(names.begin(), names.end());
+        }
+    }
+
+    bool isTaken(Kind kind, const QString &name) const {
+        return m_taken[std::size_t(kind)].contains(name);
+    }
+    QStringList taken(Kind kind) const { return m_taken[std::size_t(kind)].values(); }
+
+    // The preset the name holds now: one this import adds, or the file's own.
+    PresetRecord current(Kind kind, const QString &name) const {
+        if (const auto step = m_added.constFind(key(kind, name)); step != m_added.constEnd())
+            return m_steps[*step].preset;
+        return readPreset(m_file, kind, name);
+    }
+
+    void add(PresetRecord preset, bool renamed) {
+        m_taken[std::size_t(preset.kind)].insert(preset.name);
+        m_added.insert(key(preset.kind, preset.name), m_steps.size());
+        m_steps.push_back({std::move(preset), false, renamed});
+    }
+    void replace(PresetRecord preset) {
+        // A name this import added a moment ago is simply given the later values.
+        if (const auto step = m_added.constFind(key(preset.kind, preset.name));
+            step != m_added.constEnd()) {
+            m_steps[*step].preset = std::move(preset);
+            return;
+        }
+        m_steps.push_back({std::move(preset), true, false});
+    }
+
+    std::vector<Step> &steps() { return m_steps; }
+
+private:
+    static QString key(Kind kind, const QString &name) { return sectionName(kind, name); }
+
+    const SettingsFile &m_file;
+    std::array<QSet<QString>, kindCount> m_taken;
+    QHash<QString, std::size_t> m_added;
+    std::vector<Step> m_steps;
+};
+
+// Writes the steps into a copy of the file. A preset the file cannot hold is left out
+// and listed, and the others are written again from the file as it was, so that no
+// half-written preset stays.
+SettingsFile write(const SettingsFile &file, std::vector<Step> &steps,
+                   std::vector<SkippedItem> &skipped) {
+    std::vector<bool> failed(steps.size(), false);
+    for (;;) {
+        SettingsFile work = file;
+        bool done = true;
+        for (std::size_t i = 0; i < steps.size() && done; ++i) {
+            if (failed[i])
+                continue;
+            try {
+                writePreset(work, steps[i].preset);
+            } catch (const SettingsError &error) {
+                failed[i] = true;
+                skipped.push_back({steps[i].preset.kind, steps[i].preset.name,
+                                   SkipReason::Unstorable, error.message()});
+                done = false;
+            }
+        }
+        if (done) {
+            std::vector<Step> written;
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                if (!failed[i])
+                    written.push_back(std::move(steps[i]));
+            }
+            steps = std::move(written);
+            return work;
+        }
+    }
+}
+
+} // namespace
+
+QString freeName(const QString &name, const QStringList &taken) {
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+}
+
+ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batch,
+                            ConflictQuestion &question) {
+    if (isProtected(settingsPath)) {
+        throw SettingsError(
+            QCoreApplication::translate("presets::Import",
+                                        "Le fichier de réglages %1 est en lecture seule : rien "
+                                        "n'a été importé.")
+                .arg(QDir::toNativeSeparators(settingsPath)));
+    }
+    const SettingsFile file(settingsPath);
+    ImportSummary summary;
+    summary.skipped = batch.skipped;
+    Plan plan(file);
+    std::optional<Choice> standing;
+    for (const PresetRecord &preset : batch.presets) {
+        if (!plan.isTaken(preset.kind, preset.name)) {
+            plan.add(preset, false);
+            continue;
+        }
+        const PresetRecord existing = plan.current(preset.kind, preset.name);
+        if (existing.values == preset.values) {
+            summary.skipped.push_back({preset.kind, preset.name, SkipReason::Identical, {}});
+            continue;
+        }
+        const Conflict conflict{existing, preset, freeName(preset.name, plan.taken(preset.kind))};
+        Choice choice = Choice::Skip;
+        if (standing) {
+            choice = *standing;
+        } else {
+            const ConflictAnswer answer = question.ask(conflict);
+            choice = answer.choice;
+            if (answer.forAllOthers)
+                standing = choice;
+        }
+        switch (choice) {
+        case Choice::Cancel:
+            return {{}, {}, {}, {}, true};
+        case Choice::Replace:
+            plan.replace(preset);
+            break;
+        case Choice::KeepBoth: {
+            PresetRecord renamed = preset;
+            renamed.name = conflict.renamed;
+            plan.add(std::move(renamed), true);
+            break;
+        }
+        case Choice::Skip:
+            summary.skipped.push_back({preset.kind, preset.name, SkipReason::Declined, {}});
+            break;
+        }
+    }
+
+    std::vector<Step> &steps = plan.steps();
+    SettingsFile result = write(file, steps, summary.skipped);
+    for (const Step &step : steps) {
+        const PresetName name{step.preset.kind, step.preset.name};
+        (step.replaces ? summary.replaced : summary.added).push_back(name);
+        if (step.renamed)
+            summary.renamed.push_back(name);
+    }
+    if (summary.changedFile())
+        result.commit();
+    return summary;
+}
+
+} // namespace presets

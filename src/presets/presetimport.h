@@ -1,0 +1,64 @@
+#pragma once
+
+#include "importbatch.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace presets {
+
+// An imported preset whose name the settings file already holds with other values.
+struct Conflict {
+    PresetRecord existing;
+    PresetRecord imported;
+    QString renamed; // the name the imported one would take beside the existing one
+};
+
+struct ConflictAnswer {
+    enum class Choice { Replace, KeepBoth, Skip, Cancel };
+    Choice choice = Choice::Skip;
+    bool forAllOthers = false; // the same answer for every later conflict of this import
+};
+
+// Asks the user what to do at a conflict (a dialog in the window, a script in tests).
+class ConflictQuestion {
+public:
+    virtual ~ConflictQuestion() = default;
+    virtual ConflictAnswer ask(const Conflict &conflict) = 0;
+};
+
+struct PresetName {
+    Kind kind = Kind::Telescope;
+    QString name;
+};
+
+// What an import did, in the order of the imported file.
+struct ImportSummary {
+    std::vector<PresetName> added;   // under new names
+    std::vector<PresetName> renamed; // of those, the ones kept beside another as "Nom (2)"
+    std::vector<PresetName> replaced;
+    std::vector<SkippedItem> skipped;
+    bool cancelled = false;
+
+    bool changedFile() const { return !added.empty() || !replaced.empty(); }
+};
+
+// The name "name (n)" with the smallest n from 2 that none of taken holds.
+QString freeName(const QString &name, const QStringList &taken);
+
+// Adds the batch's presets to the settings file. A preset under a new name is added;
+// one equal to the preset of its name is skipped without a question; one that differs
+// is replaced, kept beside it under a free name, or skipped, as question answers (an
+// answer for all the others stands for the rest of the import). A Cancel changes
+// nothing. A preset that the file cannot hold (a character outside its Windows-1252
+// encoding) is skipped with the file's message, the others go on. The file is written
+// once, atomically, and only when a preset was added or replaced.
+//
+// Throws SettingsError, changing nothing, when the file is read-only (its owner may not
+// write it) or cannot be written.
+ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batch,
+                            ConflictQuestion &question);
+
+} // namespace presets

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "importbatch.h"
+
+#include <QChar>
+#include <QString>
+
+namespace presets {
+
+// The starter set: common telescopes, camera sensors and well-known targets, in a file
+// of the settings file's own format shipped with the program. Its numbers are written
+// with a decimal comma, like the program's own start texts.
+inline constexpr char starterSetFolder[] = "vistaplan";
+inline constexpr char starterSetFileName[] = "vistaplan-examples.ini";
+
+// Where the starter set is: share/vistaplan/ beside the executable's folder (an
+// installed program, <prefix>/bin and <prefix>/share; the build tree, whose executable
+// is in src/), else in the system's data folders. Empty when it is nowhere.
+QString findStarterSet(const QString &applicationFolder);
+
+// The starter set's presets, each decimal comma of a number replaced by decimal so that
+// the figures read as numbers under the user's locale. Throws SettingsError as
+// readImportFile does.
+ImportBatch readStarterSet(const QString &path, QChar decimal);
+
+} // namespace presets

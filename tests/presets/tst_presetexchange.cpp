@@ -1,0 +1,519 @@
+// Export and import of presets through the settings file's own format: the round trip,
+// the conflict rule, other copies' files, and files that are no settings file at all.
+#include "importsource.h"
+#include "presetexport.h"
+#include "presetimport.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+using presets::ConflictAnswer;
+using presets::ImportBatch;
+using presets::ImportSummary;
+using presets::Kind;
+using presets::PresetRecord;
+using presets::SettingsError;
+using presets::SettingsFile;
+using presets::SkipReason;
+using Choice = ConflictAnswer::Choice;
+
+Q_DECLARE_METATYPE(presets::SkipReason)
+
+namespace {
+
+// Answers the import's questions from a script, and records them.
+class ScriptedQuestion : public presets::ConflictQuestion {
+public:
+    explicit ScriptedQuestion(std::vector<ConflictAnswer> answers = {})
+        : m_answers(std::move(answers)) {}
+    ConflictAnswer ask(const presets::Conflict &conflict) override {
+        asked << conflict.imported.name;
+        renamedTo << conflict.renamed;
+        if (m_answers.empty()) {
+            qWarning("unexpected question about %s", qPrintable(conflict.imported.name));
+            return {Choice::Cancel, false};
+        }
+        const ConflictAnswer answer = m_answers.front();
+        m_answers.erase(m_answers.begin());
+        return answer;
+    }
+    QStringList asked;
+    QStringList renamedTo;
+
+private:
+    std::vector<ConflictAnswer> m_answers;
+};
+
+// The bytes of a literal that holds NULs, all of them but the terminating one.
+template <std::size_t N> QByteArray literalBytes(const char (&text)[N]) {
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+ino_t inodeOf(const QString &path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+QStringList namesOf(const std::vector<presets::PresetName> &names) {
+    QStringList out;
+    for (const presets::PresetName &name : names)
+        out << presets::sectionName(name.kind, name.name);
+    return out;
+}
+
+QList<SkipReason> reasonsOf(const std::vector<presets::SkippedItem> &items) {
+    QList<SkipReason> out;
+    for (const presets::SkippedItem &item : items)
+        out << item.reason;
+    return out;
+}
+
+// Presets of every kind whose names and values try the format: a "]" and a ";" in the
+// names, letters beyond ASCII (all in Windows-1252), both decimal marks.
+const QByteArray trickyPresets =
+    "[T_Newton ]200[ f/5]\nDiametre=200,5\nOcculaire=25.4\nRapport=0\nFocale=1000\n"
+    "[T_Mak; 127]\nDiametre=127\nOcculaire=9\nRapport=1\nFocale=11,8\n"
+    "[T_Lunette Été Œil]\nDiametre=80\nOcculaire=\nRapport=0\nFocale=480.0\n"
+    "[C_Caméra µ]\nCCDLenghtH=3,76\nCCDLenghtV=3.76\nCCDNumberH=6248\nCCDNumberV=4176\n"
+    "FormatH=6248\nFormatV=4176\n"
+    "[O_Nébuleuse d'Orion]\nVisuel=1\nDimension=5100\nMode=1\nObjet=1600\n"
+    "[O_Saturne [anneaux]]\nVisuel=0\nDimension=42,5\nMode=0\nObjet=120536\n"
+    "[Vistaplan]\nTelescope=Mak; 127\nCapteur=Caméra µ\nObjet=\n";
+
+} // namespace
+
+class TestPresetExchange : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Writes the file and reads what it offers to import.
+    ImportBatch batchOf(const QByteArray &bytes, const QString &name = u"import.ini"_s) {
+        writeBytes(path(name), bytes);
+        return presets::readImportFile(path(name), u',');
+    }
+    static std::vector<PresetRecord> everyPreset(const QString &file) {
+        const SettingsFile settings(file);
+        std::vector<PresetRecord> all;
+        for (Kind kind : presets::allKinds()) {
+            for (PresetRecord &preset : presets::readPresets(settings, kind))
+                all.push_back(std::move(preset));
+        }
+        return all;
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(path(name));
+    }
+
+    void roundTripEveryKind_data();
+    void roundTripEveryKind();
+    void missingKeysTakeTheirFallbacks();
+    void conflictAnswers_data();
+    void conflictAnswers();
+    void keepBothFindsAFreeName();
+    void identicalPresetsAreSkippedWithoutWriting();
+    void windows1252CrlfFile();
+    void foreignSelectionSectionIsLeftOut();
+    void textTheSettingsFileCannotHoldSkipsThatPresetOnly();
+    void readOnlySettingsFileRefusesTheImport();
+    void exportRefusesTheSettingsFileItself();
+    void exportReplacesTheTargetWhole();
+    void failedExportLeavesTheOldFile();
+    void refusedFiles_data();
+    void refusedFiles();
+    void partlyReadableFiles_data();
+    void partlyReadableFiles();
+    void malformedFixturesNeverHarmTheSettings_data();
+    void malformedFixturesNeverHarmTheSettings();
+};
+
+// Every kind exported from a settings file in either encoding comes back exactly,
+// names and values character for character, into a new settings file.
+void TestPresetExchange::roundTripEveryKind_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("UTF-8 settings file") << trickyPresets;
+    QByteArray cp1252;
+    for (QChar c : QString::fromUtf8(trickyPresets)) {
+        const char16_t u = c.unicode();
+        cp1252 += u == u'Œ' ? '\x8C' : char(u); // everything else is Latin-1
+    }
+    cp1252.replace("\n", "\r\n");
+    QTest::newRow("Windows-1252 CRLF settings file") << cp1252;
+}
+
+void TestPresetExchange::roundTripEveryKind() {
+    QFETCH(QByteArray, settings);
+    writeBytes(path(u"mine.ini"_s), settings);
+    const std::vector<PresetRecord> original = everyPreset(path(u"mine.ini"_s));
+    QCOMPARE(original.size(), std::size_t(6));
+    QCOMPARE(original[0].name, u"Newton ]200[ f/5"_s);
+    QCOMPARE(original[2].name, u"Lunette Été Œil"_s);
+
+    presets::exportPresets(original, path(u"export.ini"_s), path(u"mine.ini"_s));
+    ScriptedQuestion noQuestion;
+    const ImportSummary summary = presets::importPresets(
+        path(u"other.ini"_s), presets::readImportFile(path(u"export.ini"_s), u','), noQuestion);
+    QVERIFY(noQuestion.asked.isEmpty());
+    QCOMPARE(summary.added.size(), original.size());
+    QVERIFY(summary.skipped.empty());
+    QVERIFY(everyPreset(path(u"other.ini"_s)) == original);
+
+    // Imported back into the file it came from, everything is already there.
+    const QByteArray before = readBytes(path(u"mine.ini"_s));
+    const ImportSummary again = presets::importPresets(
+        path(u"mine.ini"_s), presets::readImportFile(path(u"export.ini"_s), u','), noQuestion);
+    QVERIFY(!again.changedFile());
+    QCOMPARE(reasonsOf(again.skipped), QList<SkipReason>(6, SkipReason::Identical));
+    QCOMPARE(readBytes(path(u"mine.ini"_s)), before);
+}
+
+// A section lacking keys imports as loading reads it: the fallbacks, and for the focal
+// value the fallback of the field its mode makes the input.
+void TestPresetExchange::missingKeysTakeTheirFallbacks() {
+    const ImportBatch batch = batchOf("[T_Ratio]\nRapport=1\n[T_Length]\nDiametre=90\n"
+                                      "[C_Bare]\nFormatH=320\n[O_Deep]\nMode=7\n");
+    QCOMPARE(batch.presets.size(), std::size_t(4));
+    // The values of the keys named, by the kind table (keys added later keep their place).
+    const auto values = [](const PresetRecord &preset, const QStringList &keys) {
+        QStringList out;
+        const auto table = presets::kindInfo(preset.kind).keys;
+        for (const QString &key : keys) {
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                if (presets::toQString(table[i].key) == key)
+                    out << preset.values.value(qsizetype(i));
+            }
+        }
+        return out;
+    };
+    const QStringList telescope{u"Diametre"_s, u"Occulaire"_s, u"Rapport"_s, u"Focale"_s};
+    QCOMPARE(values(batch.presets[0], telescope),
+             (QStringList{u"125"_s, u"25"_s, u"1"_s, u"10"_s}));
+    QCOMPARE(values(batch.presets[1], telescope),
+             (QStringList{u"90"_s, u"25"_s, u"0"_s, u"1250"_s}));
+    QCOMPARE(values(batch.presets[2], {u"CCDLenghtH"_s, u"CCDLenghtV"_s, u"CCDNumberH"_s,
+                                       u"CCDNumberV"_s, u"FormatH"_s, u"FormatV"_s}),
+             (QStringList{u"5,6"_s, u"5,6"_s, u"659"_s, u"494"_s, u"320"_s, u"480"_s}));
+    QCOMPARE(values(batch.presets[3], {u"Visuel"_s, u"Dimension"_s, u"Mode"_s, u"Objet"_s}),
+             (QStringList{u"1"_s, QString(), u"7"_s, QString()}));
+}
+
+// The user's file holds A and B; the import brings A and B with other values, and C.
+void TestPresetExchange::conflictAnswers_data() {
+    QTest::addColumn<std::vector<ConflictAnswer>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    // Telescope name=aperture, in file order: a replaced preset is written anew at the
+    // end, as saving it does.
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("replaced");
+    QTest::addColumn<int>("declined");
+    const QStringList both{u"A"_s, u"B"_s};
+    QTest::newRow("replace, for all the others")
+        << std::vector<ConflictAnswer>{{Choice::Replace, true}} << QStringList{u"A"_s}
+        << QStringList{u"A=250"_s, u"B=150"_s, u"C=60"_s} << QStringList{u"T_C"_s}
+        << QStringList{u"T_A"_s, u"T_B"_s} << 0;
+    QTest::newRow("keep both, for all the others")
+        << std::vector<ConflictAnswer>{{Choice::KeepBoth, true}} << QStringList{u"A"_s}
+        << QStringList{u"A=200"_s, u"B=100"_s, u"A (2)=250"_s, u"B (2)=150"_s, u"C=60"_s}
+        << QStringList{u"T_A (2)"_s, u"T_B (2)"_s, u"T_C"_s} << QStringList{} << 0;
+    QTest::newRow("skip, for all the others")
+        << std::vector<ConflictAnswer>{{Choice::Skip, true}} << QStringList{u"A"_s}
+        << QStringList{u"A=200"_s, u"B=100"_s, u"C=60"_s} << QStringList{u"T_C"_s} << QStringList{}
+        << 2;
+    QTest::newRow("replace one, skip the other")
+        << std::vector<ConflictAnswer>{{Choice::Replace, false}, {Choice::Skip, false}} << both
+        << QStringList{u"B=100"_s, u"A=250"_s, u"C=60"_s} << QStringList{u"T_C"_s}
+        << QStringList{u"T_A"_s} << 1;
+    QTest::newRow("keep one, replace the other")
+        << std::vector<ConflictAnswer>{{Choice::KeepBoth, false}, {Choice::Replace, false}} << both
+        << QStringList{u"A=200"_s, u"A (2)=250"_s, u"B=150"_s, u"C=60"_s}
+        << QStringList{u"T_A (2)"_s, u"T_C"_s} << QStringList{u"T_B"_s} << 0;
+}
+
+void TestPresetExchange::conflictAnswers() {
+    QFETCH(std::vector<ConflictAnswer>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, replaced);
+    QFETCH(int, declined);
+    writeBytes(path(u"mine.ini"_s), "[T_A]\nDiametre=200\n[T_B]\nDiametre=100\n"
+                                    "[Vistaplan]\nTelescope=A\n");
+    const ImportBatch batch = batchOf("[T_A]\nDiametre=250\n[T_B]\nDiametre=150\n"
+                                      "[T_C]\nDiametre=60\n");
+    ScriptedQuestion question(answers);
+    const ImportSummary summary = presets::importPresets(path(u"mine.ini"_s), batch, question);
+    QCOMPARE(question.asked, asked);
+    QCOMPARE(namesOf(summary.added), added);
+    QCOMPARE(namesOf(summary.replaced), replaced);
+    QCOMPARE(reasonsOf(summary.skipped), QList<SkipReason>(declined, SkipReason::Declined));
+
+    const SettingsFile file(path(u"mine.ini"_s));
+    QStringList actual;
+    for (const QString &name : presets::presetNames(file, Kind::Telescope))
+        actual << name + u'=' + file.readText(u"T_"_s + name, u"Diametre"_s, {});
+    QCOMPARE(actual, expected);
+    QCOMPARE(file.readText(u"Vistaplan"_s, u"Telescope"_s, {}), u"A"_s);
+}
+
+void TestPresetExchange::keepBothFindsAFreeName() {
+    QCOMPARE(presets::freeName(u"A"_s, {u"A"_s}), u"A (2)"_s);
+    QCOMPARE(presets::freeName(u"A"_s, {u"A"_s, u"A (2)"_s, u"A (3)"_s}), u"A (4)"_s);
+    writeBytes(path(u"mine.ini"_s), "[T_A]\nDiametre=1\n[T_A (2)]\nDiametre=2\n");
+    ScriptedQuestion question({{Choice::KeepBoth, false}});
+    presets::importPresets(path(u"mine.ini"_s), batchOf("[T_A]\nDiametre=3\n"), question);
+    QCOMPARE(question.renamedTo, QStringList{u"A (3)"_s});
+    QCOMPARE(presets::presetNames(SettingsFile(path(u"mine.ini"_s)), Kind::Telescope),
+             (QStringList{u"A"_s, u"A (2)"_s, u"A (3)"_s}));
+}
+
+// The same values under the same name ask nothing, and a file to which nothing is added
+// is not written at all (a write would give it a new inode).
+void TestPresetExchange::identicalPresetsAreSkippedWithoutWriting() {
+    writeBytes(path(u"mine.ini"_s), "; mine\n[T_A]\nDiametre=200\nOcculaire=25\nRapport=0\n"
+                                    "Focale=1250\n");
+    const ino_t inode = inodeOf(path(u"mine.ini"_s));
+    ScriptedQuestion question;
+    // Written otherwise (a flag as "0x0", missing keys at their fallbacks): loads the same.
+    const ImportSummary summary = presets::importPresets(
+        path(u"mine.ini"_s), batchOf("[T_A]\nDiametre=200\nRapport=0x0\n"), question);
+    QVERIFY(question.asked.isEmpty());
+    QVERIFY(!summary.changedFile());
+    QCOMPARE(reasonsOf(summary.skipped), QList<SkipReason>{SkipReason::Identical});
+    QCOMPARE(inodeOf(path(u"mine.ini"_s)), inode);
+}
+
+void TestPresetExchange::windows1252CrlfFile() {
+    const ImportBatch batch =
+        batchOf("[C_Cam\xE9ra \xB5]\r\nCCDLenghtH=3,76\r\nCCDNumberH=6248\r\n"
+                "[O_N\xE9\x62uleuse \x96 M42]\r\nDimension=5100\r\nMode=1\r\n");
+    QCOMPARE(batch.presets.size(), std::size_t(2));
+    QCOMPARE(batch.presets[0].name, u"Caméra µ"_s);
+    QCOMPARE(batch.presets[0].values.value(0), u"3,76"_s); // no CR left on the value
+    QCOMPARE(batch.presets[1].name, u"Nébuleuse – M42"_s);
+
+    // Into a Windows-1252 settings file with CRLF line ends, which stays so.
+    writeBytes(path(u"mine.ini"_s), "[T_Lunette]\r\nDiametre=80\r\n");
+    ScriptedQuestion question;
+    presets::importPresets(path(u"mine.ini"_s), batch, question);
+    const QByteArray written = readBytes(path(u"mine.ini"_s));
+    QVERIFY(written.contains("[C_Cam\xE9ra \xB5]\r\nCCDLenghtH=3,76\r\n"));
+    QVERIFY(!written.contains("\xC3"));
+    QVERIFY(!QByteArray(written).replace("\r\n", "").contains('\n'));
+}
+
+// A whole settings file of another copy: its selection section, under another program
+// name, is neither a preset nor copied into the user's own.
+void TestPresetExchange::foreignSelectionSectionIsLeftOut() {
+    writeBytes(path(u"mine.ini"_s), "[vistaplan]\nTelescope=Mine\nCapteur=\nObjet=\n");
+    const ImportBatch batch = batchOf("[VISTAPLAN-club]\nTelescope=Newton\nCapteur=Webcam\n"
+                                      "Objet=Lune\n[T_Newton]\nDiametre=114\n"
+                                      "[Autre programme]\nFocale=9\n");
+    QCOMPARE(batch.presets.size(), std::size_t(1));
+    QVERIFY(batch.skipped.empty());
+    ScriptedQuestion question;
+    presets::importPresets(path(u"mine.ini"_s), batch, question);
+    const SettingsFile file(path(u"mine.ini"_s));
+    QCOMPARE(file.sections(), (QStringList{u"vistaplan"_s, u"T_Newton"_s}));
+    QCOMPARE(file.readText(u"vistaplan"_s, u"Telescope"_s, {}), u"Mine"_s);
+}
+
+// A Windows-1252 settings file cannot hold "√": that preset is skipped with the file's
+// message, whole, and the others are written.
+void TestPresetExchange::textTheSettingsFileCannotHoldSkipsThatPresetOnly() {
+    writeBytes(path(u"mine.ini"_s), "[T_Lunette \xE9t\xE9]\r\nDiametre=80\r\n");
+    const ImportBatch batch =
+        batchOf("[T_Premier]\nDiametre=1\n[T_Racine]\nDiametre=1\nOcculaire=\xE2\x88\x9A"
+                "2\n"
+                "[O_Dernier]\nObjet=3\n");
+    ScriptedQuestion question;
+    const ImportSummary summary = presets::importPresets(path(u"mine.ini"_s), batch, question);
+    QCOMPARE(namesOf(summary.added), (QStringList{u"T_Premier"_s, u"O_Dernier"_s}));
+    QCOMPARE(reasonsOf(summary.skipped), QList<SkipReason>{SkipReason::Unstorable});
+    QVERIFY2(summary.skipped[0].detail.contains(u"√"_s), qPrintable(summary.skipped[0].detail));
+    const SettingsFile file(path(u"mine.ini"_s));
+    QCOMPARE(file.sections(), (QStringList{u"T_Lunette été"_s, u"T_Premier"_s, u"O_Dernier"_s}));
+}
+
+void TestPresetExchange::readOnlySettingsFileRefusesTheImport() {
+    writeBytes(path(u"mine.ini"_s), "[T_A]\nDiametre=1\n");
+    QFile::setPermissions(path(u"mine.ini"_s), QFile::ReadOwner | QFile::ReadGroup);
+    ScriptedQuestion question;
+    QVERIFY_THROWS_EXCEPTION(
+        SettingsError,
+        presets::importPresets(path(u"mine.ini"_s), batchOf("[T_B]\nDiametre=2\n"), question));
+    QFile::setPermissions(path(u"mine.ini"_s), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(readBytes(path(u"mine.ini"_s)), QByteArray("[T_A]\nDiametre=1\n"));
+}
+
+void TestPresetExchange::exportRefusesTheSettingsFileItself() {
+    writeBytes(path(u"mine.ini"_s), trickyPresets);
+    const std::vector<PresetRecord> presets = everyPreset(path(u"mine.ini"_s));
+    QVERIFY_THROWS_EXCEPTION(
+        SettingsError,
+        presets::exportPresets(presets, m_dir.path() + u"/./mine.ini"_s, path(u"mine.ini"_s)));
+    QCOMPARE(readBytes(path(u"mine.ini"_s)), trickyPresets);
+}
+
+// An existing file chosen for the export holds the export alone afterwards.
+void TestPresetExchange::exportReplacesTheTargetWhole() {
+    writeBytes(path(u"export.ini"_s), "; old notes\n[T_Old]\nDiametre=1\n[Other]\nx=y\n");
+    const PresetRecord moon = presets::presetFromValues(
+        Kind::Object, u"Lune"_s, {{u"Dimension"_s, u"1864,6"_s}, {u"Objet"_s, u"3475"_s}});
+    presets::exportPresets({moon}, path(u"export.ini"_s), path(u"mine.ini"_s));
+    const QByteArray written = readBytes(path(u"export.ini"_s));
+    QVERIFY2(written.startsWith("[O_Lune]\nVisuel=1\nDimension=1864,6\nMode=0\nObjet=3475\n"),
+             written.constData());
+    QVERIFY(!written.contains("Old") && !written.contains("notes") && !written.contains("x=y"));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"export.ini"_s});
+}
+
+// A disk that fills up half-way leaves the old file whole and no scratch file beside it.
+void TestPresetExchange::failedExportLeavesTheOldFile() {
+    writeBytes(path(u"export.ini"_s), "[T_Old]\nDiametre=1\n");
+    std::vector<PresetRecord> many;
+    for (int i = 0; i < 200; ++i)
+        many.push_back(presets::presetFromValues(Kind::Telescope, QString::number(i), {}));
+    {
+        FileSizeLimit limit(512);
+        QVERIFY_THROWS_EXCEPTION(SettingsError, presets::exportPresets(many, path(u"export.ini"_s),
+                                                                       path(u"mine.ini"_s)));
+    }
+    QCOMPARE(readBytes(path(u"export.ini"_s)), QByteArray("[T_Old]\nDiametre=1\n"));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"export.ini"_s});
+}
+
+// Files that cannot be imported at all: a clear message, nothing read.
+void TestPresetExchange::refusedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty: see the row's name
+    QTest::addColumn<QString>("message");  // a part of the message
+    QTest::newRow("missing") << QByteArray() << u"n'existe pas"_s;
+    QTest::newRow("folder") << QByteArray() << u"n'est pas un fichier"_s;
+    QTest::newRow("too large") << QByteArray() << u"trop gros"_s;
+    QTest::newRow("binary") << literalBytes("\x7F"
+                                            "ELF\x02\x01\x01\0\0\0[T_A]\nDiametre=1\n")
+                            << u"n'est pas un fichier texte"_s;
+    QTest::newRow("UTF-16") << literalBytes("\xFF\xFE[\0T\0_\0A\0]\0\n\0") << u"UTF-16"_s;
+    QTest::newRow("empty") << QByteArray("") << u"aucun préréglage"_s;
+    QTest::newRow("prose") << QByteArray("Liste de courses :\npain, lait = 2\n")
+                           << u"aucun préréglage"_s;
+}
+
+void TestPresetExchange::refusedFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString file = path(u"refused.ini"_s);
+    const QByteArray row = QTest::currentDataTag();
+    if (row == "folder") {
+        QVERIFY(QDir().mkpath(file));
+    } else if (row == "too large") {
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(presets::maxImportBytes + 1)); // sparse: costs no disk
+    } else if (row != "missing") {
+        writeBytes(file, bytes);
+    }
+    try {
+        presets::readImportFile(file, u',');
+        QFAIL("the file was read");
+    } catch (const SettingsError &error) {
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(error.message()));
+    }
+    QDir(file).removeRecursively();
+}
+
+// What can be read is read; what cannot is listed with its reason.
+void TestPresetExchange::partlyReadableFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("imported");
+    QTest::addColumn<QList<SkipReason>>("skipped");
+    QTest::newRow("sections without keys")
+        << QByteArray("[T_Vide]\n[C_Vide]\n; rien\n[O_Lune]\nObjet=3476\n")
+        << QStringList{u"O_Lune"_s}
+        << QList<SkipReason>{SkipReason::NoKnownValue, SkipReason::NoKnownValue};
+    QTest::newRow("keys without a section")
+        << QByteArray("Diametre=200\nFocale=1000\n[T_Ok]\nDiametre=100\n") << QStringList{u"T_Ok"_s}
+        << QList<SkipReason>{};
+    QTest::newRow("header cut by a line break")
+        << QByteArray("[T_Coup\u00e9\nen deux]\nDiametre=1\n[T_Bon]\nDiametre=2\n")
+        << QStringList{u"T_Bon"_s} << QList<SkipReason>{};
+    QTest::newRow("control character in a name")
+        << QByteArray("[T_Cloche\x07]\nDiametre=1\n[T_Bon]\nDiametre=2\n")
+        << QStringList{u"T_Bon"_s} << QList<SkipReason>{SkipReason::ControlCharacter};
+    QTest::newRow("value over 1023 characters")
+        << QByteArray("[T_Long]\nDiametre=" + QByteArray(2000, '9') + "\n[T_Bon]\nDiametre=2\n")
+        << QStringList{u"T_Bon"_s} << QList<SkipReason>{SkipReason::ValueTooLong};
+    QTest::newRow("name over 1023 characters")
+        << QByteArray("[T_" + QByteArray(1100, 'n') + "]\nDiametre=1\n[T_Bon]\nDiametre=2\n")
+        << QStringList{u"T_Bon"_s} << QList<SkipReason>{SkipReason::ValueTooLong};
+    QTest::newRow("undefined Windows-1252 bytes")
+        << QByteArray("[T_Bon]\nDiametre=2\n[T_A\x81\x8D]\nDiametre=1\n") << QStringList{u"T_Bon"_s}
+        << QList<SkipReason>{SkipReason::ControlCharacter};
+}
+
+void TestPresetExchange::partlyReadableFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, imported);
+    QFETCH(QList<SkipReason>, skipped);
+    const ImportBatch batch = batchOf(bytes);
+    QStringList names;
+    for (const PresetRecord &preset : batch.presets)
+        names << presets::sectionName(preset.kind, preset.name);
+    QCOMPARE(names, imported);
+    QCOMPARE(reasonsOf(batch.skipped), skipped);
+}
+
+// Every file of the malformed fixtures' folder (seeds of other kinds of damage can be
+// added there): the import reads it or refuses it with a message, and the settings
+// file changes only when presets were added or replaced.
+void TestPresetExchange::malformedFixturesNeverHarmTheSettings_data() {
+    QTest::addColumn<QString>("fixture");
+    const QDir folder(QStringLiteral(VISTAPLAN_MALFORMED_FIXTURES));
+    const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+    QVERIFY2(!names.isEmpty(), qPrintable(folder.path()));
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+void TestPresetExchange::malformedFixturesNeverHarmTheSettings() {
+    QFETCH(QString, fixture);
+    const QByteArray mine = "[T_Mien]\nDiametre=200\n[vistaplan]\nTelescope=Mien\n";
+    writeBytes(path(u"mine.ini"_s), mine);
+    ImportBatch batch;
+    try {
+        batch = presets::readImportFile(fixture, u',');
+    } catch (const SettingsError &error) {
+        QVERIFY(!error.message().isEmpty());
+        return;
+    }
+    for (const PresetRecord &preset : batch.presets) {
+        QVERIFY(!presets::hasControlCharacter(preset.name));
+        QCOMPARE(preset.values.size(), qsizetype(presets::kindInfo(preset.kind).keys.size()));
+    }
+    ScriptedQuestion skipAll({{Choice::Skip, true}});
+    const ImportSummary summary = presets::importPresets(path(u"mine.ini"_s), batch, skipAll);
+    const SettingsFile after(path(u"mine.ini"_s));
+    QCOMPARE(after.readText(u"T_Mien"_s, u"Diametre"_s, {}), u"200"_s);
+    if (!summary.changedFile())
+        QCOMPARE(readBytes(path(u"mine.ini"_s)), mine);
+    QCOMPARE(summary.added.size() + summary.skipped.size(),
+             batch.presets.size() + batch.skipped.size());
+}
+
+QTEST_MAIN(TestPresetExchange)
+#include "tst_presetexchange.moc"
