@@ -95,16 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // The bytes as a value: a 64-bit significand and an exponent in the normal range.
-    if (bytes.size() >= 10) {
+    // Read from the fuzzer's buffer itself: the compiler cannot tell a QByteArray's
+    // data from its one-byte shared empty buffer and warns on the copy.
+    const std::uint8_t *raw = data + 1;
+    if (size - 1 >= 10) {
         std::uint64_t significand = 0;
         std::int16_t exponent = 0;
-        std::memcpy(&significand, bytes.constData(), sizeof significand);
-        std::memcpy(&exponent, bytes.constData() + 8, sizeof exponent);
+        std::memcpy(&significand, raw, sizeof significand);
+        std::memcpy(&exponent, raw + 8, sizeof exponent);
         const long double value =
             std::ldexp(static_cast<long double>(significand), exponent % 16300 - 64);
         checkValue(significand & 1 ? -value : value, decimals, seps);
         std::int32_t integer = 0;
-        std::memcpy(&integer, bytes.constData(), sizeof integer);
+        std::memcpy(&integer, raw, sizeof integer);
         checkInteger(integer);
     }
     return 0;
