@@ -2,9 +2,8 @@
 # Manual tool, run as root: photographs the About window of the installed program,
 # so that the picture shows the path /usr/bin/vistaplan and no build folder.
 #   tests/about/screenshot.sh [<picture>]          (default docs/about.png)
-# 1. Builds the Debian package from the tree in build-package/ (or
-#    $VISTAPLAN_BUILD_DIR), configured without the tests and the benchmarks: the
-#    package holds the program alone, and packing builds every target of the tree.
+# 1. Builds the program in build/ (or $VISTAPLAN_BUILD_DIR), the program alone as
+#    scripts/run.sh does, and the Debian package from that tree.
 # 2. Installs it with apt-get; refuses when vistaplan is installed already or when
 #    the package would bring other packages with it (scripts/deps.sh installs them).
 # 3. Starts /usr/bin/vistaplan under Xvfb (800 x 600) with a French locale, as the
@@ -18,7 +17,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(realpath -m "${1:-$root/docs/about.png}")
 cd "$root"
-build=${VISTAPLAN_BUILD_DIR:-build-package}
+build=${VISTAPLAN_BUILD_DIR:-build}
 program=/usr/bin/vistaplan
 
 step() { echo "== $*"; }
@@ -37,9 +36,14 @@ for p in xvfb xauth xdotool imagemagick; do
 done
 
 step "package"
-cmake -S . -B "$build" -G Ninja -DVISTAPLAN_BUILD_TESTS=OFF -DVISTAPLAN_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build"
+VISTAPLAN_BUILD_DIR=$build scripts/build.sh --target vistaplan
 work=$(mktemp -d)
+installed=''
+cleanup() {
+    [ -n "$installed" ] && apt-get remove -y -qq vistaplan >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
 chmod 755 "$work" # apt's download user reads the package from here
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
 deb=$(ls "$work"/vistaplan_*.deb)
@@ -48,13 +52,6 @@ echo "$deb"
 brings=$(apt-get install -s "$deb" | sed -n 's/^Inst \([^ ]*\).*/\1/p' | grep -vx vistaplan || true)
 [ -z "$brings" ] || fail "the package would also install: $brings"
 installed_packages >"$work/before"
-
-installed=''
-cleanup() {
-    [ -n "$installed" ] && apt-get remove -y -qq vistaplan >/dev/null 2>&1
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 step "install"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
