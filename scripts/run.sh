@@ -4,5 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh --target vistaplan
+# The tree is configured as scripts/test.sh configures it (warnings are errors):
+# another flag would make test.sh compile the program again.
+scripts/build.sh --target vistaplan -DVISTAPLAN_WERROR=ON
 exec "${VISTAPLAN_BUILD_DIR:-build}/src/vistaplan" "$@"
