@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (warnings are errors), and runs every
-# test. Extra arguments go to cmake.
+# Installs what is missing, builds everything (the program, the tests, the
+# benchmarks; warnings are errors), and runs every test. Extra arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

@@ -74,9 +74,13 @@ fi
 desktop="$share/applications/org.example.vistaplan.desktop"
 grep -qx 'Exec=vistaplan' "$desktop" || fail "desktop entry does not start vistaplan"
 grep -qx 'Icon=vistaplan' "$desktop" || fail "desktop entry names another icon"
-grep -qx 'Categories=Education;Science;Astronomy;' "$desktop" || fail "desktop categories"
+# One main category (two would show the entry twice in some menus) and Astronomy.
+grep -qx 'Categories=Science;Astronomy;' "$desktop" || fail "desktop categories"
+# Any message is fatal, not only errors: the tool exits 0 on warnings and hints,
+# and names a second main category only in a hint.
 if have desktop-file-validate desktop-file-utils; then
-    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] ||
+        { echo "$report"; fail "desktop-file-validate"; }
 fi
 
 metainfo="$share/metainfo/org.example.vistaplan.metainfo.xml"
