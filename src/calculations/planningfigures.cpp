@@ -12,11 +12,13 @@ namespace {
 
 constexpr long double arcminutesPerDegree = 60.0L;
 
-// One failure scope: the figure's result, or nothing when any step of it fails.
+// One failure scope: the figure's result, or nothing when a step of it fails. Like the
+// recalculation's blocks it hides calculation failures only: any other exception is a
+// fault of the program and goes on up.
 template <typename Compute> auto attempt(Compute compute) -> std::optional<decltype(compute())> {
     try {
         return compute();
-    } catch (const std::exception &) {
+    } catch (const Failure &) {
         return std::nullopt;
     }
 }
