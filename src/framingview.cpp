@@ -11,12 +11,13 @@ namespace {
 // A night sky, and parts told apart by colour and line as well as by shape.
 const QColor skyColour(14, 18, 32);
 const QColor frameColour(235, 235, 235);
-const QColor objectEdge(230, 190, 110);
-const QColor objectFill(230, 190, 110, 110);
+const QColor objectEdge(240, 200, 130);
+const QColor objectFill(240, 200, 130, 70);
 const QColor trueFieldColour(120, 200, 255);
 const QColor scaleColour(200, 200, 200);
 
-constexpr qreal scaleTick = 3.0; // pixels above and below the bar's ends
+constexpr qreal scaleTick = 3.0;     // pixels above and below the bar's ends
+constexpr qreal legendSample = 18.0; // pixels of each part's sample in the key
 
 } // namespace
 
@@ -31,6 +32,11 @@ void FramingView::setPicture(const calc::planning::FramingSizes &sizes, const QS
     m_sizes = sizes;
     m_separators = separators;
     setAccessibleDescription(description);
+    update();
+}
+
+void FramingView::setLegendShown(bool shown) {
+    m_legendShown = shown;
     update();
 }
 
@@ -78,9 +84,49 @@ void FramingView::paintEvent(QPaintEvent *event) {
         const QString text =
             calc::planning::scaleBarText(geometry.scaleBarArcminutes, m_separators);
         const qreal height = painter.fontMetrics().height();
-        painter.drawText(
-            QRectF(end.x() + 2 * scaleTick, start.y() - height / 2, area.right() - end.x(), height),
-            Qt::AlignLeft | Qt::AlignVCenter, text);
+        const QRectF label(end.x() + 2 * scaleTick, start.y() - height / 2, area.right() - end.x(),
+                           height);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (m_legendShown) {
+            const qreal left = label.left() + painter.fontMetrics().horizontalAdvance(text);
+            drawLegend(painter, QRectF(left, label.top(), area.right() - left, height));
+        }
+    }
+}
+
+// Right-aligned in the band: a sample of the frame, the object and the eyepiece's
+// field, each before its word; left out when it does not fit.
+void FramingView::drawLegend(QPainter &painter, const QRectF &band) const {
+    const QString words[] = {tr("capteur"), tr("objet"), tr("champ de l'oculaire")};
+    const QFontMetricsF metrics(painter.font());
+    const qreal gap = metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+    qreal width = 0;
+    for (const QString &word : words)
+        width += legendSample + gap / 2 + metrics.horizontalAdvance(word) + gap;
+    if (width > band.width())
+        return;
+    qreal x = band.right() - width;
+    const qreal y = band.center().y();
+    for (int part = 0; part < 3; ++part) {
+        const QRectF sample(x, y - legendSample / 4, legendSample, legendSample / 2);
+        painter.setBrush(Qt::NoBrush);
+        if (part == 0) {
+            painter.setPen(QPen(frameColour, 1.5));
+            painter.drawRect(sample);
+        } else if (part == 1) {
+            painter.setPen(QPen(objectEdge, 1.0));
+            painter.setBrush(objectFill);
+            painter.drawEllipse(sample.center(), sample.height(), sample.height());
+        } else {
+            painter.setPen(QPen(trueFieldColour, 1.2, Qt::DashLine));
+            painter.drawLine(QPointF(sample.left(), y), QPointF(sample.right(), y));
+        }
+        x += legendSample + gap / 2;
+        painter.setPen(scaleColour);
+        const qreal advance = metrics.horizontalAdvance(words[part]);
+        painter.drawText(QRectF(x, band.top(), advance + 1, band.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, words[part]);
+        x += advance + gap;
     }
 }
 

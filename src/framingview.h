@@ -22,6 +22,8 @@ public:
     const calc::planning::FramingSizes &sizes() const { return m_sizes; }
     // The picture laid out in the view as it is sized now.
     calc::planning::FramingGeometry layout() const;
+    // A key to the three parts, drawn in the scale bar's band when there is room.
+    void setLegendShown(bool shown);
 
 Q_SIGNALS:
     void activated();
@@ -32,6 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void drawLegend(QPainter &painter, const QRectF &band) const;
+
     calc::planning::FramingSizes m_sizes;
     calc::Separators m_separators;
+    bool m_legendShown = false;
 };

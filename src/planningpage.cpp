@@ -51,10 +51,10 @@ void PlanningPage::refreshPicture() {
     const calc::Separators separators = calc::localeSeparators();
     const calc::planning::PlanningOutputs figures =
         calc::planning::planningFigures(calc::planning::planningInputs(*m_fields), separators);
-    for (FramingView *view : {picture(), m_framingWindow ? m_framingWindow->view() : nullptr}) {
-        if (view)
-            view->setPicture(figures.framing, figures.framingDescription, separators);
-    }
+    if (m_ui)
+        m_ui->Image31->setPicture(figures.framing, figures.framingDescription, separators);
+    if (m_framingWindow)
+        m_framingWindow->setPicture(figures.framing, figures.framingDescription, separators);
 }
 
 void PlanningPage::openFramingWindow() {

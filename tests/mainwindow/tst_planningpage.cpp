@@ -304,11 +304,15 @@ void TestPlanningPage::largeWindowOpensAndFollowsLive() {
     QVERIFY(large->minimumSize() != large->maximumSize());
     QVERIFY(large->view()->width() > 2 * picture(*form)->width());
     QCOMPARE(large->view()->accessibleDescription(), picture(*form)->accessibleDescription());
+    const auto *words = large->findChild<QLabel *>(u"FramingDescription"_s);
+    QVERIFY(words && words->isVisible());
+    QCOMPARE(words->text(), picture(*form)->accessibleDescription());
 
     tabs(*form)->setCurrentIndex(0);
     type(edit(*form, io::apparentSize), u"300"_s);
     QVERIFY(large->view()->accessibleDescription().startsWith(
         u"Objet de 5,0′ dans un champ de 10,1′ × 7,6′ : il tient dans le champ"_s));
+    QCOMPARE(words->text(), large->view()->accessibleDescription());
     large->resize(300, 200);
     QTest::qWait(0);
     QVERIFY(large->view()->layout().frame->width() < 300);
