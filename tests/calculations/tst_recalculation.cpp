@@ -11,6 +11,8 @@ using namespace calc;
 using testsupport::localized;
 using testsupport::RecordingFields;
 
+Q_DECLARE_METATYPE(calc::Field)
+
 namespace {
 
 // What the start-up texts give, block by block, under "," and " ".
@@ -97,8 +99,8 @@ private Q_SLOTS:
     void eachOutputIsWrittenInEveryPass();
     void newInputsLeaveTheSpecifiedFields_data();
     void newInputsLeaveTheSpecifiedFields();
+    void onlyCalculationFailuresEmptyABlock_data();
     void onlyCalculationFailuresEmptyABlock();
-    void planningFaultsAreNotHidden();
     void writtenRatioIsReadBackAfterAModeSwitch();
     void pointLocaleRejectsCommaStartTexts();
     void fieldNames();
@@ -348,40 +350,42 @@ void RecalculationTest::newInputsLeaveTheSpecifiedFields() {
 }
 
 // An error that is no calculation failure (memory, a fault of the program) is not
-// hidden behind empty outputs: it leaves the recalculation.
-void RecalculationTest::onlyCalculationFailuresEmptyABlock() {
-    class FailingReads : public FieldTexts {
-    public:
-        explicit FailingReads(const FieldTexts &start)
-            : FieldTexts(start) {}
-        QString text(Field field) const override {
-            if (field == in::eyepieceFocalLength)
-                throw std::bad_alloc();
-            return FieldTexts::text(field);
-        }
-    };
-    FailingReads fields(FieldTexts::startUp());
-    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, recalculate(fields, testsupport::commaSpace));
-    QCOMPARE(fields.text(out::resolvingPower), u"0,96"_s); // block 1 ran before
-    QCOMPARE(fields.text(out::eyepieceMagnification), QString());
+// hidden behind empty outputs: it leaves the recalculation, in the planning block as
+// in the others.
+void RecalculationTest::onlyCalculationFailuresEmptyABlock_data() {
+    QTest::addColumn<Field>("failingRead");
+    QTest::addColumn<Field>("writtenBefore");
+    QTest::addColumn<QString>("itsText");
+    QTest::addColumn<Field>("notWritten");
+    QTest::newRow("block 2") << in::eyepieceFocalLength << out::resolvingPower << u"0,96"_s
+                             << out::eyepieceMagnification;
+    QTest::newRow("planning block")
+        << in::seeing << out::pixelFieldHeight << u"0,951016714010343"_s << out::sampling;
 }
 
-// The same in the planning block, which runs after the three others.
-void RecalculationTest::planningFaultsAreNotHidden() {
-    class FailingReads : public FieldTexts {
+void RecalculationTest::onlyCalculationFailuresEmptyABlock() {
+    QFETCH(Field, failingRead);
+    QFETCH(Field, writtenBefore);
+    QFETCH(QString, itsText);
+    QFETCH(Field, notWritten);
+    class FailingRead : public FieldTexts {
     public:
-        explicit FailingReads(const FieldTexts &start)
-            : FieldTexts(start) {}
+        FailingRead(const FieldTexts &start, Field failing)
+            : FieldTexts(start)
+            , m_failing(failing) {}
         QString text(Field field) const override {
-            if (field == in::seeing)
+            if (field == m_failing)
                 throw std::bad_alloc();
             return FieldTexts::text(field);
         }
+
+    private:
+        Field m_failing;
     };
-    FailingReads fields(FieldTexts::startUp());
+    FailingRead fields(FieldTexts::startUp(), failingRead);
     QVERIFY_THROWS_EXCEPTION(std::bad_alloc, recalculate(fields, testsupport::commaSpace));
-    QCOMPARE(fields.text(out::pixelFieldHeight), u"0,951016714010343"_s);
-    QCOMPARE(fields.text(out::sampling), QString());
+    QCOMPARE(fields.text(writtenBefore), itsText); // the blocks before ran
+    QCOMPARE(fields.text(notWritten), QString());
 }
 
 void RecalculationTest::writtenRatioIsReadBackAfterAModeSwitch() {
