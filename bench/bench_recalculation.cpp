@@ -3,8 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-// One full recalculation (blocks 1, 2 and 3) on the start-up texts, as after every
-// keystroke; the argument is the object mode (0 planetary, 1 deep sky).
+// One full recalculation (blocks 1, 2 and 3, then the planning page's figures) on the
+// start-up texts, as after every keystroke; the argument is the object mode (0
+// planetary, 1 deep sky).
 static void recalculationOnStartUpTexts(benchmark::State &state) {
     calc::FieldTexts fields = calc::FieldTexts::startUp();
     fields.setObjectMode(int(state.range(0)));
@@ -14,7 +15,8 @@ static void recalculationOnStartUpTexts(benchmark::State &state) {
         benchmark::ClobberMemory();
     }
     // A run whose outputs are empty would time the failure path instead.
-    if (fields.text(calc::out::objectInAstronomicalUnits).isEmpty())
+    if (fields.text(calc::out::objectInAstronomicalUnits).isEmpty() ||
+        fields.text(calc::out::objectFit).isEmpty())
         state.SkipWithError("the recalculation failed");
 }
 BENCHMARK(recalculationOnStartUpTexts)->ArgName("objectMode")->Arg(0)->Arg(1);

@@ -3,6 +3,7 @@
 #include "benchmain.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,23 @@ void BM_ApertureKeystrokeShown(benchmark::State &state) {
         aperture->setText(texts[++i & 1]);
 }
 BENCHMARK(BM_ApertureKeystrokeShown)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same with the page "Cadrage" in front: its picture and its description are
+// redrawn at each keystroke as well (the painting itself waits for the event loop).
+void BM_ApertureKeystrokePlanningShown(benchmark::State &state) {
+    Window w;
+    w.form.show();
+    auto *tabs = w.form.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QLineEdit *aperture = w.form.fields().edit(calc::in::aperture);
+    const QString texts[] = {QStringLiteral("125"), QStringLiteral("1250")};
+    int i = 0;
+    for (auto _ : state)
+        aperture->setText(texts[++i & 1]);
+    if (!w.form.fields().edit(calc::out::objectFit))
+        state.SkipWithError("the planning page was not built");
+}
+BENCHMARK(BM_ApertureKeystrokePlanningShown)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

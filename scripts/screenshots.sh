@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Manual tool: photographs the real program in English under Xvfb, as docs/ shows it.
 #   scripts/screenshots.sh <build>/src/vistaplan docs
-# Writes <dir>/telescope-en.png and sensor-en.png (a sensor preset "Webcam" loaded),
-# sensor-en-mark.png (a first start: the French start texts "5,6" marked, the mark's
-# tooltip shown) and about-en.png. Needs xvfb, xauth, xdotool and imagemagick. The
+# Writes <dir>/telescope-en.png, sensor-en.png and cadrage-en.png (a sensor preset
+# "Webcam" loaded), sensor-en-mark.png (a first start: the French start texts "5,6"
+# marked, the mark's tooltip shown) and about-en.png. Needs xvfb, xauth, xdotool and imagemagick. The
 # program runs from a copy in a temporary folder, with its settings file beside it.
 set -euo pipefail
 program=$(realpath "$1")
@@ -74,6 +74,9 @@ shoot telescope-en.png
 xdotool key --window "$win" ctrl+Tab
 sleep 0.5
 shoot sensor-en.png
+xdotool key --window "$win" ctrl+Tab
+sleep 0.5
+shoot cadrage-en.png
 xdotool key --window "$win" F1
 sleep 1.5
 shoot about-en.png

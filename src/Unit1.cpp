@@ -47,11 +47,10 @@ TForm1::TForm1(Locator locate, QWidget *parent)
     Label8->move(Bevel3->x() + (Bevel3->width() - Label8->width()) / 2, Label8->y());
 
     for (const calc::FieldInfo &row : calc::fieldTable) {
-        if (m_fields.isInput(row.field))
-            makeInput(row.field);
-        else
-            makeOutput(row.field);
-        m_fields.edit(row.field)->installEventFilter(this);
+        if (m_fields.edit(row.field))
+            setUpField(row.field);
+        else // held until its page is built
+            m_fields.setText(row.field, calc::startText(row.field, currentSeparators()));
     }
     for (const calc::SwitchInfo &row : calc::switchTable)
         keepCheckedTabStop(m_fields.radio(row.button));
@@ -89,8 +88,10 @@ FormControls TForm1::buildControls() {
                                 RadioGroup1};
 #undef VISTAPLAN_BIND
 #undef VISTAPLAN_BIND_KIND
-    for (const calc::FieldInfo &row : calc::fieldTable)
-        controls.edits[std::size_t(row.field)]->setText(calc::startText(row.field));
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (QLineEdit *edit = controls.edits[std::size_t(row.field)])
+            edit->setText(calc::startText(row.field));
+    }
     for (const calc::SwitchInfo &row : calc::switchTable)
         controls.switches[std::size_t(row.button)]->setChecked(row.checkedAtStart);
     return controls;
@@ -130,6 +131,10 @@ void TForm1::connectHandlers() {
     connect(erase, &QPushButton::clicked, this, &TForm1::erase##Click);
     VISTAPLAN_PRESET_KINDS(VISTAPLAN_CONNECT_PRESETS)
 #undef VISTAPLAN_CONNECT_PRESETS
+    m_fields.setHeldInputHandler([this] { EditChange(); });
+    TabSheet5->setFields(&m_fields);
+    connect(TabSheet5, &PlanningPage::built, this, &TForm1::planningPageBuilt);
+    connect(this, &TForm1::recalculated, TabSheet5, &PlanningPage::refreshPicture);
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
@@ -164,6 +169,28 @@ void TForm1::SaveSelections() {
 void TForm1::EditChange() {
     calc::recalculate(m_fields, currentSeparators());
     Q_EMIT recalculated();
+}
+
+// A field's role, and the key filter that every edit box carries.
+void TForm1::setUpField(Field field) {
+    if (m_fields.isInput(field))
+        makeInput(field);
+    else
+        makeOutput(field);
+    m_fields.edit(field)->installEventFilter(this);
+}
+
+// The planning page's edit boxes become its fields, with the texts held until now, and
+// are set up as the others were at start.
+void TForm1::planningPageBuilt() {
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (!calc::onPlanningPage(row.field))
+            continue;
+        m_fields.attach(row.field, TabSheet5->edit(row.field));
+        setUpField(row.field);
+        m_marks->watch(row.field);
+    }
+    accessibility::updateNames(m_fields);
 }
 
 // Roles: an input is editable, white, a tab stop and recalculates on change; an

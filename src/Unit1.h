@@ -82,6 +82,8 @@ private:
 
     FormControls buildControls();
     void connectHandlers();
+    void setUpField(calc::Field field);
+    void planningPageBuilt();
     void applyRoles(calc::Switch button);
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);

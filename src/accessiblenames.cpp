@@ -45,6 +45,8 @@ QString spokenUnit(const QString &unit) {
         return QCoreApplication::translate("accessibility", "secondes d'arc");
     if (unit == QStringLiteral("°"))
         return QCoreApplication::translate("accessibility", "degrés");
+    if (unit == QLatin1String("\"/pixel"))
+        return QCoreApplication::translate("accessibility", "secondes d'arc par pixel");
     return unit;
 }
 
@@ -80,8 +82,10 @@ QAccessibleInterface *windowInterface(const QString &, QObject *object) {
 } // namespace
 
 void updateNames(const FormFields &fields) {
-    for (const calc::FieldInfo &row : calc::fieldTable)
-        fields.edit(row.field)->setAccessibleName(nameOf(fields, row.field));
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (QLineEdit *edit = fields.edit(row.field)) // null on a page not built yet
+            edit->setAccessibleName(nameOf(fields, row.field));
+    }
 }
 
 void installWindowRole(const QMetaObject &mainWindowClass) {

@@ -7,16 +7,38 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 FormFields::FormFields(const FormControls &controls, std::function<void()> objectModeClick)
     : m_controls(controls)
     , m_objectModeClick(std::move(objectModeClick)) {}
 
+void FormFields::setHeldInputHandler(std::function<void()> handler) {
+    m_heldInputChanged = std::move(handler);
+}
+
+void FormFields::attach(calc::Field field, QLineEdit *edit) {
+    edit->setText(std::exchange(m_heldTexts[std::size_t(field)], QString()));
+    m_controls.edits[std::size_t(field)] = edit;
+}
+
 QString FormFields::text(calc::Field field) const {
-    return edit(field)->text();
+    if (const QLineEdit *e = edit(field))
+        return e->text();
+    return m_heldTexts[std::size_t(field)];
 }
 
 void FormFields::setText(calc::Field field, const QString &text) {
-    edit(field)->setText(text); // QLineEdit signals only a real change
+    if (QLineEdit *e = edit(field)) {
+        e->setText(text); // QLineEdit signals only a real change
+        return;
+    }
+    QString &held = m_heldTexts[std::size_t(field)];
+    if (held == text)
+        return;
+    held = text;
+    if (isInput(field) && m_heldInputChanged)
+        m_heldInputChanged();
 }
 
 bool FormFields::isChecked(calc::Switch button) const {

@@ -19,7 +19,8 @@ struct PresetControls {
 };
 
 // The main window's controls, bound by the window from its typed members in the
-// order of the field, switch and kind tables.
+// order of the field, switch and kind tables. The planning page's edit boxes are
+// missing (null) until that page is built.
 struct FormControls {
     std::array<QLineEdit *, calc::fieldCount> edits{};
     std::array<QRadioButton *, calc::switchCount> switches{};
@@ -31,11 +32,18 @@ struct FormControls {
 // Every write goes to the widget itself, so the window's own handlers run exactly
 // as they would for the user: a changed input text recalculates, checking a radio
 // button switches the mode, another object mode relabels the panel.
+// A field whose page is not built yet keeps its text here, under the same rules: a
+// different text in an input runs the held-input handler, as its change handler would.
 class FormFields : public presets::PresetWindow {
 public:
     FormFields(const FormControls &controls, std::function<void()> objectModeClick);
 
+    // Null while the field's page is not built.
     QLineEdit *edit(calc::Field field) const { return m_controls.edits[std::size_t(field)]; }
+    // Runs when a held input text changes; none is set while the window is being built.
+    void setHeldInputHandler(std::function<void()> handler);
+    // The page's edit box becomes the field: it takes the held text, running nothing.
+    void attach(calc::Field field, QLineEdit *edit);
     QRadioButton *radio(calc::Switch button) const {
         return m_controls.switches[std::size_t(button)];
     }
@@ -61,4 +69,6 @@ public:
 private:
     FormControls m_controls;
     std::function<void()> m_objectModeClick;
+    std::array<QString, calc::fieldCount> m_heldTexts;
+    std::function<void()> m_heldInputChanged;
 };

@@ -34,10 +34,16 @@ InputMarks::InputMarks(const FormFields &fields, QWidget *window, SeparatorsSour
     , m_separators(std::move(separators)) {
     m_window->installEventFilter(this);
     for (const calc::FieldInfo &row : calc::fieldTable) {
-        QLineEdit *edit = m_fields.edit(row.field);
-        edit->installEventFilter(this); // its role changes as its read-only state does
-        connect(edit, &QLineEdit::textChanged, this, [this, field = row.field] { refresh(field); });
+        if (m_fields.edit(row.field))
+            watch(row.field);
     }
+}
+
+void InputMarks::watch(Field field) {
+    QLineEdit *edit = m_fields.edit(field);
+    edit->installEventFilter(this); // its role changes as its read-only state does
+    connect(edit, &QLineEdit::textChanged, this, [this, field] { refresh(field); });
+    refresh(field);
 }
 
 QString InputMarks::explanation(const QString &text, const calc::Separators &separators) {
@@ -80,7 +86,7 @@ void InputMarks::refreshAll() {
 }
 
 void InputMarks::refresh(Field field) {
-    if (!m_shown)
+    if (!m_shown || !m_fields.edit(field)) // a page not built yet shows nothing to mark
         return;
     if (!m_fields.isInput(field)) {
         clear(field);

@@ -32,6 +32,10 @@ public:
     // or is empty.
     static QString explanation(const QString &text, const calc::Separators &separators);
 
+    // A field whose edit box came later (a page built when first shown) is marked from
+    // now on like the others.
+    void watch(calc::Field field);
+
     // Every field's mark anew, as after a change of separators.
     void refreshAll();
 

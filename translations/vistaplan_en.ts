@@ -98,6 +98,32 @@
     </message>
 </context>
 <context>
+    <name>FramingView</name>
+    <message>
+        <source>capteur</source>
+        <translation>sensor</translation>
+    </message>
+    <message>
+        <source>objet</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>champ de l&apos;oculaire</source>
+        <translation>eyepiece field</translation>
+    </message>
+</context>
+<context>
+    <name>FramingWindow</name>
+    <message>
+        <source>Cadrage</source>
+        <translation>Framing</translation>
+    </message>
+    <message>
+        <source>Image du cadrage</source>
+        <translation>Framing picture</translation>
+    </message>
+</context>
+<context>
     <name>InputMarks</name>
     <message>
         <source>« %1 » ne se lit pas comme un nombre : le séparateur décimal est « %2 ».</source>
@@ -213,6 +239,117 @@
     <message>
         <source>Ni champ ni objet à montrer</source>
         <translation>No field or object to show</translation>
+    </message>
+</context>
+<context>
+    <name>PlanningPage</name>
+    <message>
+        <source>Barlow/réducteur :</source>
+        <translation>Barlow/reducer:</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Champ apparent :</source>
+        <translation>Apparent field:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Binning :</source>
+        <translation>Binning:</translation>
+    </message>
+    <message>
+        <source>Seeing (FWHM) :</source>
+        <translation>Seeing (FWHM):</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Focale résultante :</source>
+        <translation>Eff. focal length:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>F/D résultant :</source>
+        <translation>Effective F/D:</translation>
+    </message>
+    <message>
+        <source>Grossissement :</source>
+        <translation>Magnification:</translation>
+    </message>
+    <message>
+        <source>Pupille de sortie :</source>
+        <translation>Exit pupil:</translation>
+    </message>
+    <message>
+        <source>Champ réel :</source>
+        <translation>True field:</translation>
+    </message>
+    <message>
+        <source>F/D critique :</source>
+        <translation>Critical F/D:</translation>
+    </message>
+    <message>
+        <source>Facteur critique :</source>
+        <translation>Critical factor:</translation>
+    </message>
+    <message>
+        <source>Champ (H) :</source>
+        <translation>Field (H):</translation>
+    </message>
+    <message>
+        <source>Champ (V) :</source>
+        <translation>Field (V):</translation>
+    </message>
+    <message>
+        <source>Champ (diag.) :</source>
+        <translation>Field (diag.):</translation>
+    </message>
+    <message>
+        <source>Échantillonnage :</source>
+        <translation>Sampling:</translation>
+    </message>
+    <message>
+        <source>&quot;/pixel</source>
+        <translation>&quot;/pixel</translation>
+    </message>
+    <message>
+        <source>Pixels par FWHM :</source>
+        <translation>Pixels per FWHM:</translation>
+    </message>
+    <message>
+        <source>Verdict :</source>
+        <translation>Verdict:</translation>
+    </message>
+    <message>
+        <source>Idéal avec :</source>
+        <translation>Ideal with:</translation>
+    </message>
+    <message>
+        <source>Cliquer pour agrandir le cadrage</source>
+        <translation>Click to enlarge the framing</translation>
+    </message>
+    <message>
+        <source>Image du cadrage</source>
+        <translation>Framing picture</translation>
+    </message>
+    <message>
+        <source>Conseil :</source>
+        <translation>Advice:</translation>
+    </message>
+    <message>
+        <source>Objet :</source>
+        <translation>Object:</translation>
     </message>
 </context>
 <context>
@@ -630,6 +767,10 @@
         <source>Dimension :</source>
         <translation>Size:</translation>
     </message>
+    <message>
+        <source>Cadrage</source>
+        <translation>Framing</translation>
+    </message>
 </context>
 <context>
     <name>accessibility</name>
@@ -640,6 +781,10 @@
     <message>
         <source>degrés</source>
         <translation>degrees</translation>
+    </message>
+    <message>
+        <source>secondes d&apos;arc par pixel</source>
+        <translation>arcseconds per pixel</translation>
     </message>
 </context>
 <context>

@@ -32,4 +32,11 @@ QString startText(Field field) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString startText(Field field, const Separators &separators) {
+    QString text = startText(field);
+    if (onPlanningPage(field))
+        text.replace(QLatin1Char(','), separators.decimal);
+    return text;
+}
+
 } // namespace calc

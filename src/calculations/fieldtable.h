@@ -1,5 +1,7 @@
 #pragma once
 
+#include "separators.h"
+
 #include <QString>
 
 #include <array>
@@ -61,7 +63,34 @@ namespace calc {
     X(Edit12,  out, objectInAstronomicalUnits, "ua",    alwaysOutput, "",     Field::Edit11)
 // clang-format on
 
-#define VISTAPLAN_FIELDS(X) VISTAPLAN_WINDOW_FIELDS(X)
+// The edit boxes of the planning page "Cadrage", in the same columns; the page is built
+// when first shown. Its inputs' start texts are numbers written with "," for the
+// decimal separator, shown with the user's (startText(field, separators)).
+// clang-format off
+#define VISTAPLAN_PLANNING_FIELDS(X)                                                                           \
+    X(Edit301, in,  focalFactor,             "x",       alwaysInput,  "1",    noField)                          \
+    X(Edit302, in,  apparentField,           "°",       alwaysInput,  "52",   noField)                          \
+    X(Edit303, in,  binning,                 "",        alwaysInput,  "1",    noField)                          \
+    X(Edit304, in,  seeing,                  "\"",      alwaysInput,  "2,5",  noField)                          \
+    X(Edit311, out, resultingFocalLength,    "mm",      alwaysOutput, "",     noField)                          \
+    X(Edit312, out, resultingFocalRatio,     "",        alwaysOutput, "",     noField)                          \
+    X(Edit313, out, resultingMagnification,  "x",       alwaysOutput, "",     Field::Edit301)                   \
+    X(Edit314, out, exitPupil,               "mm",      alwaysOutput, "",     noField)                          \
+    X(Edit315, out, trueField,               "",        alwaysOutput, "",     noField)                          \
+    X(Edit316, out, criticalFocalRatio,      "",        alwaysOutput, "",     noField)                          \
+    X(Edit317, out, criticalFactor,          "x",       alwaysOutput, "",     noField)                          \
+    X(Edit321, out, frameWidth,              "",        alwaysOutput, "",     noField)                          \
+    X(Edit322, out, frameHeight,             "",        alwaysOutput, "",     noField)                          \
+    X(Edit323, out, frameDiagonal,           "",        alwaysOutput, "",     noField)                          \
+    X(Edit324, out, sampling,                "\"/pixel", alwaysOutput, "",    noField)                          \
+    X(Edit325, out, pixelsPerFwhm,           "",        alwaysOutput, "",     noField)                          \
+    X(Edit326, out, samplingVerdict,         "",        alwaysOutput, "",     noField)                          \
+    X(Edit327, out, goodFactors,             "",        alwaysOutput, "",     noField)                          \
+    X(Edit336, out, suggestedFactor,         "",        alwaysOutput, "",     noField)                          \
+    X(Edit337, out, objectFit,               "",        alwaysOutput, "",     noField)
+// clang-format on
+
+#define VISTAPLAN_FIELDS(X) VISTAPLAN_WINDOW_FIELDS(X) VISTAPLAN_PLANNING_FIELDS(X)
 
 enum class Switch {
 #define VISTAPLAN_SWITCH_ENUM(control, meaning, partner, start) control,
@@ -147,6 +176,10 @@ inline constexpr FieldInfo fieldRows[] = {
 
 inline constexpr int fieldCount = int(std::size(detail::fieldRows));
 inline constexpr int switchCount = int(std::size(detail::switchRows));
+// The main window's own fields come first, the planning page's after them.
+#define VISTAPLAN_COUNT_FIELD(...) +1
+inline constexpr int windowFieldCount = 0 VISTAPLAN_WINDOW_FIELDS(VISTAPLAN_COUNT_FIELD);
+#undef VISTAPLAN_COUNT_FIELD
 
 inline constexpr std::array<FieldInfo, fieldCount> fieldTable = std::to_array(detail::fieldRows);
 inline constexpr std::array<SwitchInfo, switchCount> switchTable =
@@ -181,13 +214,20 @@ constexpr const SwitchInfo &switchInfo(Switch button) {
 constexpr Switch partner(Switch button) {
     return switchInfo(button).partner;
 }
+// Whether the field lies on the planning page, which is built when first shown.
+constexpr bool onPlanningPage(Field field) {
+    return int(field) >= windowFieldCount;
+}
 
 // The control name of a field ("Edit111"), and the reverse lookup (false when unknown).
 QString fieldName(Field field);
 bool fieldFromName(QStringView name, Field *field);
 QString switchName(Switch button);
-// The text a field holds when the window is built.
+// The text a field holds when the window is built, as the table writes it.
 QString startText(Field field);
+// The same with the user's decimal separator in the planning page's numbers; the main
+// window's start texts are literal ("5,6" whatever the separator).
+QString startText(Field field, const Separators &separators);
 
 // Whether the field is an input while the switches are as isChecked tells.
 template <typename IsChecked> bool isInput(Field field, IsChecked isChecked) {

@@ -3,9 +3,13 @@
 namespace calc {
 
 FieldTexts FieldTexts::startUp() {
+    return startUp(Separators{QLatin1Char(','), QLatin1Char(' ')});
+}
+
+FieldTexts FieldTexts::startUp(const Separators &separators) {
     FieldTexts fields;
     for (const FieldInfo &row : fieldTable)
-        fields.setText(row.field, startText(row.field));
+        fields.setText(row.field, startText(row.field, separators));
     for (const SwitchInfo &row : switchTable)
         fields.m_checked[std::size_t(row.button)] = row.checkedAtStart;
     return fields;

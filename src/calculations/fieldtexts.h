@@ -10,8 +10,10 @@ namespace calc {
 // from any window (tests, benchmarks, tools).
 class FieldTexts : public FieldAccess {
 public:
-    // The texts and modes of a freshly built main window, outputs empty.
+    // The texts and modes of a freshly built main window, outputs empty: the start
+    // texts as the table writes them, or with the given decimal separator.
     static FieldTexts startUp();
+    static FieldTexts startUp(const Separators &separators);
 
     QString text(Field field) const override;
     void setText(Field field, const QString &text) override;

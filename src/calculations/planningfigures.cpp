@@ -12,17 +12,28 @@ namespace {
 
 constexpr long double arcminutesPerDegree = 60.0L;
 
-// One failure scope: the figure's result, or nothing when any step of it fails.
-template <typename Compute> auto attempt(Compute compute) -> std::optional<decltype(compute())> {
+// One failure scope: the figure computed from its operands, or nothing when one of them
+// is missing or a step of the computation fails. A missing operand (an unreadable field,
+// a figure that failed before) is checked for, not thrown: every keystroke in a field
+// that does not read yet meets it for many figures at once. Like the recalculation's
+// blocks it hides calculation failures only: any other exception is a fault of the
+// program and goes on up.
+template <typename Compute, typename... Operands>
+auto figure(Compute compute, const std::optional<Operands> &...operands)
+    -> std::optional<decltype(compute(*operands...))> {
+    if (!(operands.has_value() && ...))
+        return std::nullopt;
     try {
-        return compute();
-    } catch (const std::exception &) {
+        return compute(*operands...);
+    } catch (const Failure &) {
         return std::nullopt;
     }
 }
 
-template <typename Compute> QString written(Compute compute) {
-    return attempt(compute).value_or(QString());
+// The same as a text of the page, empty when it fails.
+template <typename Compute, typename... Operands>
+QString written(Compute compute, const std::optional<Operands> &...operands) {
+    return figure(compute, operands...).value_or(QString());
 }
 
 std::optional<qreal> inArcminutes(const std::optional<Extended> &degrees) {
@@ -69,17 +80,8 @@ class Figures {
 public:
     Figures(const PlanningInputs &inputs, const Separators &separators);
 
-    // Throws Failure when the input's text is not a number.
-    Extended read(Input input) const {
-        if (!m_values[input])
-            throw Failure(Failure::Kind::UnreadableText);
-        return *m_values[input];
-    }
-    template <typename T> static T known(const std::optional<T> &value) {
-        if (!value)
-            throw Failure(Failure::Kind::InvalidOperation);
-        return *value;
-    }
+    // Empty when the input's text is not a number.
+    const std::optional<Extended> &operand(Input input) const { return m_values[input]; }
 
     QString fixed(Extended value, int decimals) const {
         return formatFixed(value.value(), decimals, m_separators);
@@ -94,9 +96,11 @@ public:
     std::optional<Extended> heightMm;
     std::optional<Extended> fieldWidth;
     std::optional<Extended> fieldHeight;
+    std::optional<Extended> sampling;
     std::optional<Extended> pixelsPerFwhm;
     std::optional<FactorRange> goodFactors;
     std::optional<Extended> criticalFocalRatio;
+    std::optional<Extended> nativeFocalRatio;
     std::optional<Extended> object;
     std::optional<ObjectFit> fit;
 
@@ -112,68 +116,77 @@ Figures::Figures(const PlanningInputs &inputs, const Separators &separators)
             m_values[i] = *value;
     }
     resultingFocalLength =
-        attempt([&] { return planning::resultingFocalLength(read(FocalLength), read(Factor)); });
-    magnification = attempt([&] {
-        return planning::magnification(known(resultingFocalLength), read(EyepieceFocalLength));
-    });
-    trueField =
-        attempt([&] { return planning::trueField(read(ApparentField), known(magnification)); });
-    widthMm = attempt([&] { return sensorLength(read(CellSizeH), read(CellCountH)); });
-    heightMm = attempt([&] { return sensorLength(read(CellSizeV), read(CellCountV)); });
-    fieldWidth = attempt([&] { return sensorField(known(widthMm), known(resultingFocalLength)); });
-    fieldHeight =
-        attempt([&] { return sensorField(known(heightMm), known(resultingFocalLength)); });
-    pixelsPerFwhm = attempt([&] {
-        const Extended perPixel = planning::sampling(read(CellSizeH), binningFactor(read(Binning)),
-                                                     known(resultingFocalLength));
-        return planning::pixelsPerFwhm(read(Seeing), perPixel);
-    });
-    goodFactors = attempt([&] {
-        return goodSamplingFactors(read(CellSizeH), binningFactor(read(Binning)), read(FocalLength),
-                                   read(Seeing));
-    });
-    criticalFocalRatio = attempt([&] { return planning::criticalFocalRatio(read(CellSizeH)); });
-    object = attempt([&] { return objectSize(read(ObjectSize)); });
-    fit =
-        attempt([&] { return objectFit(read(ObjectSize), known(fieldWidth), known(fieldHeight)); });
+        figure(planning::resultingFocalLength, operand(FocalLength), operand(Factor));
+    magnification =
+        figure(planning::magnification, resultingFocalLength, operand(EyepieceFocalLength));
+    trueField = figure(planning::trueField, operand(ApparentField), magnification);
+    widthMm = figure(sensorLength, operand(CellSizeH), operand(CellCountH));
+    heightMm = figure(sensorLength, operand(CellSizeV), operand(CellCountV));
+    fieldWidth = figure(sensorField, widthMm, resultingFocalLength);
+    fieldHeight = figure(sensorField, heightMm, resultingFocalLength);
+    sampling = figure(
+        [](Extended cellSize, Extended binning, Extended focalLength) {
+            return planning::sampling(cellSize, binningFactor(binning), focalLength);
+        },
+        operand(CellSizeH), operand(Binning), resultingFocalLength);
+    pixelsPerFwhm = figure(planning::pixelsPerFwhm, operand(Seeing), sampling);
+    goodFactors = figure(
+        [](Extended cellSize, Extended binning, Extended nativeFocalLength, Extended seeing) {
+            return goodSamplingFactors(cellSize, binningFactor(binning), nativeFocalLength, seeing);
+        },
+        operand(CellSizeH), operand(Binning), operand(FocalLength), operand(Seeing));
+    criticalFocalRatio = figure(planning::criticalFocalRatio, operand(CellSizeH));
+    nativeFocalRatio = figure(focalRatio, operand(FocalLength), operand(Aperture));
+    object = figure(objectSize, operand(ObjectSize));
+    fit = figure(objectFit, operand(ObjectSize), fieldWidth, fieldHeight);
 }
 
 void visualFigures(const Figures &f, PlanningOutputs &out) {
-    out.resultingFocalLength = written([&] { return f.fixed(f.known(f.resultingFocalLength), 0); });
-    out.resultingFocalRatio = written(
-        [&] { return f.fixed(focalRatio(f.known(f.resultingFocalLength), f.read(Aperture)), 2); });
-    out.magnification = written([&] { return f.fixed(f.known(f.magnification), 2); });
-    out.exitPupil =
-        written([&] { return f.fixed(exitPupil(f.read(Aperture), f.known(f.magnification)), 2); });
-    out.trueField = written([&] { return f.angle(f.known(f.trueField)); });
+    const auto fixed = [&f](int decimals) {
+        return [&f, decimals](Extended value) { return f.fixed(value, decimals); };
+    };
+    const auto angle = [&f](Extended degrees) { return f.angle(degrees); };
+    out.resultingFocalLength = written(fixed(0), f.resultingFocalLength);
+    out.resultingFocalRatio =
+        written([&](Extended focalLength,
+                    Extended aperture) { return f.fixed(focalRatio(focalLength, aperture), 2); },
+                f.resultingFocalLength, f.operand(Aperture));
+    out.magnification = written(fixed(2), f.magnification);
+    out.exitPupil = written(
+        [&](Extended aperture, Extended magnification) {
+            return f.fixed(exitPupil(aperture, magnification), 2);
+        },
+        f.operand(Aperture), f.magnification);
+    out.trueField = written(angle, f.trueField);
 }
 
 void imagingFigures(const Figures &f, PlanningOutputs &out) {
-    out.fieldWidth = written([&] { return f.angle(f.known(f.fieldWidth)); });
-    out.fieldHeight = written([&] { return f.angle(f.known(f.fieldHeight)); });
-    out.fieldDiagonal = written([&] {
-        const Extended diagonal = sensorDiagonal(f.known(f.widthMm), f.known(f.heightMm));
-        return f.angle(sensorField(diagonal, f.known(f.resultingFocalLength)));
-    });
-    out.sampling = written([&] {
-        return f.fixed(sampling(f.read(CellSizeH), binningFactor(f.read(Binning)),
-                                f.known(f.resultingFocalLength)),
-                       2);
-    });
-    out.pixelsPerFwhm = written([&] { return f.fixed(f.known(f.pixelsPerFwhm), 2); });
-    out.samplingVerdict =
-        written([&] { return verdictText(samplingVerdict(f.known(f.pixelsPerFwhm))); });
+    const auto fixed2 = [&f](Extended value) { return f.fixed(value, 2); };
+    const auto angle = [&f](Extended degrees) { return f.angle(degrees); };
+    out.fieldWidth = written(angle, f.fieldWidth);
+    out.fieldHeight = written(angle, f.fieldHeight);
+    out.fieldDiagonal = written(
+        [&](Extended width, Extended height, Extended focalLength) {
+            return f.angle(sensorField(sensorDiagonal(width, height), focalLength));
+        },
+        f.widthMm, f.heightMm, f.resultingFocalLength);
+    out.sampling = written(fixed2, f.sampling);
+    out.pixelsPerFwhm = written(fixed2, f.pixelsPerFwhm);
+    out.samplingVerdict = written(
+        [](Extended pixels) { return verdictText(samplingVerdict(pixels)); }, f.pixelsPerFwhm);
     out.goodFactors =
-        written([&] { return factorRangeText(f.known(f.goodFactors), f.separators()); });
-    out.suggestedFactor = written([&] {
-        const Extended factor = suggestedFactor(f.known(f.goodFactors), f.read(Factor));
-        return factorText(factor, f.separators());
-    });
-    out.criticalFocalRatio = written([&] { return f.fixed(f.known(f.criticalFocalRatio), 2); });
-    out.criticalFactor = written([&] {
-        const Extended native = focalRatio(f.read(FocalLength), f.read(Aperture));
-        return f.fixed(criticalFactor(f.known(f.criticalFocalRatio), native), 2);
-    });
+        written([&](const FactorRange &range) { return factorRangeText(range, f.separators()); },
+                f.goodFactors);
+    out.suggestedFactor = written(
+        [&](const FactorRange &range, Extended current) {
+            return factorText(suggestedFactor(range, current), f.separators());
+        },
+        f.goodFactors, f.operand(Factor));
+    out.criticalFocalRatio = written(fixed2, f.criticalFocalRatio);
+    out.criticalFactor =
+        written([&](Extended critical,
+                    Extended native) { return f.fixed(criticalFactor(critical, native), 2); },
+                f.criticalFocalRatio, f.nativeFocalRatio);
 }
 
 void objectFigures(const Figures &f, PlanningOutputs &out) {
@@ -184,7 +197,7 @@ void objectFigures(const Figures &f, PlanningOutputs &out) {
     out.framing.trueFieldDiameter = inArcminutes(f.trueField);
 
     FramingTexts texts;
-    texts.object = written([&] { return f.angle(f.known(f.object)); });
+    texts.object = written([&f](Extended degrees) { return f.angle(degrees); }, f.object);
     texts.frameWidth = out.fieldWidth;
     texts.frameHeight = out.fieldHeight;
     texts.trueField = out.trueField;

@@ -31,7 +31,10 @@ QString degreesMinutesText(Extended degrees, const Separators &separators) {
     if (value < 0.0L && rounded > 0.0L)
         text += QLatin1Char('-');
     if (wholeDegrees > 0.0L) {
-        text += formatFixed(wholeDegrees, 0, separators);
+        // Below a thousand the fixed form is the digits alone: written directly, without
+        // its decimal conversion, at every keystroke for every angle of the page.
+        text += wholeDegrees < 1000.0L ? QString::number(static_cast<int>(wholeDegrees))
+                                       : formatFixed(wholeDegrees, 0, separators);
         text += degreeSign;
         text += QLatin1Char(' ');
     }

@@ -26,7 +26,8 @@ void run(Sheet &sheet, const Block &block) {
 
 void recalculate(FieldAccess &fields, const Separators &separators) {
     Sheet sheet(fields, separators);
-    for (const Block *block : {&telescopeFigures, &eyepieceMagnification, &sensorAndObject})
+    for (const Block *block :
+         {&telescopeFigures, &eyepieceMagnification, &sensorAndObject, &planningPage})
         run(sheet, *block);
 }
 

@@ -41,6 +41,10 @@ void Sheet::writeInteger(Field field, qint32 value) {
     write(field, formatInteger(value));
 }
 
+void Sheet::writeText(Field field, const QString &text) {
+    write(field, text);
+}
+
 void Sheet::empty(Field field) {
     write(field, QString());
 }

@@ -18,6 +18,9 @@ public:
     Extended value(Field field) const;
     bool isChecked(Switch button) const { return m_fields.isChecked(button); }
     bool isDeepSky() const { return m_fields.objectMode() == 1; }
+    // The fields as they read now, and the separators, for a block that works on texts.
+    const FieldAccess &fields() const { return m_fields; }
+    const Separators &separators() const { return m_separators; }
 
     // The fields that writes may reach: the running block's outputs in the current
     // modes. A write anywhere else is a fault of the block (std::logic_error).
@@ -27,6 +30,8 @@ public:
     void writeFixed(Field field, Extended value, int decimals);
     void writeGeneral(Field field, Extended value);
     void writeInteger(Field field, qint32 value);
+    // A text already written by the program's number rules, or a word.
+    void writeText(Field field, const QString &text);
     void empty(Field field);
 
 private:

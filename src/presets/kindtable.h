@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fieldtable.h"
+#include "separators.h"
 
 #include <QString>
 
@@ -32,6 +33,9 @@ struct SettingsKey {
     std::u16string_view otherFallback; // InputOfPair: for the second field
     calc::Switch button{};             // Flag
     int numberFallback = 0;            // Flag (1 or 0), ObjectMode
+    // Text: a missing key reads as the field's start text with the user's decimal
+    // separator, in place of `fallback`.
+    bool fallsBackToStartText = false;
 };
 
 constexpr SettingsKey textKey(std::u16string_view key, calc::Field field,
@@ -50,14 +54,21 @@ constexpr SettingsKey inputOfPairKey(std::u16string_view key, calc::Field first,
 constexpr SettingsKey objectModeKey(std::u16string_view key, int fallback) {
     return {SettingsKey::Type::ObjectMode, key, {}, {}, {}, {}, {}, fallback};
 }
+// A number the planning page added: a missing key gives the field's start text.
+constexpr SettingsKey startTextKey(std::u16string_view key, calc::Field field) {
+    return {SettingsKey::Type::Text, key, field, {}, {}, {}, {}, 0, true};
+}
 
 // The keys of each kind, in the order they are loaded and written; the fallbacks are
-// what a missing key reads as.
+// what a missing key reads as. The planning page's keys come after the others, so that
+// a reader that knows only those finds them as before and skips the rest.
 inline constexpr SettingsKey telescopeKeys[] = {
     textKey(u"Diametre", calc::in::aperture, u"125"),
     textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
     flagKey(u"Rapport", calc::mode::focalRatioEntered, false),
     inputOfPairKey(u"Focale", calc::io::focalLength, u"1250", calc::io::focalRatio, u"10"),
+    startTextKey(u"Barlow", calc::in::focalFactor),
+    startTextKey(u"ChampOculaire", calc::in::apparentField),
 };
 inline constexpr SettingsKey sensorKeys[] = {
     textKey(u"CCDLenghtH", calc::in::cellWidth, u"5,6"),
@@ -66,12 +77,19 @@ inline constexpr SettingsKey sensorKeys[] = {
     textKey(u"CCDNumberV", calc::in::cellsDown, u"494"),
     textKey(u"FormatH", calc::in::captureWidth, u"640"),
     textKey(u"FormatV", calc::in::captureHeight, u"480"),
+    startTextKey(u"Binning", calc::in::binning),
 };
 inline constexpr SettingsKey objectKeys[] = {
     flagKey(u"Visuel", calc::mode::apparentSizeEntered, true),
     inputOfPairKey(u"Dimension", calc::io::apparentSize, u"", calc::io::imageSize, u""),
     objectModeKey(u"Mode", 0),
     textKey(u"Objet", calc::in::objectDiameterOrDistance, u""),
+};
+
+// The user's own settings, kept in the selection section after the lists' texts:
+// stored at close, read at start whatever the lists name.
+inline constexpr SettingsKey selectionSettings[] = {
+    startTextKey(u"Seeing", calc::in::seeing),
 };
 
 // X(kind, section prefix, key of the selection section, keys, the window's list,
@@ -134,6 +152,14 @@ inline QString prefix(Kind kind) {
 }
 inline QString selectionKey(Kind kind) {
     return toQString(kindInfo(kind).selectionKey);
+}
+
+// What a missing text key reads as. A start text comes with the decimal separator the
+// window shows numbers with, so that it reads as a number under any locale.
+inline QString missingText(const SettingsKey &entry) {
+    if (entry.fallsBackToStartText)
+        return calc::startText(entry.field, calc::localeSeparators());
+    return toQString(entry.fallback);
 }
 
 } // namespace presets

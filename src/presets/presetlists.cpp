@@ -34,7 +34,7 @@ void PresetLists::listChanged(Kind kind) {
     if (isProtected(location.path))
         return;
     const SettingsFile file(location.path);
-    load(kind, file, prefix(kind) + name);
+    load(kindInfo(kind).keys, file, prefix(kind) + name);
 }
 
 void PresetLists::save(Kind kind) {
@@ -46,7 +46,7 @@ void PresetLists::save(Kind kind) {
     // The whole preset is rewritten in memory and committed at once: a failure
     // leaves the old preset in place.
     file.eraseSection(section);
-    store(kind, file, section);
+    store(kindInfo(kind).keys, file, section);
     file.commit();
     FillPresetList(m_window, kind, file);
 }
@@ -71,6 +71,7 @@ void PresetLists::loadSelections() {
                              file.readText(location.selectionSection, selectionKey(kind), {}));
         listChanged(kind);
     }
+    load(selectionSettings, file, location.selectionSection);
 }
 
 void PresetLists::saveSelections() {
@@ -80,19 +81,21 @@ void PresetLists::saveSelections() {
     SettingsFile file(location.path);
     for (Kind kind : allKinds())
         file.writeText(location.selectionSection, selectionKey(kind), m_window.listText(kind));
+    store(selectionSettings, file, location.selectionSection);
     file.commit();
 }
 
 // Each write goes through the window, so that its handlers run as for the user: a
 // changed input recalculates, a checked switch changes the mode. A switch is set
 // before the value that lands in the field it makes the input.
-void PresetLists::load(Kind kind, const SettingsFile &file, const QString &section) {
+void PresetLists::load(std::span<const SettingsKey> keys, const SettingsFile &file,
+                       const QString &section) {
     bool objectModeLoaded = false;
-    for (const SettingsKey &entry : kindInfo(kind).keys) {
+    for (const SettingsKey &entry : keys) {
         const QString key = toQString(entry.key);
         switch (entry.type) {
         case Type::Text:
-            m_window.setText(entry.field, file.readText(section, key, toQString(entry.fallback)));
+            m_window.setText(entry.field, file.readText(section, key, missingText(entry)));
             break;
         case Type::Flag:
             m_window.setChecked(entry.button,
@@ -119,8 +122,9 @@ void PresetLists::load(Kind kind, const SettingsFile &file, const QString &secti
         m_window.objectModeClick();
 }
 
-void PresetLists::store(Kind kind, SettingsFile &file, const QString &section) const {
-    for (const SettingsKey &entry : kindInfo(kind).keys) {
+void PresetLists::store(std::span<const SettingsKey> keys, SettingsFile &file,
+                        const QString &section) const {
+    for (const SettingsKey &entry : keys) {
         const QString key = toQString(entry.key);
         switch (entry.type) {
         case Type::Text:

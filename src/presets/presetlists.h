@@ -23,12 +23,12 @@ public:
     void listChanged(Kind kind); // the list's change handler (ComboBox1Change ...)
     void save(Kind kind);        // the save button (BitBtn11Click ...)
     void remove(Kind kind);      // the delete button (BitBtn12Click ...)
-    void loadSelections();       // FormCreate
-    void saveSelections();       // FormClose
+    void loadSelections();       // FormCreate, with the user's settings
+    void saveSelections();       // FormClose, with the user's settings
 
 private:
-    void load(Kind kind, const SettingsFile &file, const QString &section);
-    void store(Kind kind, SettingsFile &file, const QString &section) const;
+    void load(std::span<const SettingsKey> keys, const SettingsFile &file, const QString &section);
+    void store(std::span<const SettingsKey> keys, SettingsFile &file, const QString &section) const;
 
     PresetWindow &m_window;
     std::function<SettingsLocation()> m_locate;

@@ -27,7 +27,7 @@ QStringList resolveValues(Kind kind, const Text &text, const Integer &integer) {
         const QString key = toQString(entry.key);
         switch (entry.type) {
         case Type::Text:
-            values << text(key).value_or(toQString(entry.fallback));
+            values << text(key).value_or(missingText(entry));
             break;
         case Type::Flag: {
             const bool on = integer(key, entry.numberFallback) != 0;

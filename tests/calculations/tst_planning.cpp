@@ -485,6 +485,8 @@ void PlanningTest::degreesMinutes_data() {
     addBothPairs("59,96′ carries", 0.9994, QStringLiteral("1° 0,0′"));
     addBothPairs("2° 59,97′ carries", 2.9995, QStringLiteral("3° 0,0′"));
     addBothPairs("grouped degrees", 1234.5, QStringLiteral("1_234° 30,0′"));
+    addBothPairs("999 degrees, no group", 999.5, QStringLiteral("999° 30,0′"));
+    addBothPairs("carried into a thousand, grouped", 999.99999, QStringLiteral("1_000° 0,0′"));
     addBothPairs("negative", -1.345, QStringLiteral("-1° 20,7′"));
     addBothPairs("negative rounding to zero", -0.0001, QStringLiteral("0,0′"));
 }

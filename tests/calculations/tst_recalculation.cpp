@@ -11,6 +11,8 @@ using namespace calc;
 using testsupport::localized;
 using testsupport::RecordingFields;
 
+Q_DECLARE_METATYPE(calc::Field)
+
 namespace {
 
 // What the start-up texts give, block by block, under "," and " ".
@@ -33,6 +35,20 @@ const QString emptyBlock3 = QStringLiteral("Edit213=;Edit215=;Edit223=;Edit225=;
                                            "Edit11=;Edit12=;");
 const QString emptyBlock3Image = QStringLiteral("Edit213=;Edit215=;Edit223=;Edit225=;Edit7=;"
                                                 "Edit10=;Edit11=;Edit12=;");
+// The planning page's figures on the start-up texts: 1250 mm at F/D 10, a 25 mm 52°
+// eyepiece, the 5,6 µm 659 × 494 sensor, 2,5″ seeing and the 1800″ object.
+const QString startVisual = u"Edit311=1_250;Edit312=10,00;Edit313=50,00;Edit314=2,50;"
+                            u"Edit315=1° 2,4′;"_s;
+const QString startPlanetaryFigures = QStringLiteral("Edit316=20,36;Edit317=2,04;");
+const QString startImaging = u"Edit321=10,1′;Edit322=7,6′;Edit323=12,7′;Edit324=0,92;"
+                             u"Edit325=2,71;Edit326=bien échantillonné;Edit327=×0,74 à ×1,1;"
+                             u"Edit336=sans Barlow ni réducteur;"_s;
+const QString startFit = u"Edit337=mosaïque de 4 × 5 champs;"_s;
+const QString startPlanning = startVisual + startPlanetaryFigures + startImaging + startFit;
+// What needs the focal length, when it is gone.
+const QString planningWithoutFocalLength =
+    u"Edit311=;Edit312=;Edit313=;Edit314=;Edit315=;Edit317=;Edit321=;Edit322=;Edit323=;"
+    u"Edit324=;Edit325=;Edit326=;Edit327=;Edit336=;Edit337=;Edit316=20,36;"_s;
 
 enum Mode { RatioEntered = 1, ImageSizeEntered = 2, DeepSky = 4 };
 
@@ -53,6 +69,16 @@ FieldTexts fieldsFor(int modes, const QString &inputs, const Separators &separat
 
 const Separators bothPairs[] = {testsupport::commaSpace, testsupport::pointComma};
 
+// The planning page's output fields, in table order.
+QStringList planningOutputNames() {
+    QStringList names;
+    for (const FieldInfo &row : fieldTable) {
+        if (onPlanningPage(row.field) && row.role.kind == RoleRule::Kind::AlwaysOutput)
+            names << fieldName(row.field);
+    }
+    return names;
+}
+
 QByteArray pairName(const Separators &separators) {
     return QStringLiteral("under '%1' and '%2': ")
         .arg(separators.decimal, separators.thousands)
@@ -71,6 +97,9 @@ private Q_SLOTS:
     void failureStepOrder();
     void eachOutputIsWrittenInEveryPass_data();
     void eachOutputIsWrittenInEveryPass();
+    void newInputsLeaveTheSpecifiedFields_data();
+    void newInputsLeaveTheSpecifiedFields();
+    void onlyCalculationFailuresEmptyABlock_data();
     void onlyCalculationFailuresEmptyABlock();
     void writtenRatioIsReadBackAfterAModeSwitch();
     void pointLocaleRejectsCommaStartTexts();
@@ -158,6 +187,41 @@ void RecalculationTest::results_data() {
                                             << "Edit7=0;Edit10=0,016034788;Edit11=0,00";
     QTest::newRow("image size with zero cell count gives 0/0")
         << (ImageSizeEntered | DeepSky) << "Edit212=0" << emptyBlock3Image;
+
+    // The planning figures, after the three blocks and from what they leave.
+    QTest::newRow("planning, start-up texts") << 0 << "" << startPlanning;
+    QTest::newRow("planning reads the focal length that block 1 rounds")
+        << int(RatioEntered) << "Edit122=10,5"
+        << "Edit121=1312;Edit311=1_312;Edit312=10,50;Edit313=52,48;Edit317=1,94";
+    QTest::newRow("planning reads the apparent size that block 3 rounds")
+        << int(ImageSizeEntered) << "Edit8=100"
+        << "Edit7=95;Edit337=tient dans le champ";
+    QTest::newRow("planning, a 2x Barlow leaves the native figures")
+        << 0 << "Edit301=2"
+        << startBlock1 + startBlock2 + startPlanetary + startPlanetaryFigures +
+               u"Edit311=2_500;Edit312=20,00;Edit313=100,00;Edit314=1,25;Edit315=31,2′;"
+               u"Edit324=0,46;Edit325=5,41;Edit326=sur-échantillonné;Edit327=×0,74 à ×1,1;"
+               u"Edit336=sans Barlow ni réducteur;Edit337=mosaïque de 8 × 10 champs"_s;
+    QTest::newRow("planning, empty focal length")
+        << 0 << "Edit121=" << emptyBlock1 + emptyBlock3 + planningWithoutFocalLength;
+    QTest::newRow("planning, ratio entered and empty")
+        << int(RatioEntered) << "Edit122=" << emptyBlock1Ratio + planningWithoutFocalLength;
+    QTest::newRow("planning, unreadable seeing empties the seeing's figures alone")
+        << 0 << "Edit304=2^5"
+        << startVisual + startPlanetaryFigures + startFit +
+               u"Edit321=10,1′;Edit324=0,92;Edit325=;Edit326=;Edit327=;Edit336="_s;
+    QTest::newRow("planning, binning 3 coarsens the sampling alone")
+        << 0 << "Edit303=3"
+        << startVisual + startPlanetaryFigures + startFit +
+               u"Edit324=2,77;Edit325=0,90;Edit326=sous-échantillonné;Edit327=Barlow ×2,2 à ×3,3;"
+               u"Edit336=Barlow ×2,8"_s;
+    QTest::newRow("planning, zero eyepiece empties the visual figures alone")
+        << 0 << "Edit113=0"
+        << emptyBlock2 + startPlanetaryFigures + startImaging + startFit +
+               u"Edit311=1_250;Edit312=10,00;Edit313=;Edit314=;Edit315="_s;
+    QTest::newRow("planning, empty apparent size empties the fit alone")
+        << 0 << "Edit7="
+        << emptyBlock3 + startVisual + startPlanetaryFigures + startImaging + u"Edit337="_s;
 }
 
 void RecalculationTest::results() {
@@ -207,8 +271,14 @@ void RecalculationTest::failureStepOrder() {
     for (const Separators &pair : bothPairs) {
         RecordingFields fields(fieldsFor(modes, inputs, pair));
         recalculate(fields, pair);
-        QVERIFY2(fields.writes == localized(writes, pair).split(u';', Qt::SkipEmptyParts),
-                 pairName(pair) + fields.writes.join(u';').toUtf8());
+        // The planning page's block comes last and writes each of its figures once.
+        const QStringList expected = localized(writes, pair).split(u';', Qt::SkipEmptyParts);
+        const QStringList specified = fields.writes.first(expected.size());
+        QVERIFY2(specified == expected, pairName(pair) + fields.writes.join(u';').toUtf8());
+        QStringList planning;
+        for (const QString &write : fields.writes.sliced(expected.size()))
+            planning << write.section(u'=', 0, 0);
+        QCOMPARE(planning, planningOutputNames());
     }
 }
 
@@ -244,23 +314,78 @@ void RecalculationTest::eachOutputIsWrittenInEveryPass() {
     QCOMPARE(written, outputs);
 }
 
+// The planning page's inputs change none of the two pages' and the panel's fields,
+// whatever they hold and in every mode.
+void RecalculationTest::newInputsLeaveTheSpecifiedFields_data() {
+    QTest::addColumn<int>("modes");
+    QTest::addColumn<QString>("inputs");
+    const char *const sets[] = {
+        "Edit301=2;Edit302=82;Edit303=4;Edit304=0,8",
+        "Edit301=;Edit302=x;Edit303=;Edit304=",
+        "Edit301=0;Edit302=-1;Edit303=9;Edit304=1E4932",
+        "Edit301=0,5;Edit302=1E-4000;Edit303=2,0;Edit304=1_0",
+    };
+    for (int modes = 0; modes < 8; ++modes) {
+        for (std::size_t set = 0; set < std::size(sets); ++set)
+            QTest::addRow("modes %d, inputs %zu", modes, set)
+                << modes << QString::fromUtf8(sets[set]);
+    }
+}
+
+void RecalculationTest::newInputsLeaveTheSpecifiedFields() {
+    QFETCH(int, modes);
+    QFETCH(QString, inputs);
+    for (const Separators &pair : bothPairs) {
+        FieldTexts before = fieldsFor(modes, QString(), pair);
+        recalculate(before, pair);
+        FieldTexts after = fieldsFor(modes, inputs, pair);
+        recalculate(after, pair);
+        for (const FieldInfo &row : fieldTable) {
+            if (onPlanningPage(row.field))
+                continue;
+            const QByteArray name = pairName(pair) + row.control.data() + '=';
+            QCOMPARE(name + after.text(row.field).toUtf8(), name + before.text(row.field).toUtf8());
+        }
+    }
+}
+
 // An error that is no calculation failure (memory, a fault of the program) is not
-// hidden behind empty outputs: it leaves the recalculation.
+// hidden behind empty outputs: it leaves the recalculation, in the planning block as
+// in the others.
+void RecalculationTest::onlyCalculationFailuresEmptyABlock_data() {
+    QTest::addColumn<Field>("failingRead");
+    QTest::addColumn<Field>("writtenBefore");
+    QTest::addColumn<QString>("itsText");
+    QTest::addColumn<Field>("notWritten");
+    QTest::newRow("block 2") << in::eyepieceFocalLength << out::resolvingPower << u"0,96"_s
+                             << out::eyepieceMagnification;
+    QTest::newRow("planning block")
+        << in::seeing << out::pixelFieldHeight << u"0,951016714010343"_s << out::sampling;
+}
+
 void RecalculationTest::onlyCalculationFailuresEmptyABlock() {
-    class FailingReads : public FieldTexts {
+    QFETCH(Field, failingRead);
+    QFETCH(Field, writtenBefore);
+    QFETCH(QString, itsText);
+    QFETCH(Field, notWritten);
+    class FailingRead : public FieldTexts {
     public:
-        explicit FailingReads(const FieldTexts &start)
-            : FieldTexts(start) {}
+        FailingRead(const FieldTexts &start, Field failing)
+            : FieldTexts(start)
+            , m_failing(failing) {}
         QString text(Field field) const override {
-            if (field == in::eyepieceFocalLength)
+            if (field == m_failing)
                 throw std::bad_alloc();
             return FieldTexts::text(field);
         }
+
+    private:
+        Field m_failing;
     };
-    FailingReads fields(FieldTexts::startUp());
+    FailingRead fields(FieldTexts::startUp(), failingRead);
     QVERIFY_THROWS_EXCEPTION(std::bad_alloc, recalculate(fields, testsupport::commaSpace));
-    QCOMPARE(fields.text(out::resolvingPower), u"0,96"_s); // block 1 ran before
-    QCOMPARE(fields.text(out::eyepieceMagnification), QString());
+    QCOMPARE(fields.text(writtenBefore), itsText); // the blocks before ran
+    QCOMPARE(fields.text(notWritten), QString());
 }
 
 void RecalculationTest::writtenRatioIsReadBackAfterAModeSwitch() {
@@ -272,7 +397,8 @@ void RecalculationTest::writtenRatioIsReadBackAfterAModeSwitch() {
         fields.setChecked(mode::focalRatioEntered, true);
         recalculate(fields, pair);
         for (const FieldInfo &row : fieldTable) {
-            if (!fields.isInput(row.field))
+            // The critical focal ratio needs the cell size alone.
+            if (!fields.isInput(row.field) && row.field != out::criticalFocalRatio)
                 QVERIFY2(fields.text(row.field).isEmpty(), pairName(pair) + row.control.data());
         }
         QCOMPARE(fields.text(io::focalLength), QString());

@@ -62,9 +62,11 @@ private:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
-    // Every field but those named carries no mark.
+    // Every field but those named carries no mark (the planning page, once built, too).
     static void checkOnlyMarked(const TForm1 &form, std::initializer_list<Field> marked) {
         for (const calc::FieldInfo &row : calc::fieldTable) {
+            if (calc::onPlanningPage(row.field) && !form.fields().edit(row.field))
+                continue;
             if (std::find(marked.begin(), marked.end(), row.field) == marked.end())
                 QVERIFY2(markOf(WindowFixture::edit(form, row.field)).isEmpty(),
                          row.control.data());
@@ -286,6 +288,7 @@ void InterfaceLanguageTest::pastedOtherDecimalMark() {
 void InterfaceLanguageTest::everyInputOfTheTableIsMarked() {
     auto form = m_fixture.makeForm();
     showAndActivate(*form);
+    WindowFixture::builtPlanningPage(*form); // its fields come after the window's showing
     int inputs = 0, editable = 0;
     for (const calc::FieldInfo &row : calc::fieldTable) {
         editable += WindowFixture::edit(*form, row.field)->isReadOnly() ? 0 : 1;

@@ -131,9 +131,10 @@ private Q_SLOTS:
 
 // The window description holds geometry and captions; what the fields hold and which
 // switches are checked when the window is built comes from the table, and setting it
-// ran no handler.
+// ran no handler. The planning page's fields take theirs when the page is built.
 void TestMainWindow::startTextsAndModesComeFromTheTable() {
     auto form = makeForm();
+    WindowFixture::builtPlanningPage(*form);
     for (const calc::FieldInfo &row : calc::fieldTable)
         QCOMPARE(edit(*form, row.field)->text(), utf8(row.startText));
     for (const calc::SwitchInfo &row : calc::switchTable)
@@ -143,6 +144,7 @@ void TestMainWindow::startTextsAndModesComeFromTheTable() {
 
 void TestMainWindow::controlsAreBoundInTableOrder() {
     auto form = makeForm();
+    WindowFixture::builtPlanningPage(*form);
     for (const calc::FieldInfo &row : calc::fieldTable)
         QCOMPARE(edit(*form, row.field)->objectName(), latin1(row.control));
     for (const calc::SwitchInfo &row : calc::switchTable)
@@ -166,6 +168,7 @@ void TestMainWindow::unitLabelsMatchTheTable_data() {
 void TestMainWindow::unitLabelsMatchTheTable() {
     QFETCH(int, objectMode);
     auto form = makeForm();
+    WindowFixture::builtPlanningPage(*form);
     find<TRadioGroup>(*form, u"RadioGroup1")->setItemIndex(objectMode);
     for (const calc::FieldInfo &row : calc::fieldTable) {
         const QStringList units = utf8(row.unit).split(u" | "_s);
@@ -195,6 +198,7 @@ void TestMainWindow::rolesAtStartAndAfterEachSwitch() {
     QFETCH(Field, nowInput);
     QFETCH(Field, nowOutput);
     auto form = makeForm();
+    WindowFixture::builtPlanningPage(*form);
     checkRoles(*form);
     QVERIFY(isInput(edit(*form, in::aperture), *form));
     QVERIFY(isInput(edit(*form, nowOutput), *form));
@@ -298,6 +302,7 @@ void TestMainWindow::pastedTextIsNotFiltered() {
 
 void TestMainWindow::firstActivationFillsEveryOutput() {
     auto form = makeForm();
+    WindowFixture::builtPlanningPage(*form);
     for (const calc::FieldInfo &row : calc::fieldTable) {
         if (edit(*form, row.field)->isReadOnly())
             QVERIFY2(edit(*form, row.field)->text().isEmpty(), row.control.data());
@@ -324,7 +329,9 @@ void TestMainWindow::firstActivationFillsEveryOutput() {
         {io::imageSize, u"1891"_s},
         {out::objectResolution, u"1,83744601707484"_s},
         {out::objectDistanceOrSize, u"398"_s + g + u"319"_s},
-        {out::objectInAstronomicalUnits, u"0,00266259875158783"_s}};
+        {out::objectInAstronomicalUnits, u"0,00266259875158783"_s},
+        {out::resultingFocalLength, u"1"_s + g + u"250"_s},
+        {out::objectFit, u"mosaïque de 4 × 5 champs"_s}};
     for (const auto &[field, text] : expected)
         QCOMPARE(edit(*form, field)->text(), text);
     // Leaving for another window and coming back recalculates nothing more.
@@ -501,9 +508,10 @@ void TestMainWindow::captionsFitTheirPlace() {
     const auto french = qScopeGuard([] { language::install(language::Language::French); });
     QVERIFY(language::install(language));
     auto form = makeForm();
+    WindowFixture::builtPlanningPage(*form);
     find<TRadioGroup>(*form, u"RadioGroup1")->setItemIndex(objectMode);
     for (QWidget *page : {find<QWidget>(*form, u"TabSheet3"), find<QWidget>(*form, u"TabSheet4"),
-                          find<QWidget>(*form, u"Panel1")}) {
+                          find<QWidget>(*form, u"TabSheet5"), find<QWidget>(*form, u"Panel1")}) {
         const QList<QWidget *> siblings = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *w : siblings) {
             auto *label = qobject_cast<QLabel *>(w);
@@ -526,6 +534,7 @@ void TestMainWindow::captionsFitTheirPlace() {
 
 void TestMainWindow::accessibleNamesAreUniqueAndSpoken() {
     auto form = makeForm();
+    WindowFixture::builtPlanningPage(*form);
     QCOMPARE(edit(*form, in::aperture)->accessibleName(), u"Diamètre (D) : mm"_s);
     QCOMPARE(edit(*form, out::eyepieceForMinimum)->accessibleName(),
              u"Focale de l'occulaire (Grossissement min.) : mm"_s);
@@ -533,6 +542,10 @@ void TestMainWindow::accessibleNamesAreUniqueAndSpoken() {
              u"Pouvoir séparateur : secondes d'arc"_s);
     QCOMPARE(edit(*form, io::focalLength)->accessibleName(), u"Longueur focale (F) mm"_s);
     QCOMPARE(edit(*form, out::objectInAstronomicalUnits)->accessibleName(), u"Distance : ua"_s);
+    QCOMPARE(edit(*form, out::resultingMagnification)->accessibleName(),
+             u"Grossissement (Barlow/réducteur) : x"_s);
+    QCOMPARE(edit(*form, out::sampling)->accessibleName(),
+             u"Échantillonnage : secondes d'arc par pixel"_s);
     QSet<QString> names;
     for (QWidget *w : form->findChildren<QWidget *>()) {
         if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&

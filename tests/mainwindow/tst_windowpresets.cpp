@@ -90,6 +90,8 @@ private Q_SLOTS:
     void failedWriteIsShownAndTheFileKept();
     void strayCarriageReturnLoadsAndCloses();
     void unreadableFileIsShownAndKept();
+    void planningSettingsReachThePageBuiltOrNot_data();
+    void planningSettingsReachThePageBuiltOrNot();
 };
 
 void TestWindowPresets::exampleFileComesBackAtStart() {
@@ -127,7 +129,8 @@ void TestWindowPresets::noFileStartsEmptyAndCloseCreatesTheSelections() {
     QCOMPARE(text(*form, in::aperture), u"125"_s);
     QVERIFY(!QFile::exists(m_fixture.settingsPath()));
     form->close();
-    QCOMPARE(m_fixture.readSettings(), QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\n"));
+    QCOMPARE(m_fixture.readSettings(),
+             QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSeeing=2,5\n"));
 }
 
 void TestWindowPresets::typingANameLoadsEachPresetItPassesThrough() {
@@ -261,7 +264,8 @@ void TestWindowPresets::saveAndDeleteThroughTheButtons() {
     QCOMPARE(telescope.list->items(), QStringList{u"Dobson 300"_s});
     QCOMPARE(telescope.list->currentText(), u"Dobson 300"_s);
     QVERIFY(m_fixture.readSettings().contains(
-        "[T_Dobson 300]\nDiametre=1250\nOcculaire=25\nRapport=0\nFocale=1250\n"));
+        "[T_Dobson 300]\nDiametre=1250\nOcculaire=25\nRapport=0\nFocale=1250\nBarlow=1\n"
+        "ChampOculaire=52\n"));
     QTest::mouseClick(telescope.erase, Qt::LeftButton);
     QCOMPARE(telescope.list->currentText(), QString());
     QVERIFY(telescope.list->items().isEmpty());
@@ -313,7 +317,8 @@ void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
     QCOMPARE(text(*form, in::aperture), u"200"_s);
     form->close();
     QCOMPARE(m_fixture.errors, QStringList());
-    QCOMPARE(m_fixture.readSettings(), original);
+    // Only the seeing, which the file did not hold, is added at close.
+    QCOMPARE(m_fixture.readSettings(), original + "Seeing=2,5\r\n");
 }
 
 // A settings file this user may write but not read: the error box says so at start
@@ -336,6 +341,50 @@ void TestWindowPresets::unreadableFileIsShownAndKept() {
     }
     QVERIFY(setMode(path, 0644));
     QCOMPARE(m_fixture.readSettings(), original);
+}
+
+// The planning page's keys load into its fields, and its fields are saved, whether the
+// page has been built or not; the seeing comes back at start and is stored at close.
+void TestWindowPresets::planningSettingsReachThePageBuiltOrNot_data() {
+    QTest::addColumn<bool>("built");
+    QTest::addColumn<QByteArray>("seeingAtClose");
+    QTest::newRow("page not built") << false << QByteArray("1,8");
+    QTest::newRow("page built, seeing typed") << true << QByteArray("2,2");
+}
+
+void TestWindowPresets::planningSettingsReachThePageBuiltOrNot() {
+    QFETCH(bool, built);
+    QFETCH(QByteArray, seeingAtClose);
+    m_fixture.writeSettings(
+        "[Vistaplan]\nSeeing=1,8\n[T_Apo]\nDiametre=80\nFocale=480\nBarlow=0,8\n"
+        "ChampOculaire=68\n[C_Cam]\nBinning=2\n");
+    auto form = makeForm();
+    const FormFields &fields = form->fields();
+    QCOMPARE(fields.text(in::seeing), u"1,8"_s);
+    if (built)
+        WindowFixture::builtPlanningPage(*form);
+    QTest::keyClicks(controls(*form, Kind::Telescope).list, u"Apo"_s);
+    QTest::keyClicks(controls(*form, Kind::Sensor).list, u"Cam"_s);
+    QCOMPARE(fields.text(in::focalFactor), u"0,8"_s);
+    QCOMPARE(fields.text(in::apparentField), u"68"_s);
+    QCOMPARE(fields.text(in::binning), u"2"_s);
+    QCOMPARE(fields.text(out::resultingFocalLength), u"384"_s); // 480 × 0,8
+    if (built) {
+        QCOMPARE(text(*form, out::resultingFocalLength), u"384"_s);
+        QLineEdit *seeing = WindowFixture::edit(*form, in::seeing);
+        seeing->selectAll();
+        QTest::keyClicks(seeing, QString::fromLatin1(seeingAtClose));
+    }
+
+    QTest::mouseClick(controls(*form, Kind::Telescope).save, Qt::LeftButton);
+    QTest::mouseClick(controls(*form, Kind::Sensor).save, Qt::LeftButton);
+    form->close();
+    QCOMPARE(m_fixture.readSettings(),
+             "[Vistaplan]\nSeeing=" + seeingAtClose +
+                 "\nTelescope=Apo\nCapteur=Cam\nObjet=\n[T_Apo]\nDiametre=80\nOcculaire=25\n"
+                 "Rapport=0\nFocale=480\nBarlow=0,8\nChampOculaire=68\n[C_Cam]\nCCDLenghtH=5,6\n"
+                 "CCDLenghtV=5,6\nCCDNumberH=659\nCCDNumberV=494\nFormatH=640\nFormatV=480\n"
+                 "Binning=2\n");
 }
 
 QTEST_MAIN(TestWindowPresets)

@@ -47,6 +47,16 @@ QLineEdit *WindowFixture::edit(const TForm1 &form, calc::Field field) {
     return form.fields().edit(field);
 }
 
+PlanningPage &WindowFixture::planningPage(const TForm1 &form) {
+    return *find<PlanningPage>(form, u"TabSheet5");
+}
+
+PlanningPage &WindowFixture::builtPlanningPage(const TForm1 &form) {
+    PlanningPage &page = planningPage(form);
+    page.build();
+    return page;
+}
+
 QRadioButton *WindowFixture::radio(const TForm1 &form, calc::Switch button) {
     return form.fields().radio(button);
 }

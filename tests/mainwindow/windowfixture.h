@@ -31,7 +31,11 @@ public:
     // The messages the error box showed, in order.
     QStringList errors;
 
+    // A field's edit box; a planning page field's is null until that page is built.
     static QLineEdit *edit(const TForm1 &form, calc::Field field);
+    // The page "Cadrage", and the same built as when it is first shown.
+    static PlanningPage &planningPage(const TForm1 &form);
+    static PlanningPage &builtPlanningPage(const TForm1 &form);
     static QRadioButton *radio(const TForm1 &form, calc::Switch button);
     static const PresetControls &presetControls(const TForm1 &form, presets::Kind kind);
     // A control that the tables do not describe, by name; a missing one ends the test

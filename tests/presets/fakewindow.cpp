@@ -8,9 +8,10 @@ using calc::Field;
 using calc::Switch;
 using presets::Kind;
 
-// The window as it is built: the same start texts and modes as the engine's own.
+// The window as it is built: the same start texts and modes as the engine's own, the
+// planning page's numbers with the user's decimal separator.
 FakeWindow::FakeWindow() {
-    const calc::FieldTexts start = calc::FieldTexts::startUp();
+    const calc::FieldTexts start = calc::FieldTexts::startUp(calc::localeSeparators());
     for (const calc::FieldInfo &row : calc::fieldTable)
         m_texts[row.field] = start.text(row.field);
     for (const calc::SwitchInfo &row : calc::switchTable)

@@ -169,7 +169,13 @@ void TestOculars::importedThroughTheImportFile() {
         names << presets::sectionName(preset.kind, preset.name);
         QCOMPARE(preset.values.size(), qsizetype(presets::kindInfo(preset.kind).keys.size()));
     }
-    QVERIFY2(names.startsWith(u"T_C8 f/10"_s), qPrintable(names.join(u", "_s)));
+    // The program's telescopes keep an eyepiece: each telescope comes once per eyepiece.
+    QVERIFY2(names.startsWith(u"T_C8 f/10 + Plossl 25mm"_s), qPrintable(names.join(u", "_s)));
+    QVERIFY(names.contains(u"T_Lunette 80ED + Plossl 25mm"_s));
+    const presets::PresetRecord &first = batch.presets.front();
+    QCOMPARE(first.values.at(1), u"25"_s);                                      // Occulaire
+    QCOMPARE(first.values.at(qsizetype(std::size(presets::telescopeKeys) - 1)), // ChampOculaire
+             u"52"_s);
     QVERIFY(names.contains(u"C_EOS 450D (APS-C)"_s));
     QVERIFY(names.contains(u"C_Capteur sans taille de pixel"_s));
     QVERIFY(skippedOf(batch.skipped).contains(u"Jumelles 15x70: binoculars"_s));

@@ -3,6 +3,7 @@
 #include "testfiles.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,7 @@ namespace io = calc::io;
 namespace mode = calc::mode;
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(QLocale)
 
 namespace {
 
@@ -84,6 +86,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QVERIFY(m_dir.isValid());
         m_ini = m_dir.filePath(QStringLiteral("Vistaplan.ini"));
         QFile::remove(m_ini);
@@ -114,6 +117,13 @@ private Q_SLOTS:
             << QStringList{u"Edit111=200"_s, u"EditChange"_s,    u"Edit113=10"_s,
                            u"EditChange"_s,  u"RadioButton12"_s, u"RadioButton11Click"_s,
                            u"Edit122=5"_s,   u"EditChange"_s};
+        QTest::newRow("telescope, the planning keys last")
+            << QByteArray("[T_X]\nChampOculaire=82\nBarlow=0,8\nDiametre=80\n") << Kind::Telescope
+            << QStringList{u"Edit111=80"_s, u"EditChange"_s, u"Edit301=0,8"_s,
+                           u"EditChange"_s, u"Edit302=82"_s, u"EditChange"_s};
+        QTest::newRow("sensor, binning last")
+            << QByteArray("[C_X]\nBinning=2\nFormatH=320\n") << Kind::Sensor
+            << QStringList{u"Edit214=320"_s, u"EditChange"_s, u"Edit303=2"_s, u"EditChange"_s};
         QTest::newRow("telescope, same texts run nothing")
             << QByteArray("[T_X]\nDiametre=125\nOcculaire=25\nRapport=0\nFocale=1250\n")
             << Kind::Telescope << QStringList();
@@ -171,7 +181,11 @@ private Q_SLOTS:
                       {in::captureHeight, u"480"_s},
                       {io::apparentSize, u""_s},
                       {io::imageSize, u"?"_s},
-                      {in::objectDiameterOrDistance, u""_s}});
+                      {in::objectDiameterOrDistance, u""_s},
+                      {in::focalFactor, u"1"_s},
+                      {in::apparentField, u"52"_s},
+                      {in::binning, u"1"_s},
+                      {in::seeing, u"2,5"_s}});
         QVERIFY(window().isChecked(mode::focalLengthEntered));
         QVERIFY(window().isChecked(mode::apparentSizeEntered));
         QCOMPARE(window().objectMode(), 0);
@@ -213,21 +227,26 @@ private Q_SLOTS:
             << Kind::Telescope << mode::focalLengthEntered << 0
             << Texts{{in::aperture, u"203,2"_s},
                      {in::eyepieceFocalLength, u"9"_s},
-                     {io::focalLength, u"2032"_s}}
-            << QByteArray("Diametre=203,2\nOcculaire=9\nRapport=0\nFocale=2032\n");
+                     {io::focalLength, u"2032"_s},
+                     {in::focalFactor, u"0,63"_s},
+                     {in::apparentField, u"82"_s}}
+            << QByteArray("Diametre=203,2\nOcculaire=9\nRapport=0\nFocale=2032\nBarlow=0,63\n"
+                          "ChampOculaire=82\n");
         QTest::newRow("telescope, focal ratio entered")
             << Kind::Telescope << mode::focalRatioEntered << 0
             << Texts{{in::aperture, u"80"_s},
                      {in::eyepieceFocalLength, u"40"_s},
                      {io::focalRatio, u"6,25"_s}}
-            << QByteArray("Diametre=80\nOcculaire=40\nRapport=1\nFocale=6,25\n");
+            << QByteArray("Diametre=80\nOcculaire=40\nRapport=1\nFocale=6,25\nBarlow=1\n"
+                          "ChampOculaire=52\n");
         QTest::newRow("sensor")
             << Kind::Sensor << mode::focalLengthEntered << 0
             << Texts{{in::cellWidth, u"3,75"_s},    {in::cellHeight, u"3,8"_s},
                      {in::cellsAcross, u"1280"_s},  {in::cellsDown, u"960"_s},
-                     {in::captureWidth, u"1280"_s}, {in::captureHeight, u"960"_s}}
+                     {in::captureWidth, u"1280"_s}, {in::captureHeight, u"960"_s},
+                     {in::binning, u"2"_s}}
             << QByteArray("CCDLenghtH=3,75\nCCDLenghtV=3,8\nCCDNumberH=1280\nCCDNumberV=960\n"
-                          "FormatH=1280\nFormatV=960\n");
+                          "FormatH=1280\nFormatV=960\nBinning=2\n");
         QTest::newRow("object, apparent size, planetary")
             << Kind::Object << mode::apparentSizeEntered << 0
             << Texts{{io::apparentSize, u"25"_s}, {in::objectDiameterOrDistance, u"6779"_s}}
@@ -271,13 +290,111 @@ private Q_SLOTS:
             QCOMPARE(window().objectMode(), objectMode);
     }
 
+    // The seeing is the user's own setting: stored at close after the lists' texts, read
+    // at start after the presets they name.
+    void seeingIsKeptInTheSelectionSection() {
+        writeBytes(m_ini, "[T_Newton]\nDiametre=200\n");
+        window().preset(in::seeing, u"3,2"_s);
+        window().setListText(Kind::Telescope, u"Newton"_s);
+        lists().saveSelections();
+        QCOMPARE(readBytes(m_ini), QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
+                                              "Telescope=Newton\nCapteur=\nObjet=\nSeeing=3,2\n"));
+        restart();
+        lists().loadSelections();
+        QCOMPARE(window().takeLog(), QStringList({u"Edit111=200"_s, u"EditChange"_s,
+                                                  u"Edit304=3,2"_s, u"EditChange"_s}));
+    }
+
+    // A file from before the planning page: its keys are missing and read as the start
+    // texts, numbers with the user's decimal separator.
+    void missingPlanningKeysFollowTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("seeing");
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << u"2,5"_s;
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << u"2.5"_s;
+    }
+    void missingPlanningKeysFollowTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, seeing);
+        QLocale::setDefault(locale);
+        restart();
+        QCOMPARE(window().text(in::seeing), seeing); // the window's own start text
+        writeBytes(m_ini, "[T_X]\nDiametre=200\n[C_X]\nFormatH=320\n[Vistaplan]\nTelescope=X\n"
+                          "Capteur=X\n");
+        for (const calc::Field field :
+             {in::focalFactor, in::apparentField, in::binning, in::seeing})
+            window().preset(field, QStringLiteral("?"));
+        lists().loadSelections();
+        compareTexts({{in::focalFactor, u"1"_s},
+                      {in::apparentField, u"52"_s},
+                      {in::binning, u"1"_s},
+                      {in::seeing, seeing}});
+    }
+
+    // A reader that knows only the keys the program had before the planning page (it
+    // reads each key by name and skips the others) finds all of them in a file written
+    // now, with their values, first in their sections and in their order.
+    void fileWrittenNowServesAnEarlierReader() {
+        const Texts texts = {
+            {in::aperture, u"203"_s},       {in::eyepieceFocalLength, u"9"_s},
+            {io::focalLength, u"2032"_s},   {in::focalFactor, u"2"_s},
+            {in::apparentField, u"68"_s},   {in::cellWidth, u"2,9"_s},
+            {in::cellHeight, u"2,9"_s},     {in::cellsAcross, u"1920"_s},
+            {in::cellsDown, u"1080"_s},     {in::captureWidth, u"1920"_s},
+            {in::captureHeight, u"1080"_s}, {in::binning, u"2"_s},
+            {io::apparentSize, u"1865"_s},  {in::objectDiameterOrDistance, u"3476"_s},
+            {in::seeing, u"1,8"_s}};
+        for (const auto &[field, text] : texts)
+            window().setText(field, text);
+        for (Kind kind : presets::allKinds()) {
+            window().setListText(kind, u"X"_s);
+            lists().save(kind);
+        }
+        lists().saveSelections();
+
+        struct Section {
+            QString name;
+            QStringList keys;
+            QStringList values;
+        };
+        const Section earlier[] = {
+            {u"T_X"_s,
+             {u"Diametre"_s, u"Occulaire"_s, u"Rapport"_s, u"Focale"_s},
+             {u"203"_s, u"9"_s, u"0"_s, u"2032"_s}},
+            {u"C_X"_s,
+             {u"CCDLenghtH"_s, u"CCDLenghtV"_s, u"CCDNumberH"_s, u"CCDNumberV"_s, u"FormatH"_s,
+              u"FormatV"_s},
+             {u"2,9"_s, u"2,9"_s, u"1920"_s, u"1080"_s, u"1920"_s, u"1080"_s}},
+            {u"O_X"_s,
+             {u"Visuel"_s, u"Dimension"_s, u"Mode"_s, u"Objet"_s},
+             {u"1"_s, u"1865"_s, u"0"_s, u"3476"_s}},
+            {u"Vistaplan"_s, {u"Telescope"_s, u"Capteur"_s, u"Objet"_s}, {u"X"_s, u"X"_s, u"X"_s}},
+        };
+        const SettingsFile file(m_ini);
+        const QStringList lines = QString::fromUtf8(readBytes(m_ini)).split(u'\n');
+        for (const Section &section : earlier) {
+            const qsizetype start = lines.indexOf(u'[' + section.name + u']');
+            QVERIFY2(start >= 0, qPrintable(section.name));
+            QStringList keys;
+            for (const QString &line : lines.sliced(start + 1, section.keys.size()))
+                keys << line.section(u'=', 0, 0);
+            QCOMPARE(keys, section.keys);
+            for (qsizetype i = 0; i < section.keys.size(); ++i)
+                QCOMPARE(file.readText(section.name, section.keys[i], u"?"_s), section.values[i]);
+        }
+        // And this program reads it all back.
+        restart();
+        lists().loadSelections();
+        compareTexts(texts);
+    }
+
     void saveReplacesWholeSection() {
         writeBytes(m_ini, "[Autre]\nA=1\n[C_Webcam]\nFormatH=1\nManuel=oui\n[Fin]\n");
         window().setListText(Kind::Sensor, QStringLiteral("Webcam"));
         lists().save(Kind::Sensor);
         QCOMPARE(readBytes(m_ini), QByteArray("[Autre]\nA=1\n[Fin]\n[C_Webcam]\nCCDLenghtH=5,6\n"
                                               "CCDLenghtV=5,6\nCCDNumberH=659\nCCDNumberV=494\n"
-                                              "FormatH=640\nFormatV=480\n"));
+                                              "FormatH=640\nFormatV=480\nBinning=1\n"));
     }
 
     // A file brought from Windows: ANSI code page, CRLF, no final line end.
@@ -292,7 +409,7 @@ private Q_SLOTS:
         lists().save(Kind::Object);
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini), QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
-                                              "Telescope=\r\nCapteur=\r\n"
+                                              "Telescope=\r\nCapteur=\r\nSeeing=2,5\r\n"
                                               "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
                                               "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5"));
     }
@@ -366,7 +483,8 @@ private Q_SLOTS:
         QCOMPARE(window().takeLog(), QStringList());
         QVERIFY(!QFile::exists(m_ini));
         lists().saveSelections();
-        QCOMPARE(readBytes(m_ini), QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\n"));
+        QCOMPARE(readBytes(m_ini),
+                 QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSeeing=2,5\n"));
     }
 
     void rememberedNameWithoutSection() {

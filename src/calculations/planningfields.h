@@ -1,0 +1,13 @@
+#pragma once
+
+#include "fieldaccess.h"
+#include "planningfigures.h"
+
+namespace calc::planning {
+
+// The planning figures' operands as the window's fields hold them once the telescope
+// and sensor blocks have run: the focal length and the object's apparent size are then
+// those blocks' results in the modes where they compute them.
+PlanningInputs planningInputs(const FieldAccess &fields);
+
+} // namespace calc::planning

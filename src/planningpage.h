@@ -1,0 +1,58 @@
+#pragma once
+
+#include "fieldaccess.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class FramingView;
+class FramingWindow;
+class QLineEdit;
+class Ui_PlanningPage;
+
+// The page "Cadrage": the Barlow or reducer, the eyepiece's apparent field, the binning
+// and the seeing, the figures computed from them and from the other pages, and the
+// framing picture. Its controls are built when it is first shown, so that start-up
+// pays nothing for them; until then the window holds the fields' texts.
+class PlanningPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlanningPage(QWidget *parent = nullptr);
+    ~PlanningPage() override;
+
+    // The window's fields, which the picture is drawn from.
+    void setFields(const calc::FieldAccess *fields);
+
+    bool isBuilt() const { return m_ui != nullptr; }
+    // Builds the controls now if they are not yet, then announces them with built().
+    void build();
+    // The edit box of a field of this page; null before build().
+    QLineEdit *edit(calc::Field field) const;
+    // The picture on the page (null before build()), and its large window (null until
+    // first opened).
+    FramingView *picture() const;
+    FramingWindow *framingWindow() const { return m_framingWindow; }
+
+    // Draws the picture, and says it in words, from the fields as they are now: only
+    // when the page or the large window shows; each of them does it again on showing.
+    void refreshPicture();
+    // Opens the large window, or brings it to the front.
+    void openFramingWindow();
+
+Q_SIGNALS:
+    void built();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    static constexpr int fieldCount = calc::fieldCount - calc::windowFieldCount;
+
+    std::unique_ptr<Ui_PlanningPage> m_ui;
+    std::array<QLineEdit *, fieldCount> m_edits{};
+    const calc::FieldAccess *m_fields = nullptr;
+    FramingWindow *m_framingWindow = nullptr;
+};
