@@ -1,4 +1,5 @@
 #include "presetlists.h"
+#include "presetrecord.h"
 
 #include <algorithm>
 
@@ -7,13 +8,7 @@ namespace presets {
 using Type = SettingsKey::Type;
 
 void FillPresetList(PresetWindow &window, Kind kind, const SettingsFile &file) {
-    const QString start = prefix(kind);
-    QStringList names;
-    for (const QString &section : file.sections()) {
-        if (section.startsWith(start, Qt::CaseSensitive))
-            names.append(section.mid(start.size()));
-    }
-    window.setListEntries(kind, names);
+    window.setListEntries(kind, presetNames(file, kind));
 }
 
 bool IsListedPreset(const PresetWindow &window, Kind kind) {
