@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Manual tool: photographs the real program in English under Xvfb, as docs/ shows it.
-#   scripts/screenshots.sh <build>/src/vistaplan docs
-# Writes <dir>/telescope-en.png, sensor-en.png and cadrage-en.png (a sensor preset
+# Manual tool: photographs the real program under Xvfb, as docs/ shows it.
+#   scripts/screenshots.sh <build>/src/vistaplan docs [fr]
+# With fr: a first start in French, <dir>/telescope.png and sensor.png; then an 80/480
+# refractor with a 0,8 reducer, a full-frame 3,76 µm camera and M31: the page Cadrage,
+# cadrage.png, and its large window, cadrage-window.png. Otherwise, in English: <dir>/telescope-en.png, sensor-en.png and cadrage-en.png (a sensor preset
 # "Webcam" loaded), sensor-en-mark.png (a first start: the French start texts "5,6"
-# marked, the mark's tooltip shown) and about-en.png. Needs xvfb, xauth, xdotool and imagemagick. The
-# program runs from a copy in a temporary folder, with its settings file beside it.
+# marked, the mark's tooltip shown) and about-en.png. Needs xvfb, xauth, xdotool and
+# imagemagick. The program runs from a copy in a temporary folder, with its settings
+# file beside it.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
+language=${3:-en}
 if [ -z "${DISPLAY:-}" ] || [ "${SCREENSHOT_INNER:-}" != 1 ]; then
-    exec env SCREENSHOT_INNER=1 LANGUAGE=en LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
-        xvfb-run -a -s "-screen 0 800x600x24" "$0" "$program" "$out"
+    if [ "$language" = fr ]; then
+        locale=(LANGUAGE=fr LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8)
+    else
+        locale=(LANGUAGE=en LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8)
+    fi
+    exec env SCREENSHOT_INNER=1 "${locale[@]}" \
+        xvfb-run -a -s "-screen 0 800x600x24" "$0" "$program" "$out" "$language"
 fi
 mkdir -p "$out"
 tmp=$(mktemp -d)
@@ -42,6 +51,54 @@ shootWide() { # <file> <width>
     convert "$tmp/screen.png" -crop "$2x387+114+106" +repage \
         -fill white -draw 'color 0,0 floodfill' "$out/$1"
 }
+
+if [ "$language" = fr ]; then
+    start
+    xdotool mousemove 790 590
+    shoot telescope.png
+    xdotool key --window "$win" ctrl+Tab
+    sleep 0.5
+    shoot sensor.png
+    stop
+    cat >"$tmp/vistaplan.ini" <<'INI'
+[T_Lunette 80/480]
+Diametre=80
+Occulaire=25
+Rapport=0
+Focale=480
+Barlow=0,8
+ChampOculaire=52
+[C_Plein format 3,76 µm]
+CCDLenghtH=3,76
+CCDLenghtV=3,76
+CCDNumberH=6248
+CCDNumberV=4176
+FormatH=6248
+FormatV=4176
+Binning=1
+[O_M31]
+Visuel=1
+Dimension=11400
+Mode=1
+Objet=2500000
+[vistaplan]
+Telescope=Lunette 80/480
+Capteur=Plein format 3,76 µm
+Objet=M31
+Seeing=2,5
+INI
+    start
+    xdotool key --window "$win" ctrl+Tab ctrl+Tab
+    sleep 1
+    shoot cadrage.png
+    # The picture, at the right of the page, opens the large window.
+    xdotool mousemove 585 207 click 1
+    sleep 1.5
+    large=$(xdotool search --name '^Cadrage$' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$large")"
+    shoot cadrage-window.png "${WIDTH}x${HEIGHT}+$X+$Y"
+    exit 0
+fi
 
 # A first start: the cell sizes hold "5,6", which an English locale does not read.
 start
