@@ -1,15 +1,13 @@
 #include "combobox.h"
 
-#include <QCollator>
-#include <QStringListModel>
+#include "sortednames.h"
+
 #include <QTimer>
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 TComboBox::TComboBox(QWidget *parent)
-    : QComboBox(parent) {
+    : QComboBox(parent)
+    , m_names(new SortedNames(this)) {
+    setModel(m_names);
     connect(this, &QComboBox::editTextChanged, this, &TComboBox::onEditTextChanged);
     connect(this, &QComboBox::activated, this, &TComboBox::onActivated);
 }
@@ -21,43 +19,20 @@ void TComboBox::setTextSilently(const QString &text) {
 }
 
 void TComboBox::setSortedItems(const QStringList &names) {
-    // Each name's collation key is made once and the keys sort as bytes: comparing
-    // through the collator at every step of the sort was most of the start with
-    // thousands of presets.
-    const QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(std::size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i)
-        keys.emplace_back(collator.sortKey(names.at(i)), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const auto &key : keys)
-        sorted.append(names.at(key.second));
     const QString text = currentText();
     m_silent = true;
-    // A string list model takes the names at once, with no item object for each.
-    auto *sortedNames = qobject_cast<QStringListModel *>(model());
-    if (!sortedNames) {
-        sortedNames = new QStringListModel(this);
-        setModel(sortedNames);
-    }
-    sortedNames->setStringList(sorted);
-    setCurrentIndex(-1);
+    m_names->setNames(names);
+    setCurrentIndex(-1); // the reset made the first entry current: no entry is chosen
     setEditText(text);
     m_silent = false;
 }
 
 QStringList TComboBox::items() const {
-    // Once filled, the list holds the names as one list: no copy.
-    if (const auto *list = qobject_cast<const QStringListModel *>(model()))
-        return list->stringList();
-    QStringList names;
-    names.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        names << itemText(i);
-    return names;
+    return m_names->names();
+}
+
+bool TComboBox::holds(const QString &name) const {
+    return m_names->holds(name);
 }
 
 // Qt hides the drop-down just before it reports the picked entry as activated.

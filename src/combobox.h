@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+class SortedNames;
+
 // An editable drop-down list whose change signal follows the user's actions, not
 // Qt's text notifications: changed() is emitted once for each real change of the
 // text by the user (typing, the arrow keys, the wheel, picking another entry) and
@@ -19,7 +21,10 @@ public:
     void setTextSilently(const QString &text);
     // Replaces the entries, shown in the locale's alphabetical order; the text stays.
     void setSortedItems(const QStringList &names);
+    // In that order.
     QStringList items() const;
+    // Whether an entry is the name, without putting the entries in order.
+    bool holds(const QString &name) const;
 
     void hidePopup() override;
 
@@ -30,6 +35,7 @@ private:
     void onEditTextChanged();
     void onActivated();
 
+    SortedNames *m_names;
     bool m_silent = false;
     bool m_pickingFromPopup = false;
     bool m_changedWhilePicking = false;

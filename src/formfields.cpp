@@ -81,6 +81,10 @@ QStringList FormFields::listEntries(presets::Kind kind) const {
     return presetControls(kind).list->items();
 }
 
+bool FormFields::listHolds(presets::Kind kind, const QString &name) const {
+    return presetControls(kind).list->holds(name);
+}
+
 void FormFields::setListEntries(presets::Kind kind, const QStringList &names) {
     presetControls(kind).list->setSortedItems(names);
 }

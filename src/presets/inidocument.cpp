@@ -170,6 +170,8 @@ QByteArray IniDocument::toBytes() const {
 const IniDocument::Index &IniDocument::index() const {
     if (!m_index) {
         Index index;
+        index.headers.reserve(m_names.size()); // a name for each header read
+        index.sections.reserve(m_names.size());
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
             const Line &line = m_lines[i];
             if (line.kind != LineKind::Header)

@@ -2,6 +2,7 @@
 #include "presetrecord.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace presets {
 
@@ -12,7 +13,7 @@ void FillPresetList(PresetWindow &window, Kind kind, const SettingsFile &file) {
 }
 
 bool IsListedPreset(const PresetWindow &window, Kind kind) {
-    return window.listEntries(kind).contains(window.listText(kind), Qt::CaseSensitive);
+    return window.listHolds(kind, window.listText(kind));
 }
 
 PresetLists::PresetLists(PresetWindow &window, std::function<SettingsLocation()> locate)
@@ -20,6 +21,11 @@ PresetLists::PresetLists(PresetWindow &window, std::function<SettingsLocation()>
     , m_locate(std::move(locate)) {}
 
 void PresetLists::listChanged(Kind kind) {
+    listChanged(kind, nullptr);
+}
+
+// At start the file is open already: read once, not once more for each list.
+void PresetLists::listChanged(Kind kind, const SettingsFile *open) {
     const QString name = m_window.listText(kind);
     m_window.setSaveEnabled(kind, !name.isEmpty());
     m_window.setDeleteEnabled(kind, !name.isEmpty());
@@ -28,7 +34,8 @@ void PresetLists::listChanged(Kind kind) {
     const SettingsLocation location = m_locate();
     if (isProtected(location.path))
         return;
-    const SettingsFile file(location.path);
+    std::optional<SettingsFile> read;
+    const SettingsFile &file = open ? *open : read.emplace(location.path);
     load(kindInfo(kind).keys, file, prefix(kind) + name);
 }
 
@@ -60,11 +67,12 @@ void PresetLists::remove(Kind kind) {
 void PresetLists::loadSelections() {
     const SettingsLocation location = m_locate();
     const SettingsFile file(location.path);
+    const auto names = presetNamesOfEveryKind(file);
     for (Kind kind : allKinds()) {
-        FillPresetList(m_window, kind, file);
+        m_window.setListEntries(kind, names[std::size_t(kind)]);
         m_window.setListText(kind,
                              file.readText(location.selectionSection, selectionKey(kind), {}));
-        listChanged(kind);
+        listChanged(kind, &file);
     }
     load(selectionSettings, file, location.selectionSection);
 }

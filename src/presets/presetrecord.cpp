@@ -56,11 +56,21 @@ QString sectionName(Kind kind, const QString &name) {
 }
 
 QStringList presetNames(const SettingsFile &file, Kind kind) {
-    const QString start = prefix(kind);
-    QStringList names;
+    return presetNamesOfEveryKind(file)[std::size_t(kind)];
+}
+
+std::array<QStringList, kindCount> presetNamesOfEveryKind(const SettingsFile &file) {
+    std::array<QString, kindCount> prefixes;
+    for (Kind kind : allKinds())
+        prefixes[std::size_t(kind)] = prefix(kind);
+    std::array<QStringList, kindCount> names;
     for (const QString &section : file.sections()) {
-        if (section.startsWith(start, Qt::CaseSensitive))
-            names.append(section.mid(start.size()));
+        for (std::size_t i = 0; i < prefixes.size(); ++i) {
+            if (section.startsWith(prefixes[i], Qt::CaseSensitive)) {
+                names[i].append(section.mid(prefixes[i].size())); // no prefix begins another
+                break;
+            }
+        }
     }
     return names;
 }

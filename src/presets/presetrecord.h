@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace presets {
@@ -28,6 +29,8 @@ QString sectionName(Kind kind, const QString &name);
 
 // The names of the kind's presets, in file order.
 QStringList presetNames(const SettingsFile &file, Kind kind);
+// The same for every kind, in one pass over the sections.
+std::array<QStringList, kindCount> presetNamesOfEveryKind(const SettingsFile &file);
 
 // Whether the preset's section holds at least one key of its kind.
 bool hasKnownKey(const SettingsFile &file, Kind kind, const QString &name);

@@ -28,6 +28,11 @@ public:
     virtual void setListText(Kind kind, const QString &text) = 0;
     // In displayed (sorted) order.
     virtual QStringList listEntries(Kind kind) const = 0;
+    // Whether the entries hold the name (case counts); a window may answer it without
+    // putting its entries in order.
+    virtual bool listHolds(Kind kind, const QString &name) const {
+        return listEntries(kind).contains(name, Qt::CaseSensitive);
+    }
     // Replaces the entries and keeps the text; the window sorts them.
     virtual void setListEntries(Kind kind, const QStringList &names) = 0;
     virtual void setSaveEnabled(Kind kind, bool enabled) = 0;

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void init() { m_fixture.reset(); }
 
     void exampleFileComesBackAtStart();
+    void dropDownShowsTheNamesInAlphabeticalOrder();
     void noFileStartsEmptyAndCloseCreatesTheSelections();
     void typingANameLoadsEachPresetItPassesThrough();
     void pickingTheShownNameLoadsItAgain_data();
@@ -118,6 +119,38 @@ void TestWindowPresets::exampleFileComesBackAtStart() {
         QVERIFY(controls(*form, kind).erase->isEnabled());
     }
     QVERIFY(m_fixture.errors.isEmpty());
+}
+
+// The drop-down, its typed completion and a pick all see the names in the locale's
+// alphabetical order (accents and case aside), however the file orders them and
+// whenever they were put in order; the text shown stays the remembered name.
+void TestWindowPresets::dropDownShowsTheNamesInAlphabeticalOrder() {
+    m_fixture.writeSettings("[T_Zoo]\nDiametre=300\n[T_zèbre]\nDiametre=250\n"
+                            "[T_Élan]\nDiametre=150\n[T_abeille]\nDiametre=100\n"
+                            "[Vistaplan]\nTelescope=zèbre\n");
+    auto form = makeForm();
+    TComboBox *list = controls(*form, Kind::Telescope).list;
+    QCOMPARE(list->currentText(), u"zèbre"_s);
+    QCOMPARE(text(*form, in::aperture), u"250"_s);
+    const QStringList sorted{u"abeille"_s, u"Élan"_s, u"zèbre"_s, u"Zoo"_s};
+    QAbstractItemModel *rows = list->view()->model();
+    QStringList shown;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        shown << rows->index(row, 0).data().toString();
+    QCOMPARE(shown, sorted);
+    QCOMPARE(list->items(), sorted);
+    QCOMPARE(list->currentText(), u"zèbre"_s);
+
+    // A saved name takes its place among the others; the first entry is picked.
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, u"Betel"_s);
+    QTest::mouseClick(controls(*form, Kind::Telescope).save, Qt::LeftButton);
+    QCOMPARE(list->items(),
+             (QStringList{u"abeille"_s, u"Betel"_s, u"Élan"_s, u"zèbre"_s, u"Zoo"_s}));
+    pickFromDropDown(list, u"abeille"_s, Pick::ByEnter);
+    QCOMPARE(list->currentText(), u"abeille"_s);
+    QCOMPARE(text(*form, in::aperture), u"100"_s);
 }
 
 void TestWindowPresets::noFileStartsEmptyAndCloseCreatesTheSelections() {
