@@ -178,6 +178,10 @@ void SettingsFile::apply(IniDocument &document, const Change &change) const {
 }
 
 void SettingsFile::writeText(const QString &section, const QString &key, const QString &value) {
+    // The value the file holds already: no change, so no copy of the document and
+    // nothing to write (closing the window stores the same selections most times).
+    if (m_document->value(section, key) == value)
+        return;
     Change change{section, key, value};
     apply(editableDocument(), change);
     m_changes.push_back(std::move(change));

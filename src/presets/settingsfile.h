@@ -40,7 +40,8 @@ public:
     QStringList sections() const;
 
     // These throw SettingsError, changing nothing, for a text with a line break or
-    // one that the file's encoding cannot hold.
+    // one that the file's encoding cannot hold. Writing the value a key holds already
+    // changes nothing.
     void writeText(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeFlag(const QString &section, const QString &key, bool value);
