@@ -479,15 +479,20 @@ void TestPresetExchange::partlyReadableFiles() {
 }
 
 // Every file of the malformed fixtures' folder (seeds of other kinds of damage can be
-// added there): the import reads it or refuses it with a message, and the settings
-// file changes only when presets were added or replaced.
+// added there), and every seed and kept failure of the settings file's fuzz target:
+// the import reads it or refuses it with a message, and the settings file changes
+// only when presets were added or replaced.
 void TestPresetExchange::malformedFixturesNeverHarmTheSettings_data() {
     QTest::addColumn<QString>("fixture");
-    const QDir folder(QStringLiteral(VISTAPLAN_MALFORMED_FIXTURES));
-    const QStringList names = folder.entryList(QDir::Files, QDir::Name);
-    QVERIFY2(!names.isEmpty(), qPrintable(folder.path()));
-    for (const QString &name : names)
-        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    const QStringList folders = QStringList{QStringLiteral(VISTAPLAN_MALFORMED_FIXTURES)} +
+                                QStringLiteral(VISTAPLAN_SETTINGS_FUZZ_INPUTS).split(u'|');
+    for (const QString &path : folders) {
+        const QDir folder(path);
+        const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(!names.isEmpty(), qPrintable(folder.path()));
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(folder.dirName() + u'/' + name)) << folder.filePath(name);
+    }
 }
 
 void TestPresetExchange::malformedFixturesNeverHarmTheSettings() {
