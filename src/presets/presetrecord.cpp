@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace presets {
 namespace {
@@ -55,24 +56,35 @@ QString sectionName(Kind kind, const QString &name) {
     return prefix(kind) + name;
 }
 
-QStringList presetNames(const SettingsFile &file, Kind kind) {
-    return presetNamesOfEveryKind(file)[std::size_t(kind)];
-}
+namespace {
 
-std::array<QStringList, kindCount> presetNamesOfEveryKind(const SettingsFile &file) {
-    std::array<QString, kindCount> prefixes;
-    for (Kind kind : allKinds())
+// The names of the kinds asked for, in file order; the other kinds' lists stay empty.
+std::array<QStringList, kindCount> presetNamesOf(const SettingsFile &file,
+                                                 std::span<const Kind> kinds) {
+    std::array<QString, kindCount> prefixes; // empty for a kind not asked for
+    for (Kind kind : kinds)
         prefixes[std::size_t(kind)] = prefix(kind);
     std::array<QStringList, kindCount> names;
     for (const QString &section : file.sections()) {
         for (std::size_t i = 0; i < prefixes.size(); ++i) {
-            if (section.startsWith(prefixes[i], Qt::CaseSensitive)) {
+            if (!prefixes[i].isEmpty() && section.startsWith(prefixes[i], Qt::CaseSensitive)) {
                 names[i].append(section.mid(prefixes[i].size())); // no prefix begins another
                 break;
             }
         }
     }
     return names;
+}
+
+} // namespace
+
+QStringList presetNames(const SettingsFile &file, Kind kind) {
+    return presetNamesOf(file, std::span(&kind, 1))[std::size_t(kind)];
+}
+
+std::array<QStringList, kindCount> presetNamesOfEveryKind(const SettingsFile &file) {
+    const auto kinds = allKinds();
+    return presetNamesOf(file, kinds);
 }
 
 bool hasKnownKey(const SettingsFile &file, Kind kind, const QString &name) {
