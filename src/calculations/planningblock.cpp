@@ -43,8 +43,8 @@ constexpr auto planningOutputs = [] {
     return fields;
 }();
 
-// Reads the fields the specified blocks have just written, so it runs after them; it
-// writes only its own figures.
+// Reads the fields the telescope, sensor and object blocks have just written, so it
+// runs after them; it writes only its own figures.
 void computePlanningFigures(Sheet &sheet) {
     const PlanningOutputs figures =
         planning::planningFigures(planning::planningInputs(sheet.fields()), sheet.separators());

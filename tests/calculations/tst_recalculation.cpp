@@ -97,8 +97,8 @@ private Q_SLOTS:
     void failureStepOrder();
     void eachOutputIsWrittenInEveryPass_data();
     void eachOutputIsWrittenInEveryPass();
-    void newInputsLeaveTheSpecifiedFields_data();
-    void newInputsLeaveTheSpecifiedFields();
+    void planningInputsLeaveTheOtherFields_data();
+    void planningInputsLeaveTheOtherFields();
     void onlyCalculationFailuresEmptyABlock_data();
     void onlyCalculationFailuresEmptyABlock();
     void writtenRatioIsReadBackAfterAModeSwitch();
@@ -273,8 +273,8 @@ void RecalculationTest::failureStepOrder() {
         recalculate(fields, pair);
         // The planning page's block comes last and writes each of its figures once.
         const QStringList expected = localized(writes, pair).split(u';', Qt::SkipEmptyParts);
-        const QStringList specified = fields.writes.first(expected.size());
-        QVERIFY2(specified == expected, pairName(pair) + fields.writes.join(u';').toUtf8());
+        const QStringList firstWrites = fields.writes.first(expected.size());
+        QVERIFY2(firstWrites == expected, pairName(pair) + fields.writes.join(u';').toUtf8());
         QStringList planning;
         for (const QString &write : fields.writes.sliced(expected.size()))
             planning << write.section(u'=', 0, 0);
@@ -316,7 +316,7 @@ void RecalculationTest::eachOutputIsWrittenInEveryPass() {
 
 // The planning page's inputs change none of the two pages' and the panel's fields,
 // whatever they hold and in every mode.
-void RecalculationTest::newInputsLeaveTheSpecifiedFields_data() {
+void RecalculationTest::planningInputsLeaveTheOtherFields_data() {
     QTest::addColumn<int>("modes");
     QTest::addColumn<QString>("inputs");
     const char *const sets[] = {
@@ -332,7 +332,7 @@ void RecalculationTest::newInputsLeaveTheSpecifiedFields_data() {
     }
 }
 
-void RecalculationTest::newInputsLeaveTheSpecifiedFields() {
+void RecalculationTest::planningInputsLeaveTheOtherFields() {
     QFETCH(int, modes);
     QFETCH(QString, inputs);
     for (const Separators &pair : bothPairs) {

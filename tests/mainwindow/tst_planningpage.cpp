@@ -26,7 +26,7 @@ namespace {
 const QChar group(0x202F); // the French thousands separator
 
 // The texts of every field of the two pages and the object panel.
-QStringList specifiedTexts(const TForm1 &form) {
+QStringList otherPagesTexts(const TForm1 &form) {
     QStringList texts;
     for (const calc::FieldInfo &row : calc::fieldTable) {
         if (!calc::onPlanningPage(row.field))
@@ -221,11 +221,11 @@ void TestPlanningPage::newInputsLeaveTheOtherPages() {
     QFETCH(Field, input);
     QFETCH(QString, keys);
     auto form = showPage();
-    const QStringList before = specifiedTexts(*form);
+    const QStringList before = otherPagesTexts(*form);
     const QString distanceCaption = WindowFixture::find<QLabel>(*form, u"Label21")->text();
     type(edit(*form, input), keys);
     QCOMPARE(edit(*form, input)->text(), keys);
-    QCOMPARE(specifiedTexts(*form), before);
+    QCOMPARE(otherPagesTexts(*form), before);
     QCOMPARE(WindowFixture::find<QLabel>(*form, u"Label21")->text(), distanceCaption);
 }
 
