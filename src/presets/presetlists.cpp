@@ -2,7 +2,6 @@
 #include "presetrecord.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace presets {
 
@@ -21,22 +20,23 @@ PresetLists::PresetLists(PresetWindow &window, std::function<SettingsLocation()>
     , m_locate(std::move(locate)) {}
 
 void PresetLists::listChanged(Kind kind) {
-    listChanged(kind, nullptr);
+    if (!showListedName(kind))
+        return;
+    const SettingsLocation location = m_locate();
+    if (!isProtected(location.path))
+        loadListed(kind, SettingsFile(location.path));
 }
 
-// At start the file is open already: read once, not once more for each list.
-void PresetLists::listChanged(Kind kind, const SettingsFile *open) {
+// The buttons follow the list's text; true when that text names a listed preset.
+bool PresetLists::showListedName(Kind kind) {
     const QString name = m_window.listText(kind);
     m_window.setSaveEnabled(kind, !name.isEmpty());
     m_window.setDeleteEnabled(kind, !name.isEmpty());
-    if (name.isEmpty() || !IsListedPreset(m_window, kind))
-        return;
-    const SettingsLocation location = m_locate();
-    if (isProtected(location.path))
-        return;
-    std::optional<SettingsFile> read;
-    const SettingsFile &file = open ? *open : read.emplace(location.path);
-    load(kindInfo(kind).keys, file, prefix(kind) + name);
+    return !name.isEmpty() && IsListedPreset(m_window, kind);
+}
+
+void PresetLists::loadListed(Kind kind, const SettingsFile &file) {
+    load(kindInfo(kind).keys, file, prefix(kind) + m_window.listText(kind));
 }
 
 void PresetLists::save(Kind kind) {
@@ -67,12 +67,15 @@ void PresetLists::remove(Kind kind) {
 void PresetLists::loadSelections() {
     const SettingsLocation location = m_locate();
     const SettingsFile file(location.path);
+    const bool loadable = !isProtected(location.path);
     const auto names = presetNamesOfEveryKind(file);
+    // The list handler's work, on the file read once here rather than once per list.
     for (Kind kind : allKinds()) {
         m_window.setListEntries(kind, names[std::size_t(kind)]);
         m_window.setListText(kind,
                              file.readText(location.selectionSection, selectionKey(kind), {}));
-        listChanged(kind, &file);
+        if (showListedName(kind) && loadable)
+            loadListed(kind, file);
     }
     load(selectionSettings, file, location.selectionSection);
 }

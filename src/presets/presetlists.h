@@ -27,7 +27,8 @@ public:
     void saveSelections();       // FormClose, with the user's settings
 
 private:
-    void listChanged(Kind kind, const SettingsFile *open);
+    bool showListedName(Kind kind);
+    void loadListed(Kind kind, const SettingsFile &file);
     void load(std::span<const SettingsKey> keys, const SettingsFile &file, const QString &section);
     void store(std::span<const SettingsKey> keys, SettingsFile &file, const QString &section) const;
 
