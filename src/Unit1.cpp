@@ -132,9 +132,7 @@ void TForm1::connectHandlers() {
     VISTAPLAN_PRESET_KINDS(VISTAPLAN_CONNECT_PRESETS)
 #undef VISTAPLAN_CONNECT_PRESETS
     m_fields.setHeldInputHandler([this] { EditChange(); });
-    TabSheet5->setFields(&m_fields);
     connect(TabSheet5, &PlanningPage::built, this, &TForm1::planningPageBuilt);
-    connect(this, &TForm1::recalculated, TabSheet5, &PlanningPage::refreshPicture);
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
@@ -167,7 +165,7 @@ void TForm1::SaveSelections() {
 }
 
 void TForm1::EditChange() {
-    calc::recalculate(m_fields, currentSeparators());
+    TabSheet5->setPicture(calc::recalculate(m_fields, currentSeparators()));
     Q_EMIT recalculated();
 }
 

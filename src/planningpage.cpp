@@ -2,7 +2,6 @@
 
 #include "framingview.h"
 #include "framingwindow.h"
-#include "planningfields.h"
 #include "ui_planningpage.h"
 
 PlanningPage::PlanningPage(QWidget *parent)
@@ -10,8 +9,9 @@ PlanningPage::PlanningPage(QWidget *parent)
 
 PlanningPage::~PlanningPage() = default;
 
-void PlanningPage::setFields(const calc::FieldAccess *fields) {
-    m_fields = fields;
+void PlanningPage::setPicture(const calc::planning::FramingPicture &picture) {
+    m_picture = picture;
+    refreshPicture();
 }
 
 void PlanningPage::build() {
@@ -46,15 +46,13 @@ FramingView *PlanningPage::picture() const {
 void PlanningPage::refreshPicture() {
     const bool pageShows = m_ui && m_ui->Image31->isVisible();
     const bool windowShows = m_framingWindow && m_framingWindow->isVisible();
-    if (!m_fields || (!pageShows && !windowShows))
+    if (!pageShows && !windowShows)
         return;
     const calc::Separators separators = calc::localeSeparators();
-    const calc::planning::PlanningOutputs figures =
-        calc::planning::planningFigures(calc::planning::planningInputs(*m_fields), separators);
     if (m_ui)
-        m_ui->Image31->setPicture(figures.framing, figures.framingDescription, separators);
+        m_ui->Image31->setPicture(m_picture.sizes, m_picture.description, separators);
     if (m_framingWindow)
-        m_framingWindow->setPicture(figures.framing, figures.framingDescription, separators);
+        m_framingWindow->setPicture(m_picture.sizes, m_picture.description, separators);
 }
 
 void PlanningPage::openFramingWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "fieldaccess.h"
+#include "fieldtable.h"
+#include "framingpicture.h"
 
 #include <QWidget>
 
@@ -23,8 +24,8 @@ public:
     explicit PlanningPage(QWidget *parent = nullptr);
     ~PlanningPage() override;
 
-    // The window's fields, which the picture is drawn from.
-    void setFields(const calc::FieldAccess *fields);
+    // The picture as the last recalculation left it; drawn at once where it shows.
+    void setPicture(const calc::planning::FramingPicture &picture);
 
     bool isBuilt() const { return m_ui != nullptr; }
     // Builds the controls now if they are not yet, then announces them with built().
@@ -36,8 +37,8 @@ public:
     FramingView *picture() const;
     FramingWindow *framingWindow() const { return m_framingWindow; }
 
-    // Draws the picture, and says it in words, from the fields as they are now: only
-    // when the page or the large window shows; each of them does it again on showing.
+    // Draws the picture, and says it in words: only when the page or the large window
+    // shows; each of them does it again on showing.
     void refreshPicture();
     // Opens the large window, or brings it to the front.
     void openFramingWindow();
@@ -53,6 +54,6 @@ private:
 
     std::unique_ptr<Ui_PlanningPage> m_ui;
     std::array<QLineEdit *, fieldCount> m_edits{};
-    const calc::FieldAccess *m_fields = nullptr;
+    calc::planning::FramingPicture m_picture;
     FramingWindow *m_framingWindow = nullptr;
 };

@@ -44,12 +44,14 @@ constexpr auto planningOutputs = [] {
 }();
 
 // Reads the fields the telescope, sensor and object blocks have just written, so it
-// runs after them; it writes only its own figures.
+// runs after them; it writes only its own figures, and leaves the framing picture
+// drawn from them.
 void computePlanningFigures(Sheet &sheet) {
     const PlanningOutputs figures =
         planning::planningFigures(planning::planningInputs(sheet.fields()), sheet.separators());
     for (const PlanningFigure &figure : pageFigures)
         sheet.writeText(figure.field, figures.*figure.text);
+    sheet.picture() = {figures.framing, figures.framingDescription};
 }
 
 } // namespace

@@ -24,11 +24,13 @@ void run(Sheet &sheet, const Block &block) {
 
 } // namespace
 
-void recalculate(FieldAccess &fields, const Separators &separators) {
-    Sheet sheet(fields, separators);
+planning::FramingPicture recalculate(FieldAccess &fields, const Separators &separators) {
+    planning::FramingPicture picture;
+    Sheet sheet(fields, separators, &picture);
     for (const Block *block :
          {&telescopeFigures, &eyepieceMagnification, &sensorAndObject, &planningPage})
         run(sheet, *block);
+    return picture;
 }
 
 } // namespace calc

@@ -7,9 +7,10 @@
 
 namespace calc {
 
-Sheet::Sheet(FieldAccess &fields, const Separators &separators)
+Sheet::Sheet(FieldAccess &fields, const Separators &separators, planning::FramingPicture *picture)
     : m_fields(fields)
-    , m_separators(separators) {}
+    , m_separators(separators)
+    , m_picture(picture) {}
 
 Extended Sheet::value(Field field) const {
     const std::optional<long double> number = parseNumber(m_fields.text(field), m_separators);

@@ -2,6 +2,7 @@
 
 #include "extended.h"
 #include "fieldaccess.h"
+#include "framingpicture.h"
 #include "separators.h"
 
 #include <span>
@@ -12,7 +13,8 @@ namespace calc {
 // from its field at each use, every result written back as text at once.
 class Sheet {
 public:
-    Sheet(FieldAccess &fields, const Separators &separators);
+    // picture: where the planning block leaves the framing picture it computes.
+    Sheet(FieldAccess &fields, const Separators &separators, planning::FramingPicture *picture);
 
     // Throws Failure when the text is not a number.
     Extended value(Field field) const;
@@ -21,6 +23,7 @@ public:
     // The fields as they read now, and the separators, for a block that works on texts.
     const FieldAccess &fields() const { return m_fields; }
     const Separators &separators() const { return m_separators; }
+    planning::FramingPicture &picture() const { return *m_picture; }
 
     // The fields that writes may reach: the running block's outputs in the current
     // modes. A write anywhere else is a fault of the block (std::logic_error).
@@ -40,6 +43,7 @@ private:
     FieldAccess &m_fields;
     const Separators &m_separators;
     std::span<const Field> m_outputs;
+    planning::FramingPicture *m_picture;
 };
 
 } // namespace calc
