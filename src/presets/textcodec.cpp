@@ -76,7 +76,10 @@ bool containsCrLf(QByteArrayView bytes) {
 bool isValidUtf8(const QByteArray &bytes) {
     if (isAscii(bytes))
         return true;
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
+    // Taken for UTF-8, a file ending so would turn invalid once text is added after it,
+    // and read back as Windows-1252, with every name written meanwhile changed.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString unused = decoder.decode(bytes);
     return !decoder.hasError();
 }

@@ -357,6 +357,8 @@ private Q_SLOTS:
             << QByteArray("\xEF\xBB\xBF[A]\n") << QByteArray("\xEF\xBB\xBF[A]\n[S]\nK=é\n");
         QTest::newRow("no line end, ASCII: UTF-8")
             << QByteArray("[A]") << QByteArray("[A]\n[S]\nK=é");
+        QTest::newRow("a UTF-8 sequence cut off at the end: Windows-1252")
+            << QByteArray("[A]\nB=\xC3") << QByteArray("[A]\nB=\xC3\n[S]\nK=\xE9");
     }
     void encodingChosen() {
         QFETCH(QByteArray, original);
