@@ -85,8 +85,14 @@ bool isValidUtf8(const QByteArray &bytes) {
 }
 
 QString decodeText(QByteArrayView bytes, Encoding encoding) {
-    if (encoding == Encoding::Utf8)
+    if (encoding == Encoding::Utf8) {
+        // fromUtf8 drops a leading byte order mark, but a name or a value may begin with
+        // U+FEFF: it is a character of the text here, kept as written.
+        constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+        if (bytes.startsWith(byteOrderMark))
+            return QChar(0xFEFF) + decodeText(bytes.sliced(byteOrderMark.size()), encoding);
         return QString::fromUtf8(bytes);
+    }
     QString text;
     text.reserve(bytes.size());
     for (char c : bytes) {

@@ -215,6 +215,7 @@ private Q_SLOTS:
         QTest::newRow("accents") << "Lune étoilée";
         QTest::newRow("micro sign") << "5,6 µm";
         QTest::newRow("outside Latin-1") << "Ω Centauri 天";
+        QTest::newRow("zero-width no-break space first") << u"\uFEFF\uFEFFLune"_s;
         QTest::newRow("empty") << "";
     }
     void namesAndValuesRoundTrip() {
