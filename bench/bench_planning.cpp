@@ -1,7 +1,10 @@
-#include "fieldtexts.h"
-#include "framing.h"
-#include "planningfields.h"
-#include "recalculation.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/fieldtexts.h"
+#include "calculations/planning/framing.h"
+#include "calculations/planning/planningfields.h"
+#include "calculations/recalculation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preset operations against settings files of 1 000, 10 000 and 100 000 presets:
 // each should cost about ten times more per tenfold step, never a hundred.
 //
@@ -12,7 +15,7 @@
 // when there is one: these figures are the program's work, not the disk's.
 #include "Unit1.h"
 #include "benchmain.h"
-#include "settingsfile.h"
+#include "presets/ini/settingsfile.h"
 #include "settingsfixture.h"
 
 #include <QComboBox>

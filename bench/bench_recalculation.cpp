@@ -1,5 +1,8 @@
-#include "fieldtexts.h"
-#include "recalculation.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/fieldtexts.h"
+#include "calculations/recalculation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a settings file of many presets for the start-up comparison:
 //   make_settings <count> <file>
 #include "settingsfixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for start-up time and memory: the smallest Qt Widgets window that
 // shows an edit box and ends once it has been activated.
 #include "startupprobe.h"

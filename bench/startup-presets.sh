@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up with 10 000 presets against start-up with 10, in one run: the two probes
 # (bench/vistaplan_startup on files written by bench/make_settings) start in turn, so
 # that a busy machine slows both alike. Prints the median of each and the median of

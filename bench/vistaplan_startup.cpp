@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, ended at the first activation's recalculation: the
 // same entry steps as the program, against a settings file in a fresh folder, or
 // against the settings file named on the command line (read, never written).
 #include "Unit1.h"
-#include "art.h"
-#include "language.h"
+#include "art/art.h"
 #include "startupprobe.h"
+#include "window/language.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

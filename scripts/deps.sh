@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, when missing.
 # "scripts/deps.sh fuzz" adds clang and its libFuzzer, for scripts/fuzz.sh.
 set -euo pipefail
@@ -9,7 +11,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev
     fonts-liberation
-    dpkg-dev file appstream desktop-file-utils lintian
+    dpkg-dev file appstream desktop-file-utils lintian reuse
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang libclang-rt-dev)

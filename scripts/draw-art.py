@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the program icon and the two button glyphs as 16-colour XPM images.
 
 The pictures are ours and small enough to be described pixel by pixel; running this

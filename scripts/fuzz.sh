@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the settings file's reader and writer, the About window's reading of an
 # executable and the number text rules (tests/fuzz/): builds the targets with clang's
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program alone (not the tests nor the
 # benchmarks: scripts/test.sh builds those), and starts Vistaplan.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Manual tool: photographs the real program under Xvfb, as docs/ shows it.
 #   scripts/screenshots.sh <build>/src/vistaplan docs [fr]
 # With fr: a first start in French, <dir>/telescope.png and sensor.png; then an 80/480

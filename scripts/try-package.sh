@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the Debian package on this machine, by hand (CI does not run it): as root,
 # builds the package from the tree in build/ (or $VISTAPLAN_BUILD_DIR), installs it
 # with apt-get, and as an ordinary user under Xvfb starts `vistaplan` from PATH,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the texts of src/ (tr(), QCoreApplication::translate(), QT_TRANSLATE_NOOP and
 # the window descriptions) into the English translation translations/vistaplan_en.ts,
 # or into the translation file given. New texts come in unfinished and stay French in

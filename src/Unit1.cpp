@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Unit1.h"
 
-#include "APropos.h"
-#include "AboutDlg.h" // completes the window type that the component names
-#include "accessiblenames.h"
-#include "art.h"
-#include "combobox.h"
-#include "errorbox.h"
-#include "inputmarks.h"
-#include "presetexchangeui.h"
-#include "recalculation.h"
+#include "about/APropos.h"
+#include "about/AboutDlg.h" // completes the window type that the component names
+#include "art/art.h"
+#include "calculations/recalculation.h"
+#include "exchange/presetexchangeui.h"
+#include "widgets/combobox.h"
+#include "widgets/errorbox.h"
+#include "window/accessiblenames.h"
+#include "window/inputmarks.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "formfields.h"
-#include "presetlists.h"
-#include "separators.h"
+#include "calculations/separators.h"
+#include "presets/presetlists.h"
 #include "ui_Unit1.h"
+#include "window/formfields.h"
 
 #include <QWidget>
 

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Unit1.h"
-#include "art.h"
-#include "language.h"
-#include "presetexchangeui.h"
+#include "art/art.h"
+#include "exchange/presetexchangeui.h"
+#include "window/language.h"
 
 #include <QApplication>
 

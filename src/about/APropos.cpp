@@ -1,9 +1,12 @@
-#include "APropos.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AboutDlg.h"
-#include "fileresources.h"
-#include "numbertext.h"
-#include "versioninfo.h"
+#include "about/APropos.h"
+
+#include "about/AboutDlg.h"
+#include "about/fileresources.h"
+#include "about/versioninfo.h"
+#include "calculations/numbertext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,10 @@
-#include "AboutDlg.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "banner.h"
-#include "minimizename.h"
+#include "about/AboutDlg.h"
+
+#include "about/banner.h"
+#include "about/minimizename.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,7 @@
-#include "URLLink.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "about/URLLink.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,9 @@
-#include "fileresources.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "elfsection.h"
+#include "about/fileresources.h"
+
+#include "about/elfsection.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,7 @@
-#include "art.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "art/art.h"
 
 #include "delete.xpm"
 #include "save.xpm"

@@ -1,5 +1,8 @@
-#include "failure.h"
-#include "numbertext.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/failure.h"
+#include "calculations/numbertext.h"
 
 #include <cfloat>
 #include <cmath>

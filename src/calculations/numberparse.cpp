@@ -1,4 +1,7 @@
-#include "numbertext.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/numbertext.h"
 
 #include <cmath>
 

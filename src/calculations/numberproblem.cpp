@@ -1,6 +1,9 @@
-#include "numberproblem.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbertext.h"
+#include "calculations/numberproblem.h"
+
+#include "calculations/numbertext.h"
 
 #include <QString>
 

@@ -1,6 +1,9 @@
-#include "recalculation.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "blocks.h"
+#include "calculations/recalculation.h"
+
+#include "calculations/blocks.h"
 
 namespace calc {
 

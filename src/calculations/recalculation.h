@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "fieldaccess.h"
-#include "framingpicture.h"
-#include "separators.h"
+#include "calculations/fieldaccess.h"
+#include "calculations/planning/framingpicture.h"
+#include "calculations/separators.h"
 
 namespace calc {
 

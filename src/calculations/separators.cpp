@@ -1,4 +1,7 @@
-#include "separators.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/separators.h"
 
 namespace calc {
 

@@ -1,6 +1,9 @@
-#include "sheet.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbertext.h"
+#include "calculations/sheet.h"
+
+#include "calculations/numbertext.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,10 @@
-#include "blocks.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "constants.h"
-#include "numbertext.h"
+#include "calculations/blocks.h"
+
+#include "calculations/constants.h"
+#include "calculations/numbertext.h"
 
 namespace calc {
 

@@ -1,6 +1,9 @@
-#include "importsource.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "oculars.h"
+#include "presets/importsource.h"
+
+#include "presets/oculars.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "importbatch.h"
-#include "settingsfile.h"
+#include "presets/importbatch.h"
+#include "presets/ini/settingsfile.h"
 
 #include <QChar>
 #include <QString>

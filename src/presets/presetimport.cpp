@@ -1,4 +1,7 @@
-#include "presetimport.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "presets/presetimport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,8 @@
-#include "presetlists.h"
-#include "presetrecord.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "presets/presetlists.h"
+#include "presets/presetrecord.h"
 
 #include <algorithm>
 

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "presetwindow.h"
-#include "settingsfile.h"
+#include "presets/ini/settingsfile.h"
+#include "presets/presetwindow.h"
 
 #include <functional>
 

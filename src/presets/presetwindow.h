@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "fieldaccess.h"
-#include "kindtable.h"
+#include "calculations/fieldaccess.h"
+#include "presets/kindtable.h"
 
 #include <QString>
 #include <QStringList>

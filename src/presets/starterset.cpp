@@ -1,6 +1,9 @@
-#include "starterset.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "importsource.h"
+#include "presets/starterset.h"
+
+#include "presets/importsource.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fixtures.h"
 
-#include "fileresources.h"
-#include "versioninfo.h"
+#include "about/fileresources.h"
+#include "about/versioninfo.h"
 
 #include <QBuffer>
 #include <QImage>

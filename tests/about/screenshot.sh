@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Manual tool, run as root: photographs the About window of the installed program,
 # so that the picture shows the path /usr/bin/vistaplan and no build folder.
 #   tests/about/screenshot.sh [<picture>]          (default docs/about.png)

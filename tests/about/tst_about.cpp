@@ -1,7 +1,10 @@
-#include "APropos.h"
-#include "AboutDlg.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "about/APropos.h"
+#include "about/AboutDlg.h"
+#include "about/versioninfo.h"
 #include "fixtures.h"
-#include "versioninfo.h"
 
 #include <QDir>
 #include <QTemporaryDir>

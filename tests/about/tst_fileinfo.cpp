@@ -1,9 +1,12 @@
-#include "APropos.h"
-#include "elfsection.h"
-#include "fileresources.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "about/APropos.h"
+#include "about/elfsection.h"
+#include "about/fileresources.h"
+#include "about/minimizename.h"
+#include "about/versioninfo.h"
 #include "fixtures.h"
-#include "minimizename.h"
-#include "versioninfo.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "fieldtexts.h"
-#include "separators.h"
+#include "calculations/fieldtexts.h"
+#include "calculations/separators.h"
 
 #include <QMetaType>
 #include <QStringList>

@@ -1,5 +1,8 @@
-#include "framing.h"
-#include "planningtext.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/planning/framing.h"
+#include "calculations/planning/planningtext.h"
 #include "testsupport.h"
 
 #include <QTest>

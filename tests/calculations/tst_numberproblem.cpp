@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Why a text is no number: each reason under both separator pairs, and the promise that
 // the reason is "none" exactly when the parser reads the text.
-#include "numberproblem.h"
-#include "numbertext.h"
+#include "calculations/numberproblem.h"
+#include "calculations/numbertext.h"
 #include "testsupport.h"
 
 #include <QRandomGenerator>

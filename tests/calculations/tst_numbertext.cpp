@@ -1,6 +1,9 @@
-#include "constants.h"
-#include "extended.h"
-#include "numbertext.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/constants.h"
+#include "calculations/extended.h"
+#include "calculations/numbertext.h"
 #include "testsupport.h"
 
 #include <QRandomGenerator>

@@ -1,7 +1,10 @@
-#include "numbertext.h"
-#include "planning.h"
-#include "planningfigures.h"
-#include "planningtext.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/numbertext.h"
+#include "calculations/planning/planning.h"
+#include "calculations/planning/planningfigures.h"
+#include "calculations/planning/planningtext.h"
 #include "testsupport.h"
 
 #include <QMetaType>

@@ -1,4 +1,7 @@
-#include "recalculation.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/recalculation.h"
 #include "testsupport.h"
 
 #include <QTest>

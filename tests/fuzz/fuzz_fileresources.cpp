@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the About window's reading of an executable, on arbitrary bytes as the
 // file: the ELF sections, the version-information block with its translation and
 // ten values, and the icon, which is never larger than an icon may be.
-#include "fileresources.h"
+#include "about/fileresources.h"
+#include "about/versioninfo.h"
 #include "scratchfile.h"
-#include "versioninfo.h"
 
 #include <QCoreApplication>
 #include <QFile>

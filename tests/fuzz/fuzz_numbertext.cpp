@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the number text rules. The first byte picks the separators (French,
 // English or German) and the fixed form's decimals; the rest is, at once, a field's
 // text to parse and, read as bits, a value to write.
@@ -6,7 +9,7 @@
 //   those digits; in the grouped fixed form, once its thousands separators are
 //   taken out, within half its last decimal (or 18 digits); in the integer form,
 //   exactly.
-#include "numbertext.h"
+#include "calculations/numbertext.h"
 
 #include <QString>
 

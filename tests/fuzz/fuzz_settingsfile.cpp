@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the settings file's reader and writer, used as the preset lists use
 // them, on arbitrary bytes as the file.
 //
@@ -11,9 +14,9 @@
 // - store the three selections from the input's texts: they read back equal.
 // A write refused (a line break, a character the file's encoding lacks) changes
 // nothing: the text in memory stays, and a commit writes only what came before.
+#include "presets/ini/settingsfile.h"
+#include "presets/ini/textcodec.h"
 #include "scratchfile.h"
-#include "settingsfile.h"
-#include "textcodec.h"
 
 #include <QFile>
 

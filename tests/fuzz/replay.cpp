@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target over files, as the ordinary test run does without libFuzzer:
 //   <target>_replay <file or folder>...
 // Every file is one input; a folder stands for the files in it. An input that

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window in both interface languages: a sample of its texts, its messages and
 // the About window's, and the marks on inputs whose text does not read as a number.
-#include "APropos.h"
-#include "AboutDlg.h"
-#include "combobox.h"
-#include "language.h"
-#include "radiogroup.h"
+#include "about/APropos.h"
+#include "about/AboutDlg.h"
+#include "widgets/combobox.h"
+#include "widgets/radiogroup.h"
+#include "window/language.h"
 #include "windowfixture.h"
 
 #include <QAction>

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window itself: roles, event rules, key filter, layout and names, with the
 // user's clicks and keys through QTest.
-#include "APropos.h"
-#include "AboutDlg.h"
-#include "combobox.h"
-#include "errorbox.h"
-#include "language.h"
-#include "radiogroup.h"
+#include "about/APropos.h"
+#include "about/AboutDlg.h"
+#include "widgets/combobox.h"
+#include "widgets/errorbox.h"
+#include "widgets/radiogroup.h"
+#include "window/language.h"
 #include "windowfixture.h"
 
 #include <QAccessible>

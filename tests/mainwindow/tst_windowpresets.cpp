@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preset lists in the real window: the settings file in a temporary folder,
 // the user's typing, picks and clicks through QTest.
-#include "combobox.h"
 #include "ordinaryuser.h"
-#include "radiogroup.h"
+#include "widgets/combobox.h"
+#include "widgets/radiogroup.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windowfixture.h"
 
-#include "errorbox.h"
+#include "widgets/errorbox.h"
 
 #include <QFile>
 #include <QLocale>

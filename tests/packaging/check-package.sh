@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from an already built tree and checks what it holds.
 #   check-package.sh <build dir> <source dir> <version> <web host>
 set -euo pipefail

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fakewindow.h"
 
-#include "fieldtexts.h"
+#include "calculations/fieldtexts.h"
 
 #include <utility>
 

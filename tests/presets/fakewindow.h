@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "presetwindow.h"
+#include "presets/presetwindow.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second running copy of the program, as the locking tests need one:
 //   settingswriter <settings file> <section prefix> <count>
 //     waits for a line on its input, then saves <count> presets one after the other,
 //     each through its own use of the settings file, as the save button does;
 //   settingswriter --hold <settings file>
 //     takes the file's lock, says "locked" and keeps it until it is ended.
-#include "settingsfile.h"
-#include "settingslock.h"
+#include "presets/ini/settingsfile.h"
+#include "presets/ini/settingslock.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

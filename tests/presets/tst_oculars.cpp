@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Oculars plugin's equipment file, mapped to this program's presets. The fixtures
 // follow that file's documented format (see oculars.h).
-#include "importsource.h"
-#include "oculars.h"
+#include "presets/importsource.h"
+#include "presets/oculars.h"
 
 #include <QDir>
 #include <QTest>

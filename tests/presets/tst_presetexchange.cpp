@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Export and import of presets through the settings file's own format: the round trip,
 // the conflict rule, other copies' files, and files that are no settings file at all.
-#include "importsource.h"
-#include "presetexport.h"
-#include "presetimport.h"
+#include "presets/importsource.h"
+#include "presets/presetexport.h"
+#include "presets/presetimport.h"
 #include "testfiles.h"
 
 #include <QDir>

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fakewindow.h"
-#include "presetlists.h"
+#include "presets/presetlists.h"
 #include "testfiles.h"
 
 #include <QFile>

@@ -1,4 +1,7 @@
-#include "settingsfile.h"
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "presets/ini/settingsfile.h"
 #include "testfiles.h"
 
 #include <QDir>

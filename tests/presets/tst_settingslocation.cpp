@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the settings file lives: an installed program (its executable in a folder
 // the build installs to) always uses the user's configuration folder, whoever runs
 // it; any other copy keeps the file beside itself when it can.
 #include "ordinaryuser.h"
-#include "settingsfile.h"
+#include "presets/ini/settingsfile.h"
 #include "testfiles.h"
 
 #include <QDir>

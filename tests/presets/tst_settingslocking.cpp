@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Several running copies of the program share one settings file: each save reads,
 // changes and rewrites it under a lock, so that none wipes out what another saved.
-#include "settingsfile.h"
+#include "presets/ini/settingsfile.h"
 #include "testfiles.h"
 
 #include <QFile>

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file on disk: line ends as other systems write them, files that
 // cannot be read, and rewrites that keep the file's owner, group and mode, in a
 // writable folder (a new file renamed over the old one) and in a folder that only
 // lets the file itself be written (a rewrite in place).
 #include "ordinaryuser.h"
-#include "settingsfile.h"
+#include "presets/ini/settingsfile.h"
 #include "testfiles.h"
 
 #include <QDir>

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The starter set shipped with the program: it loads whole, and under either decimal
 // separator each of its figures reads as a number by the window's own number rules.
-#include "numbertext.h"
-#include "starterset.h"
+#include "calculations/numbertext.h"
+#include "presets/starterset.h"
 #include "testfiles.h"
 
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build step: turns the text description of the program's version information
 // into the binary block that is added to the executable.
 //
@@ -5,7 +8,7 @@
 //   @version 1.2.3.4          the four numbers of the fixed part
 //   @translation 040C FDE9    language and code page, hexadecimal
 //   Key=Value                 a text of that translation (UTF-8)
-#include "versioninfo.h"
+#include "about/versioninfo.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/planning/planningfields.h"
+
+namespace calc::planning {
+
+PlanningInputs planningInputs(const FieldAccess &fields) {
+    PlanningInputs inputs;
+    inputs.aperture = fields.text(in::aperture);
+    inputs.focalLength = fields.text(io::focalLength);
+    inputs.eyepieceFocalLength = fields.text(in::eyepieceFocalLength);
+    inputs.factor = fields.text(in::focalFactor);
+    inputs.apparentField = fields.text(in::apparentField);
+    inputs.cellSizeH = fields.text(in::cellWidth);
+    inputs.cellCountH = fields.text(in::cellsAcross);
+    inputs.cellSizeV = fields.text(in::cellHeight);
+    inputs.cellCountV = fields.text(in::cellsDown);
+    inputs.binning = fields.text(in::binning);
+    inputs.seeing = fields.text(in::seeing);
+    inputs.objectSize = fields.text(io::apparentSize);
+    return inputs;
+}
+
+} // namespace calc::planning

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculations/planning/planningtext.h"
+
+#include "calculations/numbertext.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace calc::planning {
+
+namespace {
+
+const QChar degreeSign(0x00B0);
+const QChar primeSign(0x2032);       // arcminutes
+const QChar doublePrimeSign(0x2033); // arcseconds
+
+constexpr long double tenthsPerDegree = 600.0L;
+
+} // namespace
+
+QString degreesMinutesText(Extended degrees, const Separators &separators) {
+    const long double value = degrees.value();
+    // Rounded once, to whole tenths of an arcminute (half away from zero), so that
+    // 59.95′ becomes the next degree rather than "60,0′". fmod is exact.
+    const Extended tenths = Extended(std::fabs(value)) * tenthsPerDegree + 0.5L;
+    const long double rounded = std::floor(tenths.value());
+    const long double minuteTenths = std::fmod(rounded, tenthsPerDegree);
+    const long double wholeDegrees = (rounded - minuteTenths) / tenthsPerDegree;
+
+    QString text;
+    if (value < 0.0L && rounded > 0.0L)
+        text += QLatin1Char('-');
+    if (wholeDegrees > 0.0L) {
+        // Below a thousand the fixed form is the digits alone: written directly, without
+        // its decimal conversion, at every keystroke for every angle of the page.
+        text += wholeDegrees < 1000.0L ? QString::number(static_cast<int>(wholeDegrees))
+                                       : formatFixed(wholeDegrees, 0, separators);
+        text += degreeSign;
+        text += QLatin1Char(' ');
+    }
+    // Whole tenths from 0,0 to 59,9: the digits that the fixed form with one decimal
+    // writes, without its trip through a decimal conversion.
+    const int tenthsOfMinute = static_cast<int>(minuteTenths);
+    text += QString::number(tenthsOfMinute / 10);
+    text += separators.decimal;
+    text += QLatin1Char(static_cast<char>('0' + tenthsOfMinute % 10));
+    text += primeSign;
+    return text;
+}
+
+QString verdictText(SamplingVerdict verdict) {
+    switch (verdict) {
+    case SamplingVerdict::Under:
+        return QCoreApplication::translate("Planning", "sous-échantillonné");
+    case SamplingVerdict::Good:
+        return QCoreApplication::translate("Planning", "bien échantillonné");
+    case SamplingVerdict::Over:
+        return QCoreApplication::translate("Planning", "sur-échantillonné");
+    }
+    return QString();
+}
+
+QString factorText(Extended factor, const Separators &separators) {
+    const Extended rounded = roundedFactor(factor);
+    if (rounded.value() == 1.0L)
+        return QCoreApplication::translate("Planning", "sans Barlow ni réducteur");
+    const QString number = formatGeneral(rounded.value(), separators);
+    return (rounded.value() < 1.0L ? QCoreApplication::translate("Planning", "réducteur ×%1")
+                                   : QCoreApplication::translate("Planning", "Barlow ×%1"))
+        .arg(number);
+}
+
+QString factorRangeText(const FactorRange &range, const Separators &separators) {
+    const long double lowest = roundedFactor(range.lowest).value();
+    const long double highest = roundedFactor(range.highest).value();
+    const QString low = formatGeneral(lowest, separators);
+    const QString high = formatGeneral(highest, separators);
+    if (highest < 1.0L)
+        return QCoreApplication::translate("Planning", "réducteur ×%1 à ×%2").arg(low, high);
+    if (lowest > 1.0L)
+        return QCoreApplication::translate("Planning", "Barlow ×%1 à ×%2").arg(low, high);
+    return QCoreApplication::translate("Planning", "×%1 à ×%2").arg(low, high);
+}
+
+QString objectFitText(const ObjectFit &fit) {
+    switch (fit.kind) {
+    case ObjectFit::Kind::Fits:
+        return QCoreApplication::translate("Planning", "tient dans le champ");
+    case ObjectFit::Kind::DiagonalOnly:
+        return QCoreApplication::translate("Planning", "tient seulement en diagonale");
+    case ObjectFit::Kind::Mosaic:
+        return QCoreApplication::translate("Planning", "mosaïque de %1 × %2 champs")
+            .arg(formatInteger(fit.across), formatInteger(fit.down));
+    }
+    return QString();
+}
+
+QString scaleBarText(qreal arcminutes, const Separators &separators) {
+    const long double value = arcminutes;
+    if (value >= 60.0L)
+        return formatGeneral(value / 60.0L, separators) + degreeSign;
+    if (value >= 1.0L)
+        return formatGeneral(value, separators) + primeSign;
+    return formatGeneral(value * 60.0L, separators) + doublePrimeSign;
+}
+
+QString framingDescription(const FramingTexts &texts) {
+    const bool hasObject = !texts.object.isEmpty();
+    const bool hasFrame = !texts.frameWidth.isEmpty() && !texts.frameHeight.isEmpty();
+    QString scene;
+    if (hasObject && hasFrame) {
+        const QString &object = texts.object, &width = texts.frameWidth,
+                      &height = texts.frameHeight;
+        const ObjectFit::Kind kind = texts.fit ? texts.fit->kind : ObjectFit::Kind::Fits;
+        if (!texts.fit) {
+            scene = QCoreApplication::translate("Planning", "Objet de %1 dans un champ de %2 × %3")
+                        .arg(object, width, height);
+        } else if (kind == ObjectFit::Kind::Fits) {
+            scene = QCoreApplication::translate(
+                        "Planning", "Objet de %1 dans un champ de %2 × %3 : il tient dans le champ")
+                        .arg(object, width, height);
+        } else if (kind == ObjectFit::Kind::DiagonalOnly) {
+            scene = QCoreApplication::translate(
+                        "Planning",
+                        "Objet de %1 dans un champ de %2 × %3 : il tient seulement en diagonale")
+                        .arg(object, width, height);
+        } else {
+            scene =
+                QCoreApplication::translate("Planning", "Objet de %1 dans un champ de %2 × %3 : "
+                                                        "il faut une mosaïque de %4 × %5 champs")
+                    .arg(object, width, height, formatInteger(texts.fit->across),
+                         formatInteger(texts.fit->down));
+        }
+    } else if (hasFrame) {
+        scene = QCoreApplication::translate("Planning", "Champ de %1 × %2")
+                    .arg(texts.frameWidth, texts.frameHeight);
+    } else if (hasObject) {
+        scene = QCoreApplication::translate("Planning", "Objet de %1").arg(texts.object);
+    }
+
+    QStringList parts;
+    if (!scene.isEmpty())
+        parts << scene;
+    if (!texts.trueField.isEmpty())
+        parts << QCoreApplication::translate("Planning", "Champ réel de l'oculaire : %1")
+                     .arg(texts.trueField);
+    if (parts.isEmpty())
+        return QCoreApplication::translate("Planning", "Ni champ ni objet à montrer");
+    return parts.join(QStringLiteral(". "));
+}
+
+} // namespace calc::planning

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "calculations/planning/framing.h"
+#include "calculations/separators.h"
+
+#include <QWidget>
+
+class FramingView;
+class QLabel;
+
+// The framing picture large, in a window of its own that the user may resize, for a
+// closer look; its owner keeps it following the fields while it is open.
+class FramingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own that lives as long as parent.
+    explicit FramingWindow(QWidget *parent);
+
+    FramingView *view() const { return m_view; }
+    // The picture, and below it the same in words.
+    void setPicture(const calc::planning::FramingSizes &sizes, const QString &description,
+                    const calc::Separators &separators);
+
+private:
+    FramingView *m_view;
+    QLabel *m_description;
+};

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "planning/planningpage.h"
+
+#include "planning/framingview.h"
+#include "planning/framingwindow.h"
+#include "ui_planningpage.h"
+
+PlanningPage::PlanningPage(QWidget *parent)
+    : QWidget(parent) {}
+
+PlanningPage::~PlanningPage() = default;
+
+void PlanningPage::setPicture(const calc::planning::FramingPicture &picture) {
+    m_picture = picture;
+    refreshPicture();
+}
+
+void PlanningPage::build() {
+    if (m_ui)
+        return;
+    m_ui = std::make_unique<Ui_PlanningPage>();
+    m_ui->setupUi(this);
+    // Each control in the order of its table; a control missing from the page's
+    // description does not compile.
+#define VISTAPLAN_BIND(control, ...) m_ui->control,
+    m_edits = {VISTAPLAN_PLANNING_FIELDS(VISTAPLAN_BIND)};
+#undef VISTAPLAN_BIND
+    connect(m_ui->Image31, &FramingView::activated, this, &PlanningPage::openFramingWindow);
+    // Controls made while the page is already showing stay hidden unless shown.
+    if (isVisible()) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->show();
+    }
+    Q_EMIT built();
+}
+
+QLineEdit *PlanningPage::edit(calc::Field field) const {
+    if (!calc::onPlanningPage(field))
+        return nullptr;
+    return m_edits[std::size_t(int(field) - calc::windowFieldCount)];
+}
+
+FramingView *PlanningPage::picture() const {
+    return m_ui ? m_ui->Image31 : nullptr;
+}
+
+void PlanningPage::refreshPicture() {
+    const bool pageShows = m_ui && m_ui->Image31->isVisible();
+    const bool windowShows = m_framingWindow && m_framingWindow->isVisible();
+    if (!pageShows && !windowShows)
+        return;
+    const calc::Separators separators = calc::localeSeparators();
+    if (m_ui)
+        m_ui->Image31->setPicture(m_picture.sizes, m_picture.description, separators);
+    if (m_framingWindow)
+        m_framingWindow->setPicture(m_picture.sizes, m_picture.description, separators);
+}
+
+void PlanningPage::openFramingWindow() {
+    if (!m_framingWindow)
+        m_framingWindow = new FramingWindow(this);
+    m_framingWindow->show();
+    m_framingWindow->raise();
+    m_framingWindow->activateWindow();
+    refreshPicture();
+}
+
+void PlanningPage::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    build();
+    refreshPicture();
+}

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "calculations/fieldtable.h"
+#include "calculations/planning/framingpicture.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class FramingView;
+class FramingWindow;
+class QLineEdit;
+class Ui_PlanningPage;
+
+// The page "Cadrage": the Barlow or reducer, the eyepiece's apparent field, the binning
+// and the seeing, the figures computed from them and from the other pages, and the
+// framing picture. Its controls are built when it is first shown, so that start-up
+// pays nothing for them; until then the window holds the fields' texts.
+class PlanningPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlanningPage(QWidget *parent = nullptr);
+    ~PlanningPage() override;
+
+    // The picture as the last recalculation left it; drawn at once where it shows.
+    void setPicture(const calc::planning::FramingPicture &picture);
+
+    bool isBuilt() const { return m_ui != nullptr; }
+    // Builds the controls now if they are not yet, then announces them with built().
+    void build();
+    // The edit box of a field of this page; null before build().
+    QLineEdit *edit(calc::Field field) const;
+    // The picture on the page (null before build()), and its large window (null until
+    // first opened).
+    FramingView *picture() const;
+    FramingWindow *framingWindow() const { return m_framingWindow; }
+
+    // Draws the picture, and says it in words: only when the page or the large window
+    // shows; each of them does it again on showing.
+    void refreshPicture();
+    // Opens the large window, or brings it to the front.
+    void openFramingWindow();
+
+Q_SIGNALS:
+    void built();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    static constexpr int fieldCount = calc::fieldCount - calc::windowFieldCount;
+
+    std::unique_ptr<Ui_PlanningPage> m_ui;
+    std::array<QLineEdit *, fieldCount> m_edits{};
+    calc::planning::FramingPicture m_picture;
+    FramingWindow *m_framingWindow = nullptr;
+};

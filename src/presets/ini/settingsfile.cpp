@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "presets/ini/settingsfile.h"
+
+#include "presets/ini/filestorage.h"
+#include "presets/ini/settingslock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace presets {
+namespace {
+
+constexpr qsizetype maxValueLength = 1023;
+
+QString nativePath(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString writeFailure(const QString &path) {
+    return QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
+        .arg(nativePath(path));
+}
+
+QString readFailure(const QString &path) {
+    return QCoreApplication::translate("presets::SettingsFile", "Ne peut lire %1")
+        .arg(nativePath(path));
+}
+
+// Parsing is most of the cost of reading a large file, and one event may read the same
+// file several times (the start reads it four times). The last text parsed is kept
+// with its document, so that the same bytes are parsed once; every use still reads
+// the file afresh, so a change made meanwhile is always seen. Shared documents are
+// never changed: a use that writes takes a copy.
+std::shared_ptr<IniDocument> parsed(const QByteArray &bytes) {
+    thread_local QByteArray lastBytes;
+    thread_local std::shared_ptr<IniDocument> last;
+    if (!last || bytes != lastBytes) {
+        last = std::make_shared<IniDocument>(bytes);
+        lastBytes = bytes;
+    }
+    return last;
+}
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Hexadecimal digits up to 32 bits, which wrap into the signed range ("$FFFFFFFF" is -1).
+std::optional<int> parseHex(QStringView digits) {
+    if (digits.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (QChar c : digits) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + quint64(digit);
+        if (value > 0xFFFFFFFFu)
+            return std::nullopt;
+    }
+    return int(quint32(value));
+}
+
+std::optional<int> parseDecimal(QStringView text) {
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        text = text.mid(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (QChar c : text) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+std::optional<int> parseInteger(QStringView text) {
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
+        text = text.mid(1);
+    if (text.startsWith(u'$'))
+        return parseHex(text.mid(1));
+    if (text.size() > 2 && text.startsWith(u"0x", Qt::CaseInsensitive))
+        return parseHex(text.mid(2));
+    return parseDecimal(text);
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(const QString &path)
+    : m_path(path)
+    , m_bytes(readBytes())
+    , m_document(parsed(m_bytes)) {}
+
+QByteArray SettingsFile::readBytes(ReadStatus *status) const {
+    QByteArray bytes;
+    const ReadStatus read = readWholeFile(m_path, &bytes);
+    if (read == ReadStatus::Failed)
+        throw SettingsError(readFailure(m_path));
+    if (status)
+        *status = read;
+    return bytes;
+}
+
+QString SettingsFile::readText(const QString &section, const QString &key,
+                               const QString &fallback) const {
+    const std::optional<QString> value = m_document->value(section, key);
+    if (!value)
+        return fallback;
+    qsizetype length = std::min(value->size(), maxValueLength);
+    if (length < value->size() && value->at(length - 1).isHighSurrogate())
+        --length; // never cut a character in half
+    return value->left(length);
+}
+
+int SettingsFile::readInteger(const QString &section, const QString &key, int fallback) const {
+    const std::optional<QString> value = m_document->value(section, key);
+    if (!value)
+        return fallback;
+    return parseInteger(QStringView(*value).left(maxValueLength)).value_or(fallback);
+}
+
+bool SettingsFile::readFlag(const QString &section, const QString &key, bool fallback) const {
+    return readInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+QStringList SettingsFile::sections() const {
+    return m_document->sections();
+}
+
+void SettingsFile::checkStorable(const IniDocument &document, const QString &text) const {
+    if (text.contains(u'\n') || text.contains(u'\r')) {
+        throw SettingsError(
+            QCoreApplication::translate(
+                "presets::SettingsFile",
+                "Ne peut écrire dans %1 : un nom ou une valeur contient un saut de ligne.")
+                .arg(nativePath(m_path)));
+    }
+    QString unencodable;
+    if (!document.canEncode(text, &unencodable)) {
+        throw SettingsError(
+            QCoreApplication::translate("presets::SettingsFile",
+                                        "Ne peut écrire dans %1 : le caractère « %2 » n'existe pas "
+                                        "dans le codage Windows-1252 de ce fichier.")
+                .arg(nativePath(m_path), unencodable));
+    }
+}
+
+void SettingsFile::apply(IniDocument &document, const Change &change) const {
+    checkStorable(document, change.section);
+    if (change.key.isEmpty()) {
+        document.eraseSection(change.section);
+        return;
+    }
+    checkStorable(document, change.key);
+    checkStorable(document, change.value);
+    document.setValue(change.section, change.key, change.value);
+}
+
+void SettingsFile::writeText(const QString &section, const QString &key, const QString &value) {
+    // The value the file holds already: no change, so no copy of the document and
+    // nothing to write (closing the window stores the same selections most times).
+    if (m_document->value(section, key) == value)
+        return;
+    Change change{section, key, value};
+    apply(editableDocument(), change);
+    m_changes.push_back(std::move(change));
+}
+
+void SettingsFile::writeInteger(const QString &section, const QString &key, int value) {
+    writeText(section, key, QString::number(value));
+}
+
+void SettingsFile::writeFlag(const QString &section, const QString &key, bool value) {
+    writeText(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SettingsFile::eraseSection(const QString &section) {
+    Change change{section, QString(), QString()};
+    apply(editableDocument(), change);
+    m_changes.push_back(std::move(change));
+}
+
+IniDocument &SettingsFile::editableDocument() {
+    if (m_document.use_count() > 1)
+        m_document = std::make_shared<IniDocument>(*m_document);
+    return *m_document;
+}
+
+IniDocument SettingsFile::withChanges(const QByteArray &bytes) const {
+    IniDocument document = *parsed(bytes);
+    for (const Change &change : m_changes)
+        apply(document, change);
+    return document;
+}
+
+void SettingsFile::commit() {
+    if (m_changes.empty())
+        return;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        // No folder, no file: changes that leave nothing to write need no folder.
+        if (IniDocument document = withChanges(QByteArray()); document.toBytes().isEmpty()) {
+            m_document = std::make_shared<IniDocument>(std::move(document));
+            m_changes.clear();
+            return;
+        }
+        if (!QDir().mkpath(folder))
+            throw SettingsError(writeFailure(m_path));
+    }
+    // Changes that leave the file as it is need no lock: nothing is written.
+    if (readBytes() == m_bytes && m_document->toBytes() == m_bytes) {
+        m_changes.clear();
+        return;
+    }
+    const SettingsLock lock(m_path);
+    if (lock.timedOut())
+        throw SettingsError(writeFailure(m_path));
+    // Apply the changes to the file as it is now, so that what another user of the
+    // file wrote since this one read it is kept.
+    ReadStatus status = ReadStatus::Missing;
+    const QByteArray onDisk = readBytes(&status);
+    // Most often nobody wrote meanwhile and the changes are already made.
+    if (onDisk != m_bytes)
+        m_document = std::make_shared<IniDocument>(withChanges(onDisk));
+    const QByteArray bytes = m_document->toBytes();
+    const bool unchanged = bytes == onDisk && (status == ReadStatus::Read || bytes.isEmpty());
+    if (!unchanged && !writeWholeFile(m_path, bytes, onDisk))
+        throw SettingsError(writeFailure(m_path));
+    m_bytes = bytes;
+    m_changes.clear();
+}
+
+} // namespace presets

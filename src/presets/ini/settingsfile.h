@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "presets/ini/filestorage.h"
+#include "presets/ini/inidocument.h"
+#include "presets/ini/settingserror.h"
+#include "presets/ini/settingslocation.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace presets {
+
+// One use of the settings file, created and dropped within one handler. It reads the
+// file when created; writes and erasures change only the copy in memory until
+// commit(), which applies them to the file as it then is on disk and rewrites it (see
+// writeWholeFile). A failure leaves the file as it was. A commit that changes the file
+// reads, changes and rewrites it under the file's lock (SettingsLock), so that what
+// another running copy of the program saves meanwhile is kept; reading takes no more
+// than a shared lock of the file itself (readWholeFile), and costs no disk write.
+class SettingsFile {
+public:
+    // A missing file reads as empty. Throws SettingsError("Ne peut lire <path>") when
+    // a file is there that cannot be read whole: it is never taken for an empty one.
+    explicit SettingsFile(const QString &path);
+
+    const QString &path() const { return m_path; }
+
+    // A missing file, section or key gives the default; a present empty value reads
+    // as the empty text. At most 1023 characters come back.
+    QString readText(const QString &section, const QString &key, const QString &fallback) const;
+    // Blanks, then a signed decimal, "$" hexadecimal or "0x" hexadecimal; anything
+    // else, or a decimal outside 32 bits, gives the default.
+    int readInteger(const QString &section, const QString &key, int fallback) const;
+    bool readFlag(const QString &section, const QString &key, bool fallback) const;
+    // Every section name in file order, whole.
+    QStringList sections() const;
+
+    // These throw SettingsError, changing nothing, for a text with a line break or
+    // one that the file's encoding cannot hold. Writing the value a key holds already
+    // changes nothing.
+    void writeText(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeFlag(const QString &section, const QString &key, bool value);
+    void eraseSection(const QString &section);
+
+    // Creates the file's folder when missing. Throws SettingsError("Ne peut écrire dans
+    // <path>") when the file cannot be written, SettingsError("Ne peut lire <path>")
+    // when it cannot be read again.
+    void commit();
+
+private:
+    struct Change {
+        QString section;
+        QString key; // empty: erase the section
+        QString value;
+    };
+
+    QByteArray readBytes(ReadStatus *status = nullptr) const;
+    IniDocument &editableDocument();
+    IniDocument withChanges(const QByteArray &bytes) const;
+    void checkStorable(const IniDocument &document, const QString &text) const;
+    void apply(IniDocument &document, const Change &change) const;
+
+    QString m_path;
+    QByteArray m_bytes; // the file as last read or written
+    std::shared_ptr<IniDocument> m_document;
+    std::vector<Change> m_changes;
+};
+
+} // namespace presets

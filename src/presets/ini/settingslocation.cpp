@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "presets/ini/settingslocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace presets {
+namespace {
+
+// Compared as the system resolves them: /bin may be a link to /usr/bin.
+bool isInstalled(const QString &executablePath, const QStringList &installFolders) {
+    const QString folder = QFileInfo(QFileInfo(executablePath).absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    for (const QString &installFolder : installFolders) {
+        if (QFileInfo(installFolder).canonicalFilePath() == folder)
+            return true;
+    }
+    return false;
+}
+
+SettingsLocation inFolder(const QString &folder, const SettingsLocation &beside) {
+    return {QDir(folder).filePath(QFileInfo(beside.path).fileName()), beside.selectionSection};
+}
+
+} // namespace
+
+SettingsLocation locateSettings(const QString &executablePath) {
+    const QFileInfo info(executablePath);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString dir = executablePath.left(executablePath.size() - name.size());
+    return {dir + base + QStringLiteral(".ini"), base};
+}
+
+SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder,
+                                const QStringList &installFolders) {
+    const SettingsLocation beside = locateSettings(executablePath);
+    if (isInstalled(executablePath, installFolders))
+        return inFolder(userFolder, beside);
+    if (QFileInfo(beside.path).isFile() || isWritableFolder(QFileInfo(executablePath).path()))
+        return beside;
+    return inFolder(userFolder, beside);
+}
+
+QStringList configuredInstallFolders() {
+    return QString::fromUtf8(VISTAPLAN_INSTALL_FOLDERS).split(u':', Qt::SkipEmptyParts);
+}
+
+SettingsLocation locateUserSettings(const QString &executablePath) {
+    return locateSettings(executablePath,
+                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                          configuredInstallFolders());
+}
+
+bool isWritableFolder(const QString &folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return false;
+    if (::access(name.constData(), W_OK | X_OK) != 0)
+        return false;
+    return ::geteuid() != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool isProtected(const QString &path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    return S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
+}
+
+} // namespace presets

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace presets {
+
+// Where the settings live: the file, and the section that holds the last selections.
+struct SettingsLocation {
+    QString path;
+    QString selectionSection;
+};
+
+// The executable's path with its extension replaced by ".ini" (a name without a
+// dot gets ".ini" appended); the section is the executable's name without extension.
+SettingsLocation locateSettings(const QString &executablePath);
+
+// The same file name and section, in one of two folders. An installed program, its
+// executable in one of installFolders, keeps its settings in userFolder whoever runs
+// it, root included, and never reads or writes a file beside itself: one run as root
+// must not leave a file there that every user would then share. Any other copy (a
+// portable one, a build tree) keeps them beside the executable when this user may
+// write its folder or a settings file already sits there, otherwise in userFolder.
+SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder,
+                                const QStringList &installFolders = {});
+
+// The folders this build installs its executable to (the configured one and the
+// Debian package's), fixed when the build was configured.
+QStringList configuredInstallFolders();
+
+// locateSettings() with the user's configuration folder of this application
+// (~/.config/<application name>) and configuredInstallFolders(): the location the window uses.
+SettingsLocation locateUserSettings(const QString &executablePath);
+
+// Whether this user may create files in the folder. access() for an ordinary user (it
+// knows ACLs and read-only mounts); root passes every access() test, so for root a
+// folder counts as writable only when its mode has a write bit.
+bool isWritableFolder(const QString &folder);
+
+// True when a regular file exists at the path and its owner may not write it. Read
+// from the mode bits: access() says "writable" to root whatever the mode.
+bool isProtected(const QString &path);
+
+} // namespace presets

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "presets/ini/textcodec.h"
+
+#include <QStringDecoder>
+
+#include <array>
+#include <cstring>
+
+namespace presets {
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F. The five bytes that code page
+// leaves undefined map to the C1 control of the same value, as Windows itself maps
+// them, so that every byte decodes and encodes back to itself.
+constexpr std::array<char16_t, 32> cp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int cp1252Byte(char16_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return unit;
+    for (std::size_t i = 0; i < cp1252High.size(); ++i) {
+        if (cp1252High[i] == unit)
+            return int(0x80 + i);
+    }
+    return -1;
+}
+
+qsizetype loneSurrogateAt(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+// Eight bytes at a time: a settings file may be megabytes long.
+bool isAscii(const QByteArray &bytes) {
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080u)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Encoding detectEncoding(const QByteArray &bytes) {
+    if (isAscii(bytes))
+        return containsCrLf(bytes) ? Encoding::Windows1252 : Encoding::Utf8;
+    return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+// From one carriage return to the next: QByteArray's search for two bytes compares
+// at every byte.
+bool containsCrLf(QByteArrayView bytes) {
+    for (qsizetype cr = bytes.indexOf('\r'); cr >= 0; cr = bytes.indexOf('\r', cr + 1)) {
+        if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n')
+            return true;
+    }
+    return false;
+}
+
+bool isValidUtf8(const QByteArray &bytes) {
+    if (isAscii(bytes))
+        return true;
+    // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
+    // Taken for UTF-8, a file ending so would turn invalid once text is added after it,
+    // and read back as Windows-1252, with every name written meanwhile changed.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString unused = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString decodeText(QByteArrayView bytes, Encoding encoding) {
+    if (encoding == Encoding::Utf8) {
+        // fromUtf8 drops a leading byte order mark, but a name or a value may begin with
+        // U+FEFF: it is a character of the text here, kept as written.
+        constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+        if (bytes.startsWith(byteOrderMark))
+            return QChar(0xFEFF) + decodeText(bytes.sliced(byteOrderMark.size()), encoding);
+        return QString::fromUtf8(bytes);
+    }
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(cp1252High[byte - 0x80])
+                                                : QChar(char16_t(byte)));
+    }
+    return text;
+}
+
+bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable) {
+    if (encoding == Encoding::Utf8) {
+        // UTF-8 would write a lone surrogate as "?", which reads back as another text.
+        if (const qsizetype at = loneSurrogateAt(text); at >= 0) {
+            *unencodable = text.mid(at, 1);
+            return false;
+        }
+        *out = text.toUtf8();
+        return true;
+    }
+    out->clear();
+    out->reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = cp1252Byte(text.at(i).unicode());
+        if (byte < 0) {
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+            *unencodable = text.mid(i, pair ? 2 : 1);
+            return false;
+        }
+        out->append(char(byte));
+    }
+    return true;
+}
+
+} // namespace presets

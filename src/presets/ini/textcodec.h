@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace presets {
+
+// The two encodings a settings file may be in: UTF-8 (files written here) and
+// Windows-1252 (files brought from Windows, written in its ANSI code page).
+enum class Encoding { Utf8, Windows1252 };
+
+// Classifies a file's bytes. Valid UTF-8 holding non-ASCII bytes is UTF-8, any other
+// non-ASCII content is Windows-1252; pure ASCII follows its line ends: CRLF means a
+// Windows file (Windows-1252), LF or no line end at all means UTF-8.
+Encoding detectEncoding(const QByteArray &bytes);
+
+// Whether the bytes hold a CR LF pair.
+bool containsCrLf(QByteArrayView bytes);
+
+// Whether the bytes are well-formed UTF-8 (pure ASCII is).
+bool isValidUtf8(const QByteArray &bytes);
+
+QString decodeText(QByteArrayView bytes, Encoding encoding);
+
+// Encodes text, or returns false and sets *unencodable to the first character that
+// the encoding cannot hold. A lone surrogate is no character: no encoding holds it.
+bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable);
+
+} // namespace presets

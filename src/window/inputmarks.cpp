@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/inputmarks.h"
+
+#include "calculations/numberproblem.h"
+#include "window/formfields.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QStyle>
+
+using calc::Field;
+using calc::NumberProblem;
+
+namespace {
+
+// A text pasted whole may be long: the sentence quotes its beginning.
+QString quoted(const QString &text) {
+    constexpr qsizetype longest = 40;
+    return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);
+}
+
+// A character as the user can read it: control characters such as a tab by their code.
+QString readable(QChar c) {
+    if (c.isPrint() && !c.isSpace())
+        return QString(c);
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+InputMarks::InputMarks(const FormFields &fields, QWidget *window, SeparatorsSource separators)
+    : m_fields(fields)
+    , m_window(window)
+    , m_separators(std::move(separators)) {
+    m_window->installEventFilter(this);
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (m_fields.edit(row.field))
+            watch(row.field);
+    }
+}
+
+void InputMarks::watch(Field field) {
+    QLineEdit *edit = m_fields.edit(field);
+    edit->installEventFilter(this); // its role changes as its read-only state does
+    connect(edit, &QLineEdit::textChanged, this, [this, field] { refresh(field); });
+    refresh(field);
+}
+
+QString InputMarks::explanation(const QString &text, const calc::Separators &separators) {
+    using Kind = NumberProblem::Kind;
+    const NumberProblem problem = calc::numberProblem(text, separators);
+    const QString shown = quoted(text);
+    switch (problem.kind) {
+    case Kind::None:
+    case Kind::Empty:
+        return QString();
+    case Kind::OtherDecimalMark:
+        return tr("« %1 » ne se lit pas comme un nombre : le séparateur décimal est « %2 ».")
+            .arg(shown, QString(separators.decimal));
+    case Kind::ThousandsSeparator:
+        return tr("« %1 » ne se lit pas comme un nombre : les séparateurs de milliers n'y sont "
+                  "pas admis.")
+            .arg(shown);
+    case Kind::SecondDecimalSeparator:
+        return tr("« %1 » ne se lit pas comme un nombre : le séparateur décimal « %2 » n'y doit "
+                  "figurer qu'une fois.")
+            .arg(shown, QString(separators.decimal));
+    case Kind::NoDigits:
+        return tr("« %1 » ne se lit pas comme un nombre : il y manque des chiffres.").arg(shown);
+    case Kind::ExponentTooLarge:
+        return tr("« %1 » ne se lit pas comme un nombre : son exposant est trop grand.").arg(shown);
+    case Kind::InnerBlank:
+        return tr("« %1 » ne se lit pas comme un nombre : il contient un espace.").arg(shown);
+    case Kind::UnexpectedCharacter:
+        return tr("« %1 » ne se lit pas comme un nombre : le caractère « %2 » n'y a pas sa place.")
+            .arg(shown, readable(problem.character));
+    case Kind::Overflow:
+        return tr("« %1 » ne se lit pas comme un nombre : sa valeur est trop grande.").arg(shown);
+    }
+    return QString();
+}
+
+void InputMarks::refreshAll() {
+    for (const calc::FieldInfo &row : calc::fieldTable)
+        refresh(row.field);
+}
+
+void InputMarks::refresh(Field field) {
+    if (!m_shown || !m_fields.edit(field)) // a page not built yet shows nothing to mark
+        return;
+    if (!m_fields.isInput(field)) {
+        clear(field);
+        return;
+    }
+    const QString why = explanation(m_fields.text(field), m_separators());
+    if (why.isEmpty())
+        clear(field);
+    else
+        show(field, why);
+}
+
+void InputMarks::show(Field field, const QString &why) {
+    Mark &mark = m_marks[std::size_t(field)];
+    if (mark.why == why)
+        return;
+    QLineEdit *edit = m_fields.edit(field);
+    if (mark.why.isEmpty()) {
+        mark.ownToolTip = edit->toolTip();
+        mark.ownDescription = edit->accessibleDescription();
+    }
+    if (!mark.action) {
+        const QIcon icon =
+            edit->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, edit);
+        mark.action = new QAction(icon, QString(), edit);
+        edit->addAction(mark.action, QLineEdit::TrailingPosition);
+    }
+    mark.why = why;
+    mark.action->setToolTip(why);
+    mark.action->setVisible(true);
+    edit->setToolTip(why);
+    edit->setAccessibleDescription(why);
+}
+
+void InputMarks::clear(Field field) {
+    Mark &mark = m_marks[std::size_t(field)];
+    if (mark.why.isEmpty())
+        return;
+    QLineEdit *edit = m_fields.edit(field);
+    mark.action->setVisible(false);
+    edit->setToolTip(mark.ownToolTip);
+    edit->setAccessibleDescription(mark.ownDescription);
+    mark.why.clear();
+}
+
+bool InputMarks::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_window) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show && !m_shown) {
+            m_shown = true;
+            refreshAll();
+        } else if (type == QEvent::LocaleChange || type == QEvent::WindowActivate) {
+            refreshAll();
+        }
+    } else if (event->type() == QEvent::ReadOnlyChange) {
+        for (const calc::FieldInfo &row : calc::fieldTable) {
+            if (m_fields.edit(row.field) == watched)
+                refresh(row.field);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

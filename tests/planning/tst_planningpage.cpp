@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page "Cadrage" in the real window: built when first shown, its figures following
+// the other pages' keystrokes, its inputs leaving those pages alone, and its picture.
+#include "planning/framingview.h"
+#include "planning/framingwindow.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using calc::Field;
+
+namespace in = calc::in;
+namespace io = calc::io;
+namespace out = calc::out;
+namespace mode = calc::mode;
+
+Q_DECLARE_METATYPE(calc::Field)
+
+namespace {
+
+const QChar group(0x202F); // the French thousands separator
+
+// The texts of every field of the two pages and the object panel.
+QStringList otherPagesTexts(const TForm1 &form) {
+    QStringList texts;
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (!calc::onPlanningPage(row.field))
+            texts << QLatin1String(row.control.data()) + u'=' + form.fields().text(row.field);
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestPlanningPage : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture m_fixture;
+
+    // The window shown and active, with the page "Cadrage" in front.
+    std::unique_ptr<TForm1> showPage() {
+        auto form = m_fixture.makeForm();
+        form->show();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+        tabs(*form)->setCurrentWidget(&WindowFixture::planningPage(*form));
+        return form;
+    }
+    static QTabWidget *tabs(const TForm1 &form) {
+        return WindowFixture::find<QTabWidget>(form, u"PageControl2");
+    }
+    static QLineEdit *edit(const TForm1 &form, Field field) {
+        return WindowFixture::edit(form, field);
+    }
+    // The user replaces a field's text, key by key.
+    static void type(QLineEdit *edit, const QString &keys) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, keys);
+    }
+    static FramingView *picture(const TForm1 &form) {
+        return WindowFixture::planningPage(form).picture();
+    }
+
+private Q_SLOTS:
+    void init() { m_fixture.reset(); }
+
+    void pageIsBuiltWhenFirstShown();
+    void pageFitsTheWindowAsItWas();
+    void figuresFollowTheOtherPages_data();
+    void figuresFollowTheOtherPages();
+    void newInputsRecalculateAndFilterKeys();
+    void newInputsLeaveTheOtherPages_data();
+    void newInputsLeaveTheOtherPages();
+    void startTextsReadAsNumbers_data();
+    void startTextsReadAsNumbers();
+    void pictureFollowsTheFieldsWhileItShows();
+    void largeWindowOpensAndFollowsLive();
+};
+
+// Until the page is first shown its fields live in the window, which recalculates
+// them like any other; then its edit boxes take them over, once.
+void TestPlanningPage::pageIsBuiltWhenFirstShown() {
+    auto form = m_fixture.makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    PlanningPage &page = WindowFixture::planningPage(*form);
+    QVERIFY(!page.isBuilt());
+    QVERIFY(!page.picture());
+    QVERIFY(!edit(*form, in::seeing));
+    QCOMPARE(form->fields().text(in::seeing), u"2,5"_s);
+    QCOMPARE(form->fields().text(out::resultingFocalLength), u"1"_s + group + u"250"_s);
+    type(edit(*form, in::eyepieceFocalLength), u"10"_s);
+    QCOMPARE(form->fields().text(out::trueField), u"25,0′"_s);
+
+    QSignalSpy built(&page, &PlanningPage::built);
+    QSignalSpy recalculations(form.get(), &TForm1::recalculated);
+    tabs(*form)->setCurrentWidget(&page);
+    QCOMPARE(built.count(), 1);
+    QCOMPARE(recalculations.count(), 0); // taking the texts over changes none
+    QVERIFY(page.isBuilt());
+    QLineEdit *seeing = edit(*form, in::seeing);
+    QVERIFY(seeing && seeing->isVisible());
+    QCOMPARE(seeing->text(), u"2,5"_s);
+    QVERIFY(!seeing->isReadOnly());
+    QCOMPARE(edit(*form, out::trueField)->text(), u"25,0′"_s);
+    QVERIFY(edit(*form, out::trueField)->isReadOnly());
+    QCOMPARE(edit(*form, in::apparentField)->accessibleName(), u"Champ apparent : degrés"_s);
+
+    tabs(*form)->setCurrentIndex(0);
+    tabs(*form)->setCurrentWidget(&page);
+    QCOMPARE(built.count(), 1);
+    QCOMPARE(edit(*form, in::seeing), seeing);
+}
+
+// The window keeps its size and its page control's; the page holds in that area.
+void TestPlanningPage::pageFitsTheWindowAsItWas() {
+    auto form = showPage();
+    QCOMPARE(form->size(), QSize(569, 385));
+    QCOMPARE(tabs(*form)->geometry(), QRect(0, 0, 569, 221));
+    QCOMPARE(tabs(*form)->count(), 3);
+    QCOMPARE(tabs(*form)->tabText(2), u"Cadrage"_s);
+    const PlanningPage &page = WindowFixture::planningPage(*form);
+    for (const QWidget *child : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(page.rect().contains(child->geometry()), qPrintable(child->objectName()));
+        QVERIFY2(child->isVisible(), qPrintable(child->objectName()));
+    }
+}
+
+// Keystrokes on the telescope and sensor pages and in the object panel reach the
+// page's figures, whether the page is built or not.
+void TestPlanningPage::figuresFollowTheOtherPages_data() {
+    QTest::addColumn<bool>("built");
+    QTest::addColumn<bool>("ratioEntered");
+    QTest::addColumn<Field>("typedIn");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Field>("figure");
+    QTest::addColumn<QString>("shown");
+    for (const bool built : {false, true}) {
+        const char *page = built ? "built" : "not built";
+        QTest::addRow("aperture, page %s", page)
+            << built << false << in::aperture << u"200"_s << out::exitPupil << u"4,00"_s;
+        QTest::addRow("focal length, page %s", page)
+            << built << false << io::focalLength << u"1000"_s << out::resultingFocalLength
+            << u"1"_s + group + u"000"_s;
+        QTest::addRow("focal ratio, page %s", page) << built << true << io::focalRatio << u"8"_s
+                                                    << out::resultingMagnification << u"40,00"_s;
+        QTest::addRow("eyepiece, page %s", page)
+            << built << false << in::eyepieceFocalLength << u"10"_s << out::resultingMagnification
+            << u"125,00"_s;
+        QTest::addRow("cell size, page %s", page)
+            << built << false << in::cellWidth << u"2.9"_s << out::criticalFocalRatio << u"10,55"_s;
+        QTest::addRow("object's apparent size, page %s", page)
+            << built << false << io::apparentSize << u"600"_s << out::objectFit
+            << u"tient seulement en diagonale"_s;
+    }
+}
+
+void TestPlanningPage::figuresFollowTheOtherPages() {
+    QFETCH(bool, built);
+    QFETCH(bool, ratioEntered);
+    QFETCH(Field, typedIn);
+    QFETCH(QString, keys);
+    QFETCH(Field, figure);
+    QFETCH(QString, shown);
+    auto form = m_fixture.makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    if (built)
+        WindowFixture::builtPlanningPage(*form);
+    if (ratioEntered)
+        QTest::mouseClick(WindowFixture::radio(*form, mode::focalRatioEntered), Qt::LeftButton);
+    const QString before = form->fields().text(figure);
+    QSignalSpy recalculations(form.get(), &TForm1::recalculated);
+    type(edit(*form, typedIn), keys);
+    QVERIFY(recalculations.count() >= int(keys.size()));
+    QVERIFY(before != shown);
+    QCOMPARE(form->fields().text(figure), shown);
+    if (built)
+        QCOMPARE(edit(*form, figure)->text(), shown);
+}
+
+void TestPlanningPage::newInputsRecalculateAndFilterKeys() {
+    auto form = showPage();
+    QSignalSpy recalculations(form.get(), &TForm1::recalculated);
+    type(edit(*form, in::focalFactor), u"2"_s);
+    QCOMPARE(recalculations.count(), 2); // emptied, then "2"
+    QCOMPARE(edit(*form, out::resultingFocalLength)->text(), u"2"_s + group + u"500"_s);
+    QCOMPARE(edit(*form, out::samplingVerdict)->text(), u"sur-échantillonné"_s);
+    type(edit(*form, in::seeing), u"3.5"_s); // the key filter types the locale's separator
+    QCOMPARE(edit(*form, in::seeing)->text(), u"3,5"_s);
+    QCOMPARE(edit(*form, out::pixelsPerFwhm)->text(), u"7,58"_s);
+    type(edit(*form, in::binning), u"5"_s);
+    QCOMPARE(edit(*form, out::sampling)->text(), QString());
+    QCOMPARE(edit(*form, out::resultingFocalLength)->text(), u"2"_s + group + u"500"_s);
+}
+
+// Whatever the page's inputs hold, no field of the two pages or the panel changes.
+void TestPlanningPage::newInputsLeaveTheOtherPages_data() {
+    QTest::addColumn<Field>("input");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Barlow") << in::focalFactor << u"2,5"_s;
+    QTest::newRow("reducer") << in::focalFactor << u"0,63"_s;
+    QTest::newRow("factor unreadable") << in::focalFactor << u"x2"_s;
+    QTest::newRow("apparent field") << in::apparentField << u"100"_s;
+    QTest::newRow("apparent field empty") << in::apparentField << QString();
+    QTest::newRow("binning") << in::binning << u"4"_s;
+    QTest::newRow("binning out of range") << in::binning << u"9"_s;
+    QTest::newRow("seeing") << in::seeing << u"1,2"_s;
+    QTest::newRow("seeing zero") << in::seeing << u"0"_s;
+}
+
+void TestPlanningPage::newInputsLeaveTheOtherPages() {
+    QFETCH(Field, input);
+    QFETCH(QString, keys);
+    auto form = showPage();
+    const QStringList before = otherPagesTexts(*form);
+    const QString distanceCaption = WindowFixture::find<QLabel>(*form, u"Label21")->text();
+    type(edit(*form, input), keys);
+    QCOMPARE(edit(*form, input)->text(), keys);
+    QCOMPARE(otherPagesTexts(*form), before);
+    QCOMPARE(WindowFixture::find<QLabel>(*form, u"Label21")->text(), distanceCaption);
+}
+
+// The page's start texts are numbers in the user's locale; the sensor's "5,6" stay
+// literal, as ever.
+void TestPlanningPage::startTextsReadAsNumbers_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("seeing");
+    QTest::addColumn<QString>("cellSize");
+    QTest::addColumn<QString>("pixelsPerFwhm");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << u"2,5"_s << u"5,6"_s
+                            << u"2,71"_s;
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << u"2.5"_s
+                             << u"5.6"_s << u"2.71"_s;
+}
+
+void TestPlanningPage::startTextsReadAsNumbers() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, seeing);
+    QFETCH(QString, cellSize);
+    QFETCH(QString, pixelsPerFwhm);
+    QLocale::setDefault(locale);
+    auto form = showPage();
+    QCOMPARE(edit(*form, in::seeing)->text(), seeing);
+    QCOMPARE(edit(*form, in::cellWidth)->text(), u"5,6"_s);
+    type(edit(*form, in::cellWidth), cellSize);
+    QCOMPARE(edit(*form, out::pixelsPerFwhm)->text(), pixelsPerFwhm);
+    QCOMPARE(edit(*form, out::samplingVerdict)->text(), u"bien échantillonné"_s);
+}
+
+// The picture and its words follow the fields while the page shows; hidden, it is
+// left alone until it shows again.
+void TestPlanningPage::pictureFollowsTheFieldsWhileItShows() {
+    auto form = showPage();
+    FramingView *view = picture(*form);
+    QVERIFY(view && view->isVisible());
+    QCOMPARE(view->accessibleDescription(),
+             u"Objet de 30,0′ dans un champ de 10,1′ × 7,6′ : il faut une mosaïque de 4 × 5 "
+             u"champs. Champ réel de l'oculaire : 1° 2,4′"_s);
+    type(edit(*form, io::apparentSize), u"300"_s);
+    QCOMPARE(view->accessibleDescription(),
+             u"Objet de 5,0′ dans un champ de 10,1′ × 7,6′ : il tient dans le champ. "
+             u"Champ réel de l'oculaire : 1° 2,4′"_s);
+    // Drawn to one scale: the disc and the circle against the frame's width.
+    const calc::planning::FramingGeometry layout = view->layout();
+    QVERIFY(layout.frame && layout.objectDisc && layout.trueFieldCircle);
+    const qreal frameWidth = *view->sizes().frameWidth;
+    QVERIFY(qAbs(frameWidth - 10.1493) < 1e-3);
+    QVERIFY(qAbs(layout.objectDisc->width() / layout.frame->width() - 5.0 / frameWidth) < 1e-9);
+    QVERIFY(qAbs(layout.trueFieldCircle->width() / layout.frame->width() - 62.4 / frameWidth) <
+            1e-9);
+    QVERIFY(view->rect().contains(layout.trueFieldCircle->toAlignedRect()));
+
+    tabs(*form)->setCurrentIndex(0);
+    QVERIFY(!view->isVisible());
+    type(edit(*form, io::focalLength), u"2500"_s);
+    QVERIFY(qAbs(*view->sizes().frameWidth - frameWidth) < 1e-9); // not redrawn while hidden
+    tabs(*form)->setCurrentWidget(&WindowFixture::planningPage(*form));
+    QVERIFY(qAbs(*view->sizes().frameWidth - 5.0747) < 1e-3);
+    QVERIFY(
+        view->accessibleDescription().startsWith(u"Objet de 5,0′ dans un champ de 5,1′ × 3,8′"_s));
+}
+
+// A click opens the large window "Cadrage", which the user may resize; it shows the
+// same picture and follows the fields while it is open, whatever page is in front.
+void TestPlanningPage::largeWindowOpensAndFollowsLive() {
+    auto form = showPage();
+    PlanningPage &page = WindowFixture::planningPage(*form);
+    QVERIFY(!page.framingWindow());
+    QTest::mouseClick(picture(*form), Qt::LeftButton);
+    FramingWindow *large = page.framingWindow();
+    QVERIFY(large);
+    QVERIFY(QTest::qWaitForWindowExposed(large));
+    QCOMPARE(large->windowTitle(), u"Cadrage"_s);
+    QVERIFY(large->isWindow());
+    QVERIFY(large->minimumSize() != large->maximumSize());
+    QVERIFY(large->view()->width() > 2 * picture(*form)->width());
+    QCOMPARE(large->view()->accessibleDescription(), picture(*form)->accessibleDescription());
+    const auto *words = large->findChild<QLabel *>(u"FramingDescription"_s);
+    QVERIFY(words && words->isVisible());
+    QCOMPARE(words->text(), picture(*form)->accessibleDescription());
+
+    tabs(*form)->setCurrentIndex(0);
+    type(edit(*form, io::apparentSize), u"300"_s);
+    QVERIFY(large->view()->accessibleDescription().startsWith(
+        u"Objet de 5,0′ dans un champ de 10,1′ × 7,6′ : il tient dans le champ"_s));
+    QCOMPARE(words->text(), large->view()->accessibleDescription());
+    large->resize(300, 200);
+    QTest::qWait(0);
+    QVERIFY(large->view()->layout().frame->width() < 300);
+
+    // Closed, then opened again from the keyboard: it comes back up to date.
+    large->close();
+    type(edit(*form, io::focalLength), u"2500"_s);
+    tabs(*form)->setCurrentWidget(&page);
+    picture(*form)->setFocus();
+    QTest::keyClick(picture(*form), Qt::Key_Return);
+    QCOMPARE(page.framingWindow(), large);
+    QVERIFY(large->isVisible());
+    QVERIFY(large->view()->accessibleDescription().startsWith(
+        u"Objet de 5,0′ dans un champ de 5,1′ × 3,8′"_s));
+}
+
+Q_DECLARE_METATYPE(QLocale)
+
+QTEST_MAIN(TestPlanningPage)
+#include "tst_planningpage.moc"
