@@ -466,6 +466,30 @@ private Q_SLOTS:
                  QByteArray("[Vistaplan]\nTelescope=Newton\n[C_Webcam]\nFormatH=640\n"));
     }
 
+    // A file that became something else than text since the start is not written
+    // to: 8-bit lines added to it would leave a file of two encodings.
+    void fileThatIsNotTextIsNotWritten_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0T\0_\0A\0]\0\n\0", 14);
+        QTest::newRow("binary") << QByteArray("\x7F"
+                                              "ELF\0\0\0\x01",
+                                              8);
+    }
+    void fileThatIsNotTextIsNotWritten() {
+        QFETCH(QByteArray, bytes);
+        SettingsFile file(m_ini);
+        file.writeText(u"Vistaplan"_s, u"Telescope"_s, u"Newton"_s);
+        writeBytes(m_ini, bytes);
+        try {
+            file.commit();
+            QFAIL("the file was written");
+        } catch (const SettingsError &error) {
+            QVERIFY2(error.message().startsWith(u"Ne peut écrire dans "_s + m_ini),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(readBytes(m_ini), bytes);
+    }
+
     void nothingChangedWritesNothing() {
         SettingsFile file(m_ini);
         file.eraseSection(u"T_Absent"_s);
