@@ -900,5 +900,9 @@
         <source>Ne peut écrire dans %1 : ce n&apos;est pas un fichier texte.</source>
         <translation>Cannot write to %1: it is not a text file.</translation>
     </message>
+    <message>
+        <source>Ne peut écrire dans %1 : un nom ou une valeur contient un caractère nul.</source>
+        <translation>Cannot write to %1: a name or a value holds a null character.</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 namespace presets {
@@ -81,8 +82,9 @@ void PresetLists::loadSelections() {
     const bool loadable = !isProtected(location.path);
     // Bytes that are not text hold no names worth listing.
     const bool text = file.content() == Content::Text;
-    const auto names =
-        text ? presetNamesOfEveryKind(file) : decltype(presetNamesOfEveryKind(file)){};
+    std::array<QStringList, kindCount> names;
+    if (text)
+        names = presetNamesOfEveryKind(file);
     // The list handler's work, on the file read once here rather than once per list.
     for (Kind kind : allKinds()) {
         m_window.setListEntries(kind, names[std::size_t(kind)]);

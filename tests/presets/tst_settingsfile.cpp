@@ -236,25 +236,30 @@ private Q_SLOTS:
         QCOMPARE(file.readText(presetSection, u"Diametre"_s, u"?"_s), name);
     }
 
-    void lineBreakRefused_data() {
+    // A line break would end the line; a null character would make the file no text.
+    void textThatNoLineCanHoldRefused_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("why");
         QTest::newRow("newline in name") << "Lune\nRousse"
-                                         << "1";
+                                         << "1" << u"saut de ligne"_s;
         QTest::newRow("carriage return in value") << "Lune"
-                                                  << "18\r00";
+                                                  << "18\r00" << u"saut de ligne"_s;
+        QTest::newRow("null character in value")
+            << "Lune" << QString(QChar(u'\0')) + u"18"_s << u"caractère nul"_s;
     }
-    void lineBreakRefused() {
+    void textThatNoLineCanHoldRefused() {
         QFETCH(QString, name);
         QFETCH(QString, value);
+        QFETCH(QString, why);
         writeBytes(m_ini, "[O_Mars]\nObjet=6779\n");
         SettingsFile file(m_ini);
         try {
             file.writeText(QStringLiteral("O_") + name, QStringLiteral("Objet"), value);
-            QFAIL("a line break was accepted");
+            QFAIL("the text was accepted");
         } catch (const SettingsError &error) {
             QVERIFY(error.message().startsWith(QStringLiteral("Ne peut écrire dans ") + m_ini));
-            QVERIFY(error.message().contains(QStringLiteral("saut de ligne")));
+            QVERIFY2(error.message().contains(why), qPrintable(error.message()));
         }
         file.commit();
         QCOMPARE(readBytes(m_ini), QByteArray("[O_Mars]\nObjet=6779\n"));

@@ -181,6 +181,14 @@ void SettingsFile::checkStorable(const IniDocument &document, const QString &tex
                 "Ne peut écrire dans %1 : un nom ou une valeur contient un saut de ligne.")
                 .arg(nativePath(m_path)));
     }
+    // A zero byte would make the file one that is no longer text (classifyContent).
+    if (text.contains(QChar(u'\0'))) {
+        throw SettingsError(
+            QCoreApplication::translate(
+                "presets::SettingsFile",
+                "Ne peut écrire dans %1 : un nom ou une valeur contient un caractère nul.")
+                .arg(nativePath(m_path)));
+    }
     QString unencodable;
     if (!document.canEncode(text, &unencodable)) {
         throw SettingsError(

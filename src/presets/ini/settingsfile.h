@@ -53,9 +53,9 @@ public:
     // -1 when the key is missing.
     qsizetype storedLength(const QString &section, const QString &key) const;
 
-    // These throw SettingsError, changing nothing, for a text with a line break or
-    // one that the file's encoding cannot hold. Writing the value a key holds already
-    // changes nothing.
+    // These throw SettingsError, changing nothing, for a text with a line break or a
+    // null character, or one that the file's encoding cannot hold. Writing the value
+    // a key holds already changes nothing.
     void writeText(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeFlag(const QString &section, const QString &key, bool value);
