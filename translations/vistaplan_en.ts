@@ -793,6 +793,10 @@
         <source>%1 est le fichier de réglages de Vistaplan : choisissez un autre fichier pour l&apos;exportation.</source>
         <translation>%1 is Vistaplan&apos;s settings file: choose another file for the export.</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est en lecture seule : l&apos;exportation ne le remplace pas. Choisissez un autre fichier.</source>
+        <translation>%1 is read-only: the export does not replace it. Choose another file.</translation>
+    </message>
 </context>
 <context>
     <name>presets::Import</name>
@@ -848,6 +852,25 @@
     </message>
 </context>
 <context>
+    <name>presets::PresetLists</name>
+    <message>
+        <source>Vistaplan le garde en lecture seule jusqu&apos;à sa fermeture : rien n&apos;y sera enregistré.</source>
+        <translation>Vistaplan keeps it read-only until it closes: nothing will be saved to it.</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages %1 est verrouillé par un autre programme depuis plus de %2 s. %3</source>
+        <translation>The settings file %1 has been locked by another program for more than %2 s. %3</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages %1 est en UTF-16, que Vistaplan ne lit pas (enregistrez-le en UTF-8). %2</source>
+        <translation>The settings file %1 is in UTF-16, which Vistaplan does not read (save it as UTF-8). %2</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages %1 n&apos;est pas un fichier texte. %2</source>
+        <translation>The settings file %1 is not a text file. %2</translation>
+    </message>
+</context>
+<context>
     <name>presets::SettingsFile</name>
     <message>
         <source>Ne peut écrire dans %1</source>
@@ -864,6 +887,22 @@
     <message>
         <source>Ne peut lire %1</source>
         <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : un autre programme le tient verrouillé depuis plus de %2 s.</source>
+        <translation>Cannot write to %1: another program has kept it locked for more than %2 s.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : le verrou %2, à l&apos;utilisateur %3, est resté d&apos;un programme arrêté et ne peut être enlevé.</source>
+        <translation>Cannot write to %1: the lock %2, owned by the user %3, was left by a program that stopped and cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : ce n&apos;est pas un fichier texte.</source>
+        <translation>Cannot write to %1: it is not a text file.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : un nom ou une valeur contient un caractère nul.</source>
+        <translation>Cannot write to %1: a name or a value holds a null character.</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ namespace {
 
 // A value read back at this length may have been cut by the reader: it is not taken.
 constexpr qsizetype valueLimit = 1023;
-// Bytes looked at to tell a text file from another: a NUL among them means not text.
+// Bytes looked at to tell a text file from another (classifyContent).
 constexpr qint64 sniffBytes = 8000;
 
 // The messages are marked for translation where they stand and translated here.
@@ -47,13 +47,13 @@ void checkReadable(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         refuse(QT_TRANSLATE_NOOP("presets::ImportSource", "Ne peut lire %1"), path);
-    const QByteArray start = file.read(sniffBytes);
-    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF"))
+    const Content content = classifyContent(file.read(sniffBytes));
+    if (content == Content::Utf16)
         refuse(QT_TRANSLATE_NOOP("presets::ImportSource",
                                  "Le fichier %1 est en UTF-16 : enregistrez-le en UTF-8 ou en "
                                  "Windows-1252 pour l'importer."),
                path);
-    if (start.contains('\0'))
+    if (content == Content::Binary)
         refuse(
             QT_TRANSLATE_NOOP("presets::ImportSource", "Le fichier %1 n'est pas un fichier texte."),
             path);
@@ -84,16 +84,30 @@ void dropFaultyTexts(ImportBatch &batch) {
     batch.presets = std::move(kept);
 }
 
+// Whether a value of the preset is as long as the reader's limit or longer, as the
+// file holds it: the reader cuts such a value, one unit shorter still where the cut
+// would split a character in two, so the length read back cannot tell.
+bool holdsTooLongValue(const SettingsFile &file, Kind kind, const QString &name) {
+    const QString section = sectionName(kind, name);
+    for (const SettingsKey &entry : kindInfo(kind).keys) {
+        if (file.storedLength(section, toQString(entry.key)) >= valueLimit)
+            return true;
+    }
+    return false;
+}
+
 // The presets of a file in the settings file's format; a section with no key of its
 // kind is no preset worth taking (a stray header, a broken line).
 ImportBatch readPresetSections(const SettingsFile &file) {
     ImportBatch batch;
     for (Kind kind : allKinds()) {
         for (const QString &name : presetNames(file, kind)) {
-            if (hasKnownKey(file, kind, name))
-                batch.presets.push_back(readPreset(file, kind, name));
-            else
+            if (!hasKnownKey(file, kind, name))
                 batch.skipped.push_back({kind, name, SkipReason::NoKnownValue, {}});
+            else if (holdsTooLongValue(file, kind, name))
+                batch.skipped.push_back({kind, name, SkipReason::ValueTooLong, {}});
+            else
+                batch.presets.push_back(readPreset(file, kind, name));
         }
     }
     return batch;

@@ -3,13 +3,11 @@
 
 #include "presets/presetexport.h"
 
+#include "presets/ini/filestorage.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <cstdio>
 
 namespace presets {
 namespace {
@@ -18,17 +16,6 @@ QString samePlace(const QString &path) {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-// A name beside the target that no file holds: where the export is written first.
-QString scratchPath(const QString &targetPath) {
-    for (;;) {
-        const QString candidate =
-            targetPath + QStringLiteral(".vistaplan-%1")
-                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
 }
 
 } // namespace
@@ -43,21 +30,24 @@ void exportPresets(const std::vector<PresetRecord> &presets, const QString &targ
                                 "autre fichier pour l'exportation.")
                                 .arg(native));
     }
-    const QString scratch = scratchPath(targetPath);
-    try {
-        SettingsFile file(scratch);
-        for (const PresetRecord &preset : presets)
-            writePreset(file, preset);
-        file.commit();
-    } catch (const SettingsError &) {
-        QFile::remove(scratch);
-        throw;
+    // Through a link to the file it names, as the settings file's own saves do.
+    const QString target = resolvedFilePath(targetPath);
+    if (isProtected(target)) {
+        throw SettingsError(QCoreApplication::translate(
+                                "presets::Export",
+                                "Le fichier %1 est en lecture seule : l'exportation ne le remplace "
+                                "pas. Choisissez un autre fichier.")
+                                .arg(native));
     }
-    // rename() replaces the target in one step, where QFile::rename() would refuse.
-    if (std::rename(QFile::encodeName(scratch).constData(),
-                    QFile::encodeName(targetPath).constData()) != 0) {
-        QFile::remove(scratch);
-        throw SettingsError(QStringLiteral("Ne peut écrire dans %1").arg(native));
+    SettingsFile file = SettingsFile::blank(targetPath);
+    for (const PresetRecord &preset : presets)
+        writePreset(file, preset);
+    QByteArray previous;
+    readWholeFile(target, &previous); // put back if a rewrite in place fails half-way
+    if (!writeWholeFile(target, file.contents(), previous)) {
+        throw SettingsError(
+            QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
+                .arg(native));
     }
 }
 

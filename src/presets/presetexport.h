@@ -13,11 +13,13 @@ namespace presets {
 
 // Writes the presets to the file at targetPath in the settings file's own format (one
 // section per preset, named by its kind's prefix and its name, with its kind's keys in
-// order), replacing whatever the file held. The file is written whole under another
-// name beside it and then renamed over it, so that a failure leaves the old file as it
-// was. Throws SettingsError for a file that cannot be written, and, changing nothing,
-// when targetPath is the settings file itself (settingsPath), which an export must
-// never replace.
+// order), replacing whatever the file held. The file is written as the settings file
+// is (writeWholeFile): whole, under another name beside it, then renamed over it, so
+// that a failure leaves the old file as it was; a symbolic link is written through to
+// the file it names, and stays. Throws SettingsError, with a message naming
+// targetPath, for a file that cannot be written, and, changing nothing, for a target
+// that is read-only (its owner may not write it) or that is the settings file itself
+// (settingsPath), which an export must never replace.
 void exportPresets(const std::vector<PresetRecord> &presets, const QString &targetPath,
                    const QString &settingsPath);
 

@@ -4,7 +4,12 @@
 #include "presets/presetlists.h"
 #include "presets/presetrecord.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
 
 namespace presets {
 
@@ -70,17 +75,61 @@ void PresetLists::remove(Kind kind) {
 void PresetLists::loadSelections() {
     const SettingsLocation location = m_locate();
     const SettingsFile file(location.path);
+    m_readOnly.reset();
+    const std::optional<QString> unfit = unfitForWriting(file);
+    if (unfit)
+        m_readOnly = std::make_unique<ReadOnlyHold>(location.path);
     const bool loadable = !isProtected(location.path);
-    const auto names = presetNamesOfEveryKind(file);
+    // Bytes that are not text hold no names worth listing.
+    const bool text = file.content() == Content::Text;
+    std::array<QStringList, kindCount> names;
+    if (text)
+        names = presetNamesOfEveryKind(file);
     // The list handler's work, on the file read once here rather than once per list.
     for (Kind kind : allKinds()) {
         m_window.setListEntries(kind, names[std::size_t(kind)]);
         m_window.setListText(kind,
-                             file.readText(location.selectionSection, selectionKey(kind), {}));
+                             text ? file.readText(location.selectionSection, selectionKey(kind), {})
+                                  : QString());
         if (showListedName(kind) && loadable)
             loadListed(kind, file);
     }
-    load(selectionSettings, file, location.selectionSection);
+    if (text)
+        load(selectionSettings, file, location.selectionSection);
+    if (unfit)
+        throw SettingsError(*unfit);
+}
+
+// Why the file must not be written in this run, if it must not: what was read of a
+// file locked past the wait may be half written, and lines added to a file that is
+// not text would leave it in two encodings.
+std::optional<QString> PresetLists::unfitForWriting(const SettingsFile &file) {
+    const QString path = QDir::toNativeSeparators(file.path());
+    const QString readOnly = QCoreApplication::translate(
+        "presets::PresetLists",
+        "Vistaplan le garde en lecture seule jusqu'à sa fermeture : rien n'y sera enregistré.");
+    if (file.readWhileLocked()) {
+        return QCoreApplication::translate("presets::PresetLists",
+                                           "Le fichier de réglages %1 est verrouillé par un autre "
+                                           "programme depuis plus de %2 s. %3")
+            .arg(path)
+            .arg(std::chrono::duration_cast<std::chrono::seconds>(lockWait()).count())
+            .arg(readOnly);
+    }
+    switch (file.content()) {
+    case Content::Text:
+        return std::nullopt;
+    case Content::Utf16:
+        return QCoreApplication::translate("presets::PresetLists",
+                                           "Le fichier de réglages %1 est en UTF-16, que Vistaplan "
+                                           "ne lit pas (enregistrez-le en UTF-8). %2")
+            .arg(path, readOnly);
+    case Content::Binary:
+        break;
+    }
+    return QCoreApplication::translate("presets::PresetLists",
+                                       "Le fichier de réglages %1 n'est pas un fichier texte. %2")
+        .arg(path, readOnly);
 }
 
 void PresetLists::saveSelections() {

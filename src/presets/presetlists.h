@@ -7,6 +7,8 @@
 #include "presets/presetwindow.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace presets {
 
@@ -26,8 +28,12 @@ public:
     void listChanged(Kind kind); // the list's change handler (ComboBox1Change ...)
     void save(Kind kind);        // the save button (BitBtn11Click ...)
     void remove(Kind kind);      // the delete button (BitBtn12Click ...)
-    void loadSelections();       // FormCreate, with the user's settings
-    void saveSelections();       // FormClose, with the user's settings
+    // FormCreate, with the user's settings. A file that another process keeps locked
+    // past the wait, or that is not text, stays read-only from then on, for as long as
+    // this object lives (the window's run): the start goes on, and then throws
+    // SettingsError with a message that says so, once.
+    void loadSelections();
+    void saveSelections(); // FormClose, with the user's settings
 
 private:
     bool showListedName(Kind kind);
@@ -35,8 +41,11 @@ private:
     void load(std::span<const SettingsKey> keys, const SettingsFile &file, const QString &section);
     void store(std::span<const SettingsKey> keys, SettingsFile &file, const QString &section) const;
 
+    static std::optional<QString> unfitForWriting(const SettingsFile &file);
+
     PresetWindow &m_window;
     std::function<SettingsLocation()> m_locate;
+    std::unique_ptr<ReadOnlyHold> m_readOnly;
 };
 
 } // namespace presets

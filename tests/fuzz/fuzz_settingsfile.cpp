@@ -12,7 +12,8 @@
 //   equal, and every line outside its section keeps its bytes;
 // - delete a preset (erase, commit): it is gone, every other line kept;
 // - store the three selections from the input's texts: they read back equal.
-// A write refused (a line break, a character the file's encoding lacks) changes
+// A file that is not text is never written. A write refused (a line break, a null
+// character, a character the file's encoding lacks) changes
 // nothing: the text in memory stays, and a commit writes only what came before.
 #include "presets/ini/settingsfile.h"
 #include "presets/ini/textcodec.h"
@@ -362,10 +363,28 @@ void storeSelections(const Input &input) {
     }
 }
 
+// A file that is not text (UTF-16, binary) is never written: lines of 8-bit text
+// added to it would leave a file of two encodings.
+void notTextIsNeverWritten(const Input &input) {
+    writeFile(input.file);
+    SettingsFile file(settingsPath());
+    try {
+        file.eraseSection(text(kinds[input.kind].prefix) + input.name);
+        file.writeText(selection, text(selectionKeys[0]), input.value + u'x');
+        file.commit();
+    } catch (const SettingsError &) {
+    }
+    check(readFile() == input.file, "a file that is not text is never written");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const Input input = parse(data, size);
+    if (presets::classifyContent(input.file) != presets::Content::Text) {
+        notTextIsNeverWritten(input);
+        return 0;
+    }
     try {
         loadThenStore(input);
         save(input);

@@ -6,15 +6,27 @@
 //     waits for a line on its input, then saves <count> presets one after the other,
 //     each through its own use of the settings file, as the save button does;
 //   settingswriter --hold <settings file>
-//     takes the file's lock, says "locked" and keeps it until it is ended.
+//     takes the file's lock, says "locked" and keeps it until it is ended;
+//   settingswriter --flock <file> <seconds>
+//     locks the file itself as another program may (flock), says "locked", keeps it
+//     for that many seconds and ends;
+//   settingswriter --killed-saving <settings file>
+//     starts saving a long preset and is killed half-way by a limit on file sizes
+//     (SIGXFSZ), as a save killed from outside would be.
 #include "presets/ini/settingsfile.h"
 #include "presets/ini/settingslock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +55,28 @@ int hold(const QString &path) {
         QThread::sleep(1);
 }
 
+int lockFile(const QString &path, int seconds) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+        return 1;
+    QTextStream(stdout) << "locked" << Qt::endl;
+    QThread::sleep(unsigned(seconds));
+    return 0;
+}
+
+int dieSaving(const QString &path) {
+    // The signal's own action ends the process, without a core file.
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit smallFiles{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &smallFiles);
+    presets::SettingsFile file(path);
+    file.writeText(QStringLiteral("T_Long"), QStringLiteral("Diametre"), QString(60000, u'9'));
+    file.commit();
+    return 0; // not reached: the new file outgrows the limit
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -50,9 +84,14 @@ int main(int argc, char **argv) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--hold"))
         return hold(arguments.at(2));
+    if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("--flock"))
+        return lockFile(arguments.at(2), arguments.at(3).toInt());
+    if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--killed-saving"))
+        return dieSaving(arguments.at(2));
     if (arguments.size() == 4)
         return save(arguments.at(1), arguments.at(2), arguments.at(3).toInt());
-    QTextStream(stderr) << "usage: settingswriter <file> <prefix> <count> | --hold <file>"
+    QTextStream(stderr) << "usage: settingswriter <file> <prefix> <count> | --hold <file> | "
+                           "--flock <file> <seconds> | --killed-saving <file>"
                         << Qt::endl;
     return 2;
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +136,9 @@ private Q_SLOTS:
     void exportRefusesTheSettingsFileItself();
     void exportReplacesTheTargetWhole();
     void failedExportLeavesTheOldFile();
+    void exportRefusesAReadOnlyTarget();
+    void exportWritesThroughALink();
+    void exportMessagesNameTheTarget();
     void refusedFiles_data();
     void refusedFiles();
     void partlyReadableFiles_data();
@@ -399,6 +403,70 @@ void TestPresetExchange::failedExportLeavesTheOldFile() {
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"export.ini"_s});
 }
 
+// A target its owner may not write (mode 444) is refused, not replaced by a new file.
+void TestPresetExchange::exportRefusesAReadOnlyTarget() {
+    const QString target = path(u"export.ini"_s);
+    writeBytes(target, "[T_Old]\nDiametre=1\n");
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const PresetRecord moon = presets::presetFromValues(Kind::Object, u"Lune"_s, {});
+    try {
+        presets::exportPresets({moon}, target, path(u"mine.ini"_s));
+        QFAIL("a read-only file was replaced");
+    } catch (const SettingsError &error) {
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(target)) &&
+                     error.message().contains(u"lecture seule"_s),
+                 qPrintable(error.message()));
+    }
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(target).constData(), &status) == 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0444));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(readBytes(target), QByteArray("[T_Old]\nDiametre=1\n"));
+}
+
+// A symbolic link chosen for the export stays a link; the file it names gets the export.
+void TestPresetExchange::exportWritesThroughALink() {
+    QVERIFY(QDir(m_dir.path()).mkpath(u"club"_s));
+    const QString real = path(u"club/presets.ini"_s);
+    writeBytes(real, "[T_Old]\nDiametre=1\n");
+    QVERIFY(QFile::link(real, path(u"export.ini"_s)));
+    const PresetRecord moon = presets::presetFromValues(Kind::Object, u"Lune"_s, {});
+    presets::exportPresets({moon}, path(u"export.ini"_s), path(u"mine.ini"_s));
+    QVERIFY(QFileInfo(path(u"export.ini"_s)).isSymLink());
+    QVERIFY(readBytes(real).startsWith("[O_Lune]\n"));
+    QCOMPARE(QDir(path(u"club"_s)).entryList(QDir::Files), QStringList{u"presets.ini"_s});
+    QFile::remove(path(u"export.ini"_s));
+    QDir(path(u"club"_s)).removeRecursively();
+}
+
+// Whatever fails, the message names the file the user chose, never a file of the
+// program's own making.
+void TestPresetExchange::exportMessagesNameTheTarget() {
+    const QString target = path(u"export.ini"_s);
+    const QString native = QDir::toNativeSeparators(target);
+    const PresetRecord broken = presets::presetFromValues(Kind::Object, u"Lu\nne"_s, {});
+    std::vector<PresetRecord> many;
+    for (int i = 0; i < 200; ++i)
+        many.push_back(presets::presetFromValues(Kind::Telescope, QString::number(i), {}));
+    const auto messageOf = [&](const std::vector<PresetRecord> &presets) {
+        try {
+            presets::exportPresets(presets, target, path(u"mine.ini"_s));
+        } catch (const SettingsError &error) {
+            return error.message();
+        }
+        return QString();
+    };
+    QString message = messageOf({broken});
+    QVERIFY2(message.startsWith(u"Ne peut écrire dans "_s + native + u" : "_s),
+             qPrintable(message));
+    {
+        FileSizeLimit limit(512);
+        message = messageOf(many);
+    }
+    QCOMPARE(message, u"Ne peut écrire dans "_s + native);
+    QVERIFY(!QFileInfo::exists(target));
+}
+
 // Files that cannot be imported at all: a clear message, nothing read.
 void TestPresetExchange::refusedFiles_data() {
     QTest::addColumn<QByteArray>("bytes"); // empty: see the row's name
@@ -410,6 +478,10 @@ void TestPresetExchange::refusedFiles_data() {
                                             "ELF\x02\x01\x01\0\0\0[T_A]\nDiametre=1\n")
                             << u"n'est pas un fichier texte"_s;
     QTest::newRow("UTF-16") << literalBytes("\xFF\xFE[\0T\0_\0A\0]\0\n\0") << u"UTF-16"_s;
+    QTest::newRow("UTF-16 without byte order mark")
+        << literalBytes("[\0T\0_\0A\0]\0\n\0D\0i\0a\0m\0e\0t\0r\0e\0=\0\x31\0\n\0") << u"UTF-16"_s;
+    QTest::newRow("UTF-16 big-endian without byte order mark")
+        << literalBytes("\0[\0T\0_\0A\0]\0\n\0D\0i\0a\0m\0e\0t\0r\0e\0=\0\x31\0\n") << u"UTF-16"_s;
     QTest::newRow("empty") << QByteArray("") << u"aucun préréglage"_s;
     QTest::newRow("prose") << QByteArray("Liste de courses :\npain, lait = 2\n")
                            << u"aucun préréglage"_s;
@@ -461,6 +533,22 @@ void TestPresetExchange::partlyReadableFiles_data() {
     QTest::newRow("value over 1023 characters")
         << QByteArray("[T_Long]\nDiametre=" + QByteArray(2000, '9') + "\n[T_Bon]\nDiametre=2\n")
         << QStringList{u"T_Bon"_s} << QList<SkipReason>{SkipReason::ValueTooLong};
+    // The reader cuts these one unit short of 1023, so as not to split the emoji.
+    QTest::newRow("value of 1024 units ending in an emoji")
+        << QByteArray("[T_Long]\nDiametre=" + QByteArray(1022, 'a') +
+                      "\xF0\x9F\x94\xAD\n"
+                      "[T_Bon]\nDiametre=2\n")
+        << QStringList{u"T_Bon"_s} << QList<SkipReason>{SkipReason::ValueTooLong};
+    QTest::newRow("value of 1023 units ending in an emoji")
+        << QByteArray("[T_Long]\nDiametre=" + QByteArray(1021, 'a') +
+                      "\xF0\x9F\x94\xAD\n"
+                      "[T_Bon]\nDiametre=2\n")
+        << QStringList{u"T_Bon"_s} << QList<SkipReason>{SkipReason::ValueTooLong};
+    QTest::newRow("value of 1022 units ending in an emoji")
+        << QByteArray("[T_Long]\nDiametre=" + QByteArray(1020, 'a') +
+                      "\xF0\x9F\x94\xAD\n"
+                      "[T_Bon]\nDiametre=2\n")
+        << QStringList{u"T_Long"_s, u"T_Bon"_s} << QList<SkipReason>{};
     QTest::newRow("name over 1023 characters")
         << QByteArray("[T_" + QByteArray(1100, 'n') + "]\nDiametre=1\n[T_Bon]\nDiametre=2\n")
         << QStringList{u"T_Bon"_s} << QList<SkipReason>{SkipReason::ValueTooLong};

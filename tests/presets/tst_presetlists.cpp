@@ -515,6 +515,41 @@ private Q_SLOTS:
         QCOMPARE(readBytes(m_ini), original);
     }
 
+    // A settings file that is not text: a message at start names it and says why; the
+    // lists come up empty, and nothing is written to it while the window lives.
+    void settingsFileThatIsNotText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QByteArray utf16 = QByteArray::fromRawData(
+            reinterpret_cast<const char *>(u"[T_Newton]\nDiametre=200\n"), 2 * 24);
+        QTest::newRow("UTF-16 with a byte order mark") << "\xFF\xFE" + utf16 << u"UTF-16"_s;
+        QTest::newRow("UTF-16 without a byte order mark") << utf16 << u"UTF-16"_s;
+        QTest::newRow("binary") << QByteArray("\x7F"
+                                              "ELF\x02\x01\x01\0\0\0[T_A]\nDiametre=1\n",
+                                              27)
+                                << u"pas un fichier texte"_s;
+    }
+    void settingsFileThatIsNotText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        writeBytes(m_ini, bytes);
+        try {
+            lists().loadSelections();
+            QFAIL("the start said nothing");
+        } catch (const SettingsError &error) {
+            QVERIFY2(error.message().contains(m_ini) && error.message().contains(why),
+                     qPrintable(error.message()));
+        }
+        for (Kind kind : presets::allKinds()) {
+            QCOMPARE(window().listEntries(kind), QStringList());
+            QCOMPARE(window().listText(kind), QString());
+        }
+        window().setListText(Kind::Telescope, u"Dobson"_s);
+        lists().save(Kind::Telescope);
+        lists().saveSelections();
+        QCOMPARE(readBytes(m_ini), bytes);
+    }
+
     void failedSaveKeepsFileAndList() {
         const QByteArray original = "[T_Newton]\nDiametre=200\n";
         writeBytes(m_ini, original);

@@ -236,25 +236,30 @@ private Q_SLOTS:
         QCOMPARE(file.readText(presetSection, u"Diametre"_s, u"?"_s), name);
     }
 
-    void lineBreakRefused_data() {
+    // A line break would end the line; a null character would make the file no text.
+    void textThatNoLineCanHoldRefused_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("why");
         QTest::newRow("newline in name") << "Lune\nRousse"
-                                         << "1";
+                                         << "1" << u"saut de ligne"_s;
         QTest::newRow("carriage return in value") << "Lune"
-                                                  << "18\r00";
+                                                  << "18\r00" << u"saut de ligne"_s;
+        QTest::newRow("null character in value")
+            << "Lune" << QString(QChar(u'\0')) + u"18"_s << u"caractère nul"_s;
     }
-    void lineBreakRefused() {
+    void textThatNoLineCanHoldRefused() {
         QFETCH(QString, name);
         QFETCH(QString, value);
+        QFETCH(QString, why);
         writeBytes(m_ini, "[O_Mars]\nObjet=6779\n");
         SettingsFile file(m_ini);
         try {
             file.writeText(QStringLiteral("O_") + name, QStringLiteral("Objet"), value);
-            QFAIL("a line break was accepted");
+            QFAIL("the text was accepted");
         } catch (const SettingsError &error) {
             QVERIFY(error.message().startsWith(QStringLiteral("Ne peut écrire dans ") + m_ini));
-            QVERIFY(error.message().contains(QStringLiteral("saut de ligne")));
+            QVERIFY2(error.message().contains(why), qPrintable(error.message()));
         }
         file.commit();
         QCOMPARE(readBytes(m_ini), QByteArray("[O_Mars]\nObjet=6779\n"));
@@ -464,6 +469,30 @@ private Q_SLOTS:
         first.commit();
         QCOMPARE(readBytes(m_ini),
                  QByteArray("[Vistaplan]\nTelescope=Newton\n[C_Webcam]\nFormatH=640\n"));
+    }
+
+    // A file that became something else than text since the start is not written
+    // to: 8-bit lines added to it would leave a file of two encodings.
+    void fileThatIsNotTextIsNotWritten_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0T\0_\0A\0]\0\n\0", 14);
+        QTest::newRow("binary") << QByteArray("\x7F"
+                                              "ELF\0\0\0\x01",
+                                              8);
+    }
+    void fileThatIsNotTextIsNotWritten() {
+        QFETCH(QByteArray, bytes);
+        SettingsFile file(m_ini);
+        file.writeText(u"Vistaplan"_s, u"Telescope"_s, u"Newton"_s);
+        writeBytes(m_ini, bytes);
+        try {
+            file.commit();
+            QFAIL("the file was written");
+        } catch (const SettingsError &error) {
+            QVERIFY2(error.message().startsWith(u"Ne peut écrire dans "_s + m_ini),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(readBytes(m_ini), bytes);
     }
 
     void nothingChangedWritesNothing() {

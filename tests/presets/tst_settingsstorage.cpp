@@ -207,6 +207,27 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
     }
 
+    // The user's own file, of a group the user is not in (chown user:root): a new file
+    // cannot be given that group, so the file is rewritten in place, and keeps its
+    // owner, group and mode.
+    void ownFileOfAForeignGroupIsSaved() {
+        if (!runningAsRoot())
+            QSKIP("only root can give a file a group its owner is not in");
+        writeBytes(m_ini, "[vistaplan]\nObjet=Mars\n");
+        QVERIFY(giveTo(m_ini, OrdinaryUser::uid(), 0));
+        QVERIFY(setMode(m_ini, 0640));
+        {
+            const OrdinaryUser user;
+            QCOMPARE(storeSelection(QStringLiteral("Lune")), QString());
+        }
+        QCOMPARE(readBytes(m_ini), QByteArray("[vistaplan]\nObjet=Lune\n"));
+        const Status status = statusOf(m_ini);
+        QCOMPARE(status.owner, OrdinaryUser::uid());
+        QCOMPARE(status.group, gid_t(0));
+        QCOMPARE(status.mode, mode_t(0640));
+        QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
+    }
+
     // The folder is not the user's to write, the file is (mode 666): the save
     // succeeds, in place, and the file stays whose it was.
     void writableFileInReadOnlyFolder() {

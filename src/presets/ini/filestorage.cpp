@@ -3,18 +3,33 @@
 
 #include "presets/ini/filestorage.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace presets {
 namespace {
+
+using namespace std::chrono_literals;
+
+std::chrono::milliseconds longestWait = 15s;
+
+// A temporary of a killed save is older than this; a running save is far quicker, and
+// holds its temporary locked besides.
+constexpr time_t staleTemporaryAge = 60;
+constexpr int temporarySuffixLength = 6;
 
 QByteArray encoded(const QString &path) {
     return QFile::encodeName(path);
@@ -34,17 +49,55 @@ bool writeAllAt(int fd, const QByteArray &bytes) {
     return true;
 }
 
+// Takes a lock of the file (flock LOCK_SH or LOCK_EX), waiting for it no longer than
+// lockWait(); false when another process held it for the whole wait. A file system
+// that knows no such locks is used unlocked, as it always was.
+bool lockWithin(int fd, int operation) {
+    const QDeadlineTimer deadline(lockWait());
+    std::chrono::milliseconds pause = 5ms;
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::min<std::chrono::milliseconds>(
+            pause, std::chrono::milliseconds(deadline.remainingTime())));
+        pause = std::min<std::chrono::milliseconds>(pause * 2, 100ms);
+    }
+}
+
+bool isTemporaryLetter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+}
+
+// Whether name is one that createBeside gives a temporary of the file fileName.
+bool isTemporaryName(const QString &name, const QString &fileName) {
+    if (name.size() != fileName.size() + 1 + temporarySuffixLength || !name.startsWith(fileName) ||
+        name.at(fileName.size()) != u'.')
+        return false;
+    const QStringView suffix = QStringView(name).right(temporarySuffixLength);
+    return std::all_of(suffix.begin(), suffix.end(), isTemporaryLetter);
+}
+
 // Makes a new file beside path, open for writing, with the mode the umask gives any
-// new file; -1 with errno set when the folder does not allow it.
+// new file, and locked for as long as it is open (removeStaleTemporaries leaves it
+// alone); -1 with errno set when the folder does not allow it.
 int createBeside(const QString &path, QString *created) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString name = path + u'.';
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < temporarySuffixLength; ++i)
             name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
         const int fd = ::open(encoded(name).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) {
+            if (fd >= 0)
+                ::flock(fd, LOCK_EX | LOCK_NB); // new: nobody else can hold it yet
             *created = name;
             return fd;
         }
@@ -52,17 +105,20 @@ int createBeside(const QString &path, QString *created) {
     return -1;
 }
 
+enum class Kept { All, AllButGroup, Nothing };
+
 // Gives the new file the old one's owner and group (only root or the owner of both
 // may; anyone else fails here rather than take another user's file over), then its
-// mode: a change of owner clears the set-id bits.
-bool keepOwnerAndMode(int fd, const struct stat &old) {
+// mode: a change of owner clears the set-id bits. AllButGroup: the file is this
+// user's own, but of a group this user is not in, which no new file can be given.
+Kept keepOwnerAndMode(int fd, const struct stat &old) {
     struct stat now {};
     if (::fstat(fd, &now) != 0)
-        return false;
+        return Kept::Nothing;
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
         ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        return false;
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+        return now.st_uid == old.st_uid && errno == EPERM ? Kept::AllButGroup : Kept::Nothing;
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? Kept::All : Kept::Nothing;
 }
 
 // Makes the rename itself last through a power cut; a folder that cannot be
@@ -80,7 +136,10 @@ bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArr
     if (fd < 0)
         return false;
     // Readers wait meanwhile (readWholeFile), so none sees the text half written.
-    ::flock(fd, LOCK_EX);
+    if (!lockWithin(fd, LOCK_EX)) {
+        ::close(fd);
+        return false;
+    }
     bool done = writeAllAt(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0;
     if (!done) {
         // Cut short (a full disk, a size limit): the previous bytes fit where they
@@ -97,6 +156,14 @@ bool refusedByPermissions(int error) {
 }
 
 } // namespace
+
+std::chrono::milliseconds lockWait() {
+    return longestWait;
+}
+
+void setLockWait(std::chrono::milliseconds wait) {
+    longestWait = wait;
+}
 
 QString resolvedFilePath(const QString &path) {
     QFileInfo file(path);
@@ -118,7 +185,7 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes) {
         return ReadStatus::Failed;
     bool done = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     // Shared with other readers, not with a rewrite in place.
-    ::flock(fd, LOCK_SH);
+    const bool locked = lockWithin(fd, LOCK_SH);
     done = done && ::fstat(fd, &status) == 0;
     qsizetype length = 0;
     if (done) {
@@ -143,7 +210,7 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes) {
         bytes->clear();
         return ReadStatus::Failed;
     }
-    return ReadStatus::Read;
+    return locked ? ReadStatus::Read : ReadStatus::ReadWhileLocked;
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous) {
@@ -159,15 +226,48 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArr
             return rewriteInPlace(target, bytes, previous);
         return false;
     }
-    bool done = writeAllAt(fd, bytes) && (!exists || keepOwnerAndMode(fd, old)) && ::fsync(fd) == 0;
+    const Kept kept = exists ? keepOwnerAndMode(fd, old) : Kept::All;
+    bool done = kept == Kept::All && writeAllAt(fd, bytes) && ::fsync(fd) == 0;
     done = ::close(fd) == 0 && done;
     done = done && ::rename(encoded(temporary).constData(), encoded(target).constData()) == 0;
     if (!done) {
         ::unlink(encoded(temporary).constData());
+        // The owner stays the same in place, and so does the group.
+        if (kept == Kept::AllButGroup && rewriteInPlace(target, bytes, previous)) {
+            removeStaleTemporaries(target);
+            return true;
+        }
         return false;
     }
     flushFolder(QFileInfo(target).absolutePath());
+    removeStaleTemporaries(target);
     return true;
+}
+
+void removeStaleTemporaries(const QString &path) {
+    const QFileInfo target(resolvedFilePath(path));
+    const QString fileName = target.fileName();
+    const QDir folder = target.absoluteDir();
+    const time_t now = std::time(nullptr);
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (!isTemporaryName(name, fileName))
+            continue;
+        const QByteArray file = encoded(folder.filePath(name));
+        const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        struct stat named {};
+        // Not a save running now (it holds the lock), and still the file of that name.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            now - opened.st_mtime > staleTemporaryAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(file.constData(), &named) == 0 && named.st_ino == opened.st_ino &&
+            named.st_dev == opened.st_dev)
+            ::unlink(file.constData());
+        ::close(fd);
+    }
 }
 
 } // namespace presets

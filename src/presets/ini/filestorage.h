@@ -6,13 +6,24 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace presets {
+
+// How long a use of the file waits for another process: for the settings lock before
+// a save (SettingsLock), for a lock of the file itself before a read or a rewrite in
+// place. Long enough for a lock left behind to become stale.
+std::chrono::milliseconds lockWait();
+// Tests shorten the wait; the program keeps the default of 15 s.
+void setLockWait(std::chrono::milliseconds wait);
 
 // The file a settings path names: a symbolic link is followed to the file it points
 // to, which need not exist yet.
 QString resolvedFilePath(const QString &path);
 
-enum class ReadStatus { Missing, Read, Failed };
+// ReadWhileLocked: read, but without the shared lock, which another process held
+// for the whole wait (lockWait): the bytes may be a rewrite half done.
+enum class ReadStatus { Missing, Read, ReadWhileLocked, Failed };
 
 // Reads a whole file into *bytes. Missing when no regular file is there (nothing, a
 // folder, a dangling link); Failed when a file is there that cannot be opened, or
@@ -27,9 +38,19 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes);
 // Where the folder lets a file be made, a new file is written beside the old one,
 // given the old one's owner, group and mode, flushed to disk and renamed over it, so
 // that a failure at any point leaves the old file whole; when the owner or group
-// cannot be kept (another user's file), nothing is written. Where only the file
-// itself may be written, it is rewritten in place, under an exclusive lock of the
-// file, and flushed to disk; a write that fails half-way puts the previous bytes back.
+// cannot be kept (another user's file), nothing is written; when only the group
+// cannot be kept (the user's own file, of a group the user is not in), the file is
+// rewritten in place. Where only the file itself may be written, it is rewritten in
+// place, under an exclusive lock of the file (waited for no longer than lockWait),
+// and flushed to disk; a write that fails half-way puts the previous bytes back.
+//
+// After a rewrite, the temporaries that killed saves of this file left beside it are
+// removed (see removeStaleTemporaries).
 bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous);
+
+// Removes the files a save of the file at path writes first and renames over it
+// ("<name>.XXXXXX") that a save killed meanwhile left: those older than a minute that
+// no running save holds (a save holds its temporary locked until it is renamed).
+void removeStaleTemporaries(const QString &path);
 
 } // namespace presets

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -27,6 +28,14 @@ QString nativePath(const QString &path) {
 QString writeFailure(const QString &path) {
     return QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
         .arg(nativePath(path));
+}
+
+QString busyFailure(const QString &path) {
+    return QCoreApplication::translate("presets::SettingsFile",
+                                       "Ne peut écrire dans %1 : un autre programme le tient "
+                                       "verrouillé depuis plus de %2 s.")
+        .arg(nativePath(path))
+        .arg(std::chrono::duration_cast<std::chrono::seconds>(lockWait()).count());
 }
 
 QString readFailure(const QString &path) {
@@ -112,8 +121,16 @@ std::optional<int> parseInteger(QStringView text) {
 
 SettingsFile::SettingsFile(const QString &path)
     : m_path(path)
-    , m_bytes(readBytes())
+    , m_bytes(readBytes(&m_readStatus))
     , m_document(parsed(m_bytes)) {}
+
+SettingsFile::SettingsFile(const QString &path, Blank)
+    : m_path(path)
+    , m_document(parsed(QByteArray())) {}
+
+SettingsFile SettingsFile::blank(const QString &path) {
+    return SettingsFile(path, Blank{});
+}
 
 QByteArray SettingsFile::readBytes(ReadStatus *status) const {
     QByteArray bytes;
@@ -151,12 +168,25 @@ QStringList SettingsFile::sections() const {
     return m_document->sections();
 }
 
+qsizetype SettingsFile::storedLength(const QString &section, const QString &key) const {
+    const std::optional<QString> value = m_document->value(section, key);
+    return value ? value->size() : -1;
+}
+
 void SettingsFile::checkStorable(const IniDocument &document, const QString &text) const {
     if (text.contains(u'\n') || text.contains(u'\r')) {
         throw SettingsError(
             QCoreApplication::translate(
                 "presets::SettingsFile",
                 "Ne peut écrire dans %1 : un nom ou une valeur contient un saut de ligne.")
+                .arg(nativePath(m_path)));
+    }
+    // A zero byte would make the file one that is no longer text (classifyContent).
+    if (text.contains(QChar(u'\0'))) {
+        throw SettingsError(
+            QCoreApplication::translate(
+                "presets::SettingsFile",
+                "Ne peut écrire dans %1 : un nom ou une valeur contient un caractère nul.")
                 .arg(nativePath(m_path)));
     }
     QString unencodable;
@@ -232,17 +262,37 @@ void SettingsFile::commit() {
             throw SettingsError(writeFailure(m_path));
     }
     // Changes that leave the file as it is need no lock: nothing is written.
-    if (readBytes() == m_bytes && m_document->toBytes() == m_bytes) {
+    ReadStatus before = ReadStatus::Missing;
+    const QByteArray current = readBytes(&before);
+    if (before == ReadStatus::ReadWhileLocked)
+        throw SettingsError(busyFailure(m_path));
+    if (current == m_bytes && m_document->toBytes() == m_bytes) {
         m_changes.clear();
         return;
     }
     const SettingsLock lock(m_path);
+    if (const auto &left = lock.leftLock()) {
+        throw SettingsError(QCoreApplication::translate(
+                                "presets::SettingsFile",
+                                "Ne peut écrire dans %1 : le verrou %2, à l'utilisateur %3, est "
+                                "resté d'un programme arrêté et ne peut être enlevé.")
+                                .arg(nativePath(m_path), left->path, left->owner));
+    }
     if (lock.timedOut())
         throw SettingsError(writeFailure(m_path));
     // Apply the changes to the file as it is now, so that what another user of the
     // file wrote since this one read it is kept.
     ReadStatus status = ReadStatus::Missing;
     const QByteArray onDisk = readBytes(&status);
+    if (status == ReadStatus::ReadWhileLocked)
+        throw SettingsError(busyFailure(m_path));
+    // Lines of 8-bit text added to UTF-16 or binary bytes would only spoil the file.
+    if (classifyContent(onDisk) != Content::Text) {
+        throw SettingsError(
+            QCoreApplication::translate("presets::SettingsFile",
+                                        "Ne peut écrire dans %1 : ce n'est pas un fichier texte.")
+                .arg(nativePath(m_path)));
+    }
     // Most often nobody wrote meanwhile and the changes are already made.
     if (onDisk != m_bytes)
         m_document = std::make_shared<IniDocument>(withChanges(onDisk));

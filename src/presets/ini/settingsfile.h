@@ -29,8 +29,16 @@ public:
     // A missing file reads as empty. Throws SettingsError("Ne peut lire <path>") when
     // a file is there that cannot be read whole: it is never taken for an empty one.
     explicit SettingsFile(const QString &path);
+    // A use of the file at path that reads nothing and starts from an empty text, for
+    // a file written whole (contents) rather than changed (commit).
+    static SettingsFile blank(const QString &path);
 
     const QString &path() const { return m_path; }
+    // Whether another process held the file locked for the whole wait, so that it was
+    // read without the lock (see readWholeFile): what was read may be half written.
+    bool readWhileLocked() const { return m_readStatus == ReadStatus::ReadWhileLocked; }
+    // Whether the file read is text, by its first bytes (see classifyContent).
+    Content content() const { return classifyContent(m_bytes); }
 
     // A missing file, section or key gives the default; a present empty value reads
     // as the empty text. At most 1023 characters come back.
@@ -41,21 +49,31 @@ public:
     bool readFlag(const QString &section, const QString &key, bool fallback) const;
     // Every section name in file order, whole.
     QStringList sections() const;
+    // The length of the value as the file holds it, before any cut by readText;
+    // -1 when the key is missing.
+    qsizetype storedLength(const QString &section, const QString &key) const;
 
-    // These throw SettingsError, changing nothing, for a text with a line break or
-    // one that the file's encoding cannot hold. Writing the value a key holds already
-    // changes nothing.
+    // These throw SettingsError, changing nothing, for a text with a line break or a
+    // null character, or one that the file's encoding cannot hold. Writing the value
+    // a key holds already changes nothing.
     void writeText(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeFlag(const QString &section, const QString &key, bool value);
     void eraseSection(const QString &section);
 
     // Creates the file's folder when missing. Throws SettingsError("Ne peut écrire dans
-    // <path>") when the file cannot be written, SettingsError("Ne peut lire <path>")
+    // <path>") when the file cannot be written, with the reason where one is known (a
+    // lock left behind that cannot be removed, the file held by another process for
+    // the whole wait, a file that is not text), SettingsError("Ne peut lire <path>")
     // when it cannot be read again.
     void commit();
+    // The text as the writes so far leave it, in the file's encoding.
+    QByteArray contents() const { return m_document->toBytes(); }
 
 private:
+    struct Blank {};
+    SettingsFile(const QString &path, Blank);
+
     struct Change {
         QString section;
         QString key; // empty: erase the section
@@ -69,6 +87,7 @@ private:
     void apply(IniDocument &document, const Change &change) const;
 
     QString m_path;
+    ReadStatus m_readStatus = ReadStatus::Missing;
     QByteArray m_bytes; // the file as last read or written
     std::shared_ptr<IniDocument> m_document;
     std::vector<Change> m_changes;

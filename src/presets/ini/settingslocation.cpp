@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -71,7 +72,33 @@ bool isWritableFolder(const QString &folder) {
     return ::geteuid() != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
+namespace {
+
+// The paths held read-only, each with the number of holds (one per window).
+QHash<QString, int> &heldPaths() {
+    static QHash<QString, int> held;
+    return held;
+}
+
+QString heldKey(const QString &path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+ReadOnlyHold::ReadOnlyHold(const QString &path)
+    : m_path(heldKey(path)) {
+    ++heldPaths()[m_path];
+}
+
+ReadOnlyHold::~ReadOnlyHold() {
+    if (--heldPaths()[m_path] <= 0)
+        heldPaths().remove(m_path);
+}
+
 bool isProtected(const QString &path) {
+    if (!heldPaths().isEmpty() && heldPaths().contains(heldKey(path)))
+        return true;
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return false;

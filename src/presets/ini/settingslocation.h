@@ -40,8 +40,24 @@ SettingsLocation locateUserSettings(const QString &executablePath);
 // folder counts as writable only when its mode has a write bit.
 bool isWritableFolder(const QString &folder);
 
-// True when a regular file exists at the path and its owner may not write it. Read
-// from the mode bits: access() says "writable" to root whatever the mode.
+// True when a regular file exists at the path and its owner may not write it, or
+// while a ReadOnlyHold of the path lives. Read from the mode bits: access() says
+// "writable" to root whatever the mode.
 bool isProtected(const QString &path);
+
+// Keeps a settings file read-only for as long as it lives (the window keeps one
+// until it closes, for a file it found not fit to be written at start): isProtected
+// is true for the path, whatever its mode, so that nothing is saved, deleted,
+// stored or imported.
+class ReadOnlyHold {
+public:
+    explicit ReadOnlyHold(const QString &path);
+    ~ReadOnlyHold();
+    ReadOnlyHold(const ReadOnlyHold &) = delete;
+    ReadOnlyHold &operator=(const ReadOnlyHold &) = delete;
+
+private:
+    QString m_path;
+};
 
 } // namespace presets

@@ -6,12 +6,22 @@
 #include "presets/ini/filestorage.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace presets {
 namespace {
@@ -21,8 +31,8 @@ using namespace std::chrono_literals;
 // A use of the file (read, change, rewrite) takes well under a second even for a
 // file of a hundred thousand presets; a lock older than this was left behind.
 constexpr auto staleAfter = 10s;
-// Long enough for a lock left behind to become stale.
-constexpr auto longestWait = 15s;
+// Between two tries to take a lock held by another process.
+constexpr auto retryAfter = 50ms;
 
 // The lock in the user's runtime folder, named after the settings file's path so
 // that every copy of the program finds the same one.
@@ -36,11 +46,42 @@ QString runtimeLockPath(const QString &target) {
                                  QString::fromLatin1(digest.left(16)) + QStringLiteral(".lock"));
 }
 
+QString userName(uid_t user) {
+    if (const passwd *entry = ::getpwuid(user))
+        return QString::fromLocal8Bit(entry->pw_name);
+    return QString::number(user);
+}
+
+// Whether the lock at path, as status describes it, was left behind: its process
+// (QLockFile writes its number, its program and its host, a line each) is gone, or it
+// is older than any use of the file. Anything else than a file is no lock this
+// program made.
+bool isLeftBehind(const QString &path, const struct stat &status) {
+    if (!S_ISREG(status.st_mode))
+        return true;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = file.read(4096).split('\n');
+        bool isNumber = false;
+        const qint64 pid = lines.value(0).toLongLong(&isNumber);
+        const QByteArray host = lines.value(2);
+        const bool here = host.isEmpty() || host == QSysInfo::machineHostName().toUtf8();
+        if (isNumber && pid > 0 && here && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return true;
+    }
+    const auto age = std::chrono::seconds(std::time(nullptr) - status.st_mtime);
+    return age > staleAfter || age < -staleAfter;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
 SettingsLock::SettingsLock(const QString &settingsPath) {
     const QString target = QFileInfo(resolvedFilePath(settingsPath)).absoluteFilePath();
-    if (take(target + QStringLiteral(".lock")) || m_timedOut)
+    if (take(target + QStringLiteral(".lock")) || m_timedOut || m_leftLock)
         return;
     // This user may not make the lock beside the file.
     if (const QString inRuntimeFolder = runtimeLockPath(target); !inRuntimeFolder.isEmpty())
@@ -50,11 +91,52 @@ SettingsLock::SettingsLock(const QString &settingsPath) {
 bool SettingsLock::take(const QString &lockPath) {
     auto lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(staleAfter);
-    if (lock->tryLock(longestWait)) {
-        m_lock = std::move(lock);
-        return true;
+    const QDeadlineTimer deadline(lockWait());
+    for (;;) {
+        if (!clearLeftLock(lockPath))
+            return false;
+        if (lock->tryLock(0ms)) {
+            m_lock = std::move(lock);
+            return true;
+        }
+        if (lock->error() != QLockFile::LockFailedError)
+            return false;
+        if (deadline.hasExpired()) {
+            m_timedOut = true;
+            return false;
+        }
+        std::this_thread::sleep_for(retryAfter);
     }
-    m_timedOut = lock->error() == QLockFile::LockFailedError;
+}
+
+bool SettingsLock::clearLeftLock(const QString &lockPath) {
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct stat found {};
+    if (::lstat(name.constData(), &found) != 0)
+        return true;
+    if (S_ISREG(found.st_mode)) {
+        // A lock file this user may write, QLockFile takes over by itself when it
+        // is stale, and waits for when it is not.
+        const int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+    }
+    if (!isLeftBehind(lockPath, found))
+        return true; // held: waited for
+    // QLockFile's own guard against two processes removing one lock at once.
+    QLockFile removing(lockPath + QStringLiteral(".rmlock"));
+    if (!removing.tryLock(0ms) && removing.error() == QLockFile::LockFailedError)
+        return true; // another process is removing it
+    struct stat now {};
+    if (::lstat(name.constData(), &now) != 0 || !sameFile(now, found))
+        return true; // gone meanwhile
+    const int removed =
+        S_ISDIR(now.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
+    if (removed == 0 || errno == ENOENT)
+        return true;
+    m_leftLock = LeftLock{QDir::toNativeSeparators(lockPath), userName(now.st_uid)};
     return false;
 }
 

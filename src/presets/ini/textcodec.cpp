@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -58,7 +59,29 @@ bool isAscii(const QByteArray &bytes) {
     return true;
 }
 
+// Enough of a file to tell text from other bytes.
+constexpr qsizetype sniffedBytes = 8000;
+
 } // namespace
+
+Content classifyContent(QByteArrayView bytes) {
+    bytes = bytes.first(std::min(bytes.size(), sniffedBytes));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return Content::Utf16;
+    if (!bytes.contains('\0'))
+        return Content::Text;
+    // UTF-16 without a byte order mark: most characters of a settings file are ASCII,
+    // so every other byte is zero, in one of the two places.
+    std::array<qsizetype, 2> zeros = {0, 0};
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0')
+            ++zeros[std::size_t(i % 2)];
+    }
+    const qsizetype pairs = bytes.size() / 2;
+    const bool utf16 = (zeros[0] >= pairs / 2 && zeros[1] <= pairs / 20) ||
+                       (zeros[1] >= pairs / 2 && zeros[0] <= pairs / 20);
+    return utf16 && pairs > 0 ? Content::Utf16 : Content::Binary;
+}
 
 Encoding detectEncoding(const QByteArray &bytes) {
     if (isAscii(bytes))

@@ -26,6 +26,12 @@ bool isValidUtf8(const QByteArray &bytes);
 
 QString decodeText(QByteArrayView bytes, Encoding encoding);
 
+// What a file's first bytes say it holds: text in one of the encodings above, or else
+// UTF-16 (with a byte order mark, or without one, told by the zero bytes that every
+// other byte of such a text is) or other bytes than text (a zero byte among them).
+enum class Content { Text, Utf16, Binary };
+Content classifyContent(QByteArrayView bytes);
+
 // Encodes text, or returns false and sets *unencodable to the first character that
 // the encoding cannot hold. A lone surrogate is no character: no encoding holds it.
 bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable);
