@@ -32,8 +32,6 @@ public:
 private:
     bool showListedName(Kind kind);
     void loadListed(Kind kind, const SettingsFile &file);
-    void load(std::span<const SettingsKey> keys, const SettingsFile &file, const QString &section);
-    void store(std::span<const SettingsKey> keys, SettingsFile &file, const QString &section) const;
 
     PresetWindow &m_window;
     std::function<SettingsLocation()> m_locate;
