@@ -15,6 +15,7 @@
 #include <memory>
 
 class InputMarks;
+class PresetExchangeUi;
 class QKeyEvent;
 class QLineEdit;
 class TAPropos;
@@ -26,20 +27,18 @@ class TForm1 : public QWidget, private Ui_TForm1 {
     Q_OBJECT
 
 public:
-    using Locator = std::function<presets::SettingsLocation()>;
-
     // The settings file is located afresh by every operation through locate.
-    explicit TForm1(Locator locate = defaultLocator(), QWidget *parent = nullptr);
+    explicit TForm1(presets::SettingsLocator locate = defaultLocator(), QWidget *parent = nullptr);
     ~TForm1() override;
 
-    static Locator defaultLocator();
-    // The user's separators now: the first character of each, "." and "," when none.
-    static calc::Separators currentSeparators();
+    static presets::SettingsLocator defaultLocator();
     // The font of the window and every control in it.
     static QFont windowFont();
 
     // The controls the tables describe, as the tests and tools reach them.
     const FormFields &fields() const { return m_fields; }
+    // The exporting and importing of presets from the lists' menus and by dropped files.
+    PresetExchangeUi &exchange() const { return *m_exchange; }
 
     // Event handlers, named after their controls and events.
     void EditChange();
@@ -91,13 +90,13 @@ private:
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);
     void keepCheckedTabStop(QRadioButton *button);
-    template <typename Handler> void reportErrors(Handler handler);
 
     FormFields m_fields;
     presets::PresetLists m_presets;
     TAPropos *APropos1;
     std::array<QMetaObject::Connection, calc::fieldCount> m_changeHandlers;
     std::unique_ptr<InputMarks> m_marks;
+    std::unique_ptr<PresetExchangeUi> m_exchange;
     bool m_activated = false;
     bool m_centred = false;
 };

@@ -27,10 +27,8 @@ class PresetExchangeUi : public QObject {
     Q_OBJECT
 
 public:
-    using Locator = std::function<presets::SettingsLocation()>;
-
     // Serves the window's preset lists; the settings file is located through locate.
-    PresetExchangeUi(QWidget &window, FormFields &fields, Locator locate);
+    PresetExchangeUi(QWidget &window, FormFields &fields, presets::SettingsLocator locate);
 
     // The context menu of the kind's list: the usual editing actions of its text (when
     // edit is given), then "Exporter…", "Importer…" and "Ajouter les exemples".
@@ -78,7 +76,7 @@ private:
 
     QWidget &m_window;
     FormFields &m_fields;
-    Locator m_locate;
+    presets::SettingsLocator m_locate;
     std::optional<QString> m_starterSetPath;
     QString m_lastFolder;
     QString m_lastMessage;

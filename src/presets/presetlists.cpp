@@ -14,7 +14,7 @@ bool IsListedPreset(const PresetWindow &window, Kind kind) {
     return window.listHolds(kind, window.listText(kind));
 }
 
-PresetLists::PresetLists(PresetWindow &window, std::function<SettingsLocation()> locate)
+PresetLists::PresetLists(PresetWindow &window, SettingsLocator locate)
     : m_window(window)
     , m_locate(std::move(locate)) {}
 

@@ -6,8 +6,6 @@
 #include "presets/ini/settingsfile.h"
 #include "presets/presetwindow.h"
 
-#include <functional>
-
 namespace presets {
 
 // Refills the kind's list with the names of its presets, in file order; the text stays.
@@ -21,7 +19,7 @@ bool IsListedPreset(const PresetWindow &window, Kind kind);
 // failures and unstorable texts surface as SettingsError.
 class PresetLists {
 public:
-    PresetLists(PresetWindow &window, std::function<SettingsLocation()> locate);
+    PresetLists(PresetWindow &window, SettingsLocator locate);
 
     void listChanged(Kind kind); // the list's change handler (ComboBox1Change ...)
     void save(Kind kind);        // the save button (BitBtn11Click ...)
@@ -34,7 +32,7 @@ private:
     void loadListed(Kind kind, const SettingsFile &file);
 
     PresetWindow &m_window;
-    std::function<SettingsLocation()> m_locate;
+    SettingsLocator m_locate;
 };
 
 } // namespace presets

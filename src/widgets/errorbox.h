@@ -26,6 +26,10 @@ void show(const QString &message, QWidget *parent = nullptr);
 // The text of an exception as the user should read it.
 QString messageOf(const std::exception &error);
 
+// Runs the handler; an exception that leaves it is shown in the box, and the program
+// goes on.
+void reportErrors(QWidget *parent, const std::function<void()> &handler);
+
 // Replaces the modal box (tests record the messages); an empty function restores it.
 using Presenter = std::function<void(const QString &message)>;
 void setPresenter(Presenter presenter);
