@@ -166,8 +166,8 @@ void TForm1::setUpField(Field field) {
     m_fields.edit(field)->installEventFilter(this);
 }
 
-// The planning page's edit boxes become its fields, with the texts held until now, and
-// are set up as the others were at start.
+// The planning page's edit boxes become its fields, with the texts the window held for
+// them, and are set up as the others are at start.
 void TForm1::planningPageBuilt() {
     for (const calc::FieldInfo &row : calc::fieldTable) {
         if (!calc::onPlanningPage(row.field))

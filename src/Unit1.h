@@ -20,9 +20,23 @@ class QKeyEvent;
 class QLineEdit;
 class TAPropos;
 
-// The main window: two pages of telescope and sensor figures above the object
-// panel. Every quantity lives as text in its edit box; each real change of an
-// input text recalculates every output.
+// The main window: two pages of telescope and sensor figures and the page Cadrage
+// above the object panel. Every quantity lives as text in its edit box; each real
+// change of an input text recalculates every output.
+//
+// How the data flows:
+//   keystroke -> EditKeyPress (the decimal separator) -> edit box -> EditChange
+//     -> calc::recalculate over m_fields (window/formfields.h: the boxes by field)
+//     -> the blocks in turn: telescope, eyepiece, sensor and object, planning
+//        (calculations/blocks.h), each reading operands and writing outputs by the
+//        meanings of the field table (calculations/fieldtable.h)
+//     -> the output fields as text, and the framing picture (planning/planningpage.h)
+//   list text, save, delete (ComboBox1Change, BitBtn11Click ...) -> m_presets
+//     -> a preset's values (presets/presetrecord.h, keys from presets/kindtable.h)
+//     <-> the settings file (presets/ini/settingsfile.h); loaded values go into the
+//        input fields and recalculate as typed ones do
+//   FormCreate -> LoadSelections (the file read once); FormClose -> SaveSelections
+//   m_exchange: presets exported to and imported from other files (exchange/)
 class TForm1 : public QWidget, private Ui_TForm1 {
     Q_OBJECT
 
@@ -35,7 +49,7 @@ public:
     // The font of the window and every control in it.
     static QFont windowFont();
 
-    // The controls the tables describe, as the tests and tools reach them.
+    // The controls the field and kind tables describe.
     const FormFields &fields() const { return m_fields; }
     // The exporting and importing of presets from the lists' menus and by dropped files.
     PresetExchangeUi &exchange() const { return *m_exchange; }

@@ -40,7 +40,8 @@ QString draggedFile(const QMimeData *mime) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// The import's questions go to whatever answers them now: the dialog, or a test.
+// The import's questions go to whatever answers them: the dialog, or the function set
+// in its place.
 class ConflictRelay : public presets::ConflictQuestion {
 public:
     explicit ConflictRelay(const PresetExchangeUi::AskConflict &ask)

@@ -51,7 +51,8 @@ public:
     QString lastMessage() const { return m_lastMessage; }
     QMessageBox *messageBox() const;
 
-    // The dialogs the exchange opens; tests put scripts in their place.
+    // The dialogs the exchange opens, each replaceable by a function that answers
+    // in its place.
     using ChoosePresets = std::function<std::optional<std::vector<presets::PresetName>>(
         presets::Kind kind, const std::array<QStringList, presets::kindCount> &names,
         const QString &current)>;

@@ -67,7 +67,7 @@ void PresetLists::loadSelections() {
     const SettingsFile file(location.path);
     const bool loadable = !isProtected(location.path);
     const auto names = presetNamesOfEveryKind(file);
-    // The list handler's work, on the file read once here rather than once per list.
+    // The list handler's work, with the file read once for the three lists.
     for (Kind kind : allKinds()) {
         m_window.setListEntries(kind, names[std::size_t(kind)]);
         m_window.setListText(kind,

@@ -15,8 +15,8 @@ bool IsListedPreset(const PresetWindow &window, Kind kind);
 
 // The preset lists of the main window: loading a preset when its list names one,
 // saving and deleting presets, and the selections kept across runs. Holds no state
-// of its own: the settings file is located and read afresh by every call. Write
-// failures and unstorable texts surface as SettingsError.
+// of its own: every call locates and reads the settings file anew, the start once
+// for the three lists. Write failures and unstorable texts surface as SettingsError.
 class PresetLists {
 public:
     PresetLists(PresetWindow &window, SettingsLocator locate);

@@ -30,7 +30,8 @@ QString messageOf(const std::exception &error);
 // goes on.
 void reportErrors(QWidget *parent, const std::function<void()> &handler);
 
-// Replaces the modal box (tests record the messages); an empty function restores it.
+// Hands the messages to presenter in place of the modal box; an empty function
+// restores the box.
 using Presenter = std::function<void(const QString &message)>;
 void setPresenter(Presenter presenter);
 
