@@ -3,7 +3,7 @@
 
 #include "calculations/fieldtexts.h"
 #include "calculations/planning/framing.h"
-#include "calculations/planning/planningfields.h"
+#include "calculations/planning/planningfigures.h"
 #include "calculations/recalculation.h"
 
 #include <benchmark/benchmark.h>
@@ -31,14 +31,14 @@ calc::FieldTexts typicalFields() {
 
 // Every figure of the planning page, its texts and the picture's description.
 static void planningFiguresOnATypicalSetup(benchmark::State &state) {
-    const calc::planning::PlanningInputs inputs = calc::planning::planningInputs(typicalFields());
+    const calc::FieldTexts fields = typicalFields();
     calc::planning::PlanningOutputs outputs;
     for (auto _ : state) {
-        outputs = calc::planning::planningFigures(inputs, commaSpace);
+        outputs = calc::planning::planningFigures(fields, commaSpace);
         benchmark::DoNotOptimize(outputs);
     }
     // A run whose figures are empty would time the failure path instead.
-    if (outputs.objectFit.isEmpty() || outputs.suggestedFactor.isEmpty())
+    if (outputs[calc::out::objectFit].isEmpty() || outputs[calc::out::suggestedFactor].isEmpty())
         state.SkipWithError("a planning figure failed");
 }
 BENCHMARK(planningFiguresOnATypicalSetup);
@@ -59,8 +59,8 @@ BENCHMARK(fullRecalculationOnATypicalSetup);
 
 // The picture's layout, done at each repaint of a visible picture.
 static void framingGeometry(benchmark::State &state) {
-    const calc::planning::PlanningOutputs outputs = calc::planning::planningFigures(
-        calc::planning::planningInputs(typicalFields()), commaSpace);
+    const calc::planning::PlanningOutputs outputs =
+        calc::planning::planningFigures(typicalFields(), commaSpace);
     const QRectF target(0, 0, 240, 180);
     for (auto _ : state) {
         calc::planning::FramingGeometry geometry =

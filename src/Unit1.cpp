@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QScreen>
 #include <QShortcut>
 
@@ -24,7 +23,7 @@ using calc::Field;
 using calc::Switch;
 using presets::Kind;
 
-TForm1::TForm1(Locator locate, QWidget *parent)
+TForm1::TForm1(presets::SettingsLocator locate, QWidget *parent)
     : QWidget(parent)
     , m_fields(buildControls(), [this] { RadioGroup1Click(); })
     , m_presets(m_fields, locate)
@@ -53,7 +52,7 @@ TForm1::TForm1(Locator locate, QWidget *parent)
         if (m_fields.edit(row.field))
             setUpField(row.field);
         else // held until its page is built
-            m_fields.setText(row.field, calc::startText(row.field, currentSeparators()));
+            m_fields.setText(row.field, calc::startText(row.field, calc::localeSeparators()));
     }
     for (const calc::SwitchInfo &row : calc::switchTable)
         keepCheckedTabStop(m_fields.radio(row.button));
@@ -66,10 +65,10 @@ TForm1::TForm1(Locator locate, QWidget *parent)
     RadioGroup1->setItemText(1, tr("Ciel profond"));
     accessibility::updateNames(m_fields);
     connectHandlers();
-    m_marks = std::make_unique<InputMarks>(m_fields, this, &TForm1::currentSeparators);
-    new PresetExchangeUi(*this, m_fields, std::move(locate));
+    m_marks = std::make_unique<InputMarks>(m_fields, this, [] { return calc::localeSeparators(); });
+    m_exchange = std::make_unique<PresetExchangeUi>(*this, m_fields, std::move(locate));
 
-    reportErrors([this] { FormCreate(); });
+    errorbox::reportErrors(this, [this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
@@ -108,12 +107,8 @@ QFont TForm1::windowFont() {
     return font;
 }
 
-TForm1::Locator TForm1::defaultLocator() {
+presets::SettingsLocator TForm1::defaultLocator() {
     return [] { return presets::locateUserSettings(QCoreApplication::applicationFilePath()); };
-}
-
-calc::Separators TForm1::currentSeparators() {
-    return calc::localeSeparators(QLocale());
 }
 
 void TForm1::connectHandlers() {
@@ -141,16 +136,6 @@ void TForm1::connectHandlers() {
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
 }
 
-// Errors that reach the window are shown in the application's error box; the
-// program goes on.
-template <typename Handler> void TForm1::reportErrors(Handler handler) {
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        errorbox::show(errorbox::messageOf(error), this);
-    }
-}
-
 void TForm1::FormCreate() {
     LoadSelections();
 }
@@ -168,7 +153,7 @@ void TForm1::SaveSelections() {
 }
 
 void TForm1::EditChange() {
-    TabSheet5->setPicture(calc::recalculate(m_fields, currentSeparators()));
+    TabSheet5->setPicture(calc::recalculate(m_fields, calc::localeSeparators()));
     Q_EMIT recalculated();
 }
 
@@ -181,8 +166,8 @@ void TForm1::setUpField(Field field) {
     m_fields.edit(field)->installEventFilter(this);
 }
 
-// The planning page's edit boxes become its fields, with the texts held until now, and
-// are set up as the others were at start.
+// The planning page's edit boxes become its fields, with the texts the window held for
+// them, and are set up as the others are at start.
 void TForm1::planningPageBuilt() {
     for (const calc::FieldInfo &row : calc::fieldTable) {
         if (!calc::onPlanningPage(row.field))
@@ -265,20 +250,20 @@ void TForm1::RadioGroup1Click() {
 }
 
 void TForm1::presetListChange(Kind kind) {
-    reportErrors([this, kind] { m_presets.listChanged(kind); });
+    errorbox::reportErrors(this, [this, kind] { m_presets.listChanged(kind); });
 }
 
 void TForm1::presetSaveClick(Kind kind) {
-    reportErrors([this, kind] { m_presets.save(kind); });
+    errorbox::reportErrors(this, [this, kind] { m_presets.save(kind); });
 }
 
 void TForm1::presetDeleteClick(Kind kind) {
-    reportErrors([this, kind] { m_presets.remove(kind); });
+    errorbox::reportErrors(this, [this, kind] { m_presets.remove(kind); });
 }
 
 // Opens the About window on our own executable; coming back from it recalculates once.
 void TForm1::Label24Click() {
-    reportErrors([this] {
+    errorbox::reportErrors(this, [this] {
         APropos1->setFilename(QCoreApplication::applicationFilePath());
         if (APropos1->OpenDlg())
             EditChange();
@@ -310,7 +295,7 @@ void TForm1::showEvent(QShowEvent *event) {
 
 void TForm1::closeEvent(QCloseEvent *event) {
     // A selection store that fails is reported; the window closes all the same.
-    reportErrors([this] { FormClose(); });
+    errorbox::reportErrors(this, [this] { FormClose(); });
     event->accept();
 }
 
@@ -337,7 +322,7 @@ bool TForm1::EditKeyPress(QLineEdit *edit, QKeyEvent *key) {
         return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const QString separator(currentSeparators().decimal);
+    const QString separator(calc::localeSeparators().decimal);
     if (typed == separator)
         return false;
     if (!edit->isReadOnly())

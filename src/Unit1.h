@@ -15,31 +15,44 @@
 #include <memory>
 
 class InputMarks;
+class PresetExchangeUi;
 class QKeyEvent;
 class QLineEdit;
 class TAPropos;
 
-// The main window: two pages of telescope and sensor figures above the object
-// panel. Every quantity lives as text in its edit box; each real change of an
-// input text recalculates every output.
+// The main window: two pages of telescope and sensor figures and the page Cadrage
+// above the object panel. Every quantity lives as text in its edit box; each real
+// change of an input text recalculates every output.
+//
+// How the data flows:
+//   keystroke -> EditKeyPress (the decimal separator) -> edit box -> EditChange
+//     -> calc::recalculate over m_fields (window/formfields.h: the boxes by field)
+//     -> the blocks in turn: telescope, eyepiece, sensor and object, planning
+//        (calculations/blocks.h), each reading operands and writing outputs by the
+//        meanings of the field table (calculations/fieldtable.h)
+//     -> the output fields as text, and the framing picture (planning/planningpage.h)
+//   list text, save, delete (ComboBox1Change, BitBtn11Click ...) -> m_presets
+//     -> a preset's values (presets/presetrecord.h, keys from presets/kindtable.h)
+//     <-> the settings file (presets/ini/settingsfile.h); loaded values go into the
+//        input fields and recalculate as typed ones do
+//   FormCreate -> LoadSelections (the file read once); FormClose -> SaveSelections
+//   m_exchange: presets exported to and imported from other files (exchange/)
 class TForm1 : public QWidget, private Ui_TForm1 {
     Q_OBJECT
 
 public:
-    using Locator = std::function<presets::SettingsLocation()>;
-
     // The settings file is located afresh by every operation through locate.
-    explicit TForm1(Locator locate = defaultLocator(), QWidget *parent = nullptr);
+    explicit TForm1(presets::SettingsLocator locate = defaultLocator(), QWidget *parent = nullptr);
     ~TForm1() override;
 
-    static Locator defaultLocator();
-    // The user's separators now: the first character of each, "." and "," when none.
-    static calc::Separators currentSeparators();
+    static presets::SettingsLocator defaultLocator();
     // The font of the window and every control in it.
     static QFont windowFont();
 
-    // The controls the tables describe, as the tests and tools reach them.
+    // The controls the field and kind tables describe.
     const FormFields &fields() const { return m_fields; }
+    // The exporting and importing of presets from the lists' menus and by dropped files.
+    PresetExchangeUi &exchange() const { return *m_exchange; }
 
     // Event handlers, named after their controls and events.
     void EditChange();
@@ -91,13 +104,13 @@ private:
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);
     void keepCheckedTabStop(QRadioButton *button);
-    template <typename Handler> void reportErrors(Handler handler);
 
     FormFields m_fields;
     presets::PresetLists m_presets;
     TAPropos *APropos1;
     std::array<QMetaObject::Connection, calc::fieldCount> m_changeHandlers;
     std::unique_ptr<InputMarks> m_marks;
+    std::unique_ptr<PresetExchangeUi> m_exchange;
     bool m_activated = false;
     bool m_centred = false;
 };

@@ -3,7 +3,7 @@
 
 #include "Unit1.h"
 #include "art/art.h"
-#include "exchange/presetexchangeui.h"
+#include "exchange/presetexchangeui.h" // completes the type exchange() returns
 #include "window/language.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ int main(int argc, char *argv[]) {
     language::install(language::forUser());
     TForm1 Form1;
     // A first start, with no settings file yet, offers the starter set once.
-    Form1.findChild<PresetExchangeUi *>()->offerStarterSetAtFirstStart();
+    Form1.exchange().offerStarterSetAtFirstStart();
     Form1.show();
     return QApplication::exec();
 }

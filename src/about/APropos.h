@@ -31,7 +31,7 @@ public:
     // or translation list.
     bool OpenDlg();
 
-    // The window this component fills (for the main window's tests and tools).
+    // The window this component fills.
     TAbout *window() const;
 
 private:

@@ -37,8 +37,7 @@ public:
     // file's date and size.
     void showFileFacts(const QString &dateAndSize);
 
-    // Replaces the desktop's browser as the opener of the link (tests capture
-    // the address this way).
+    // Replaces the desktop's browser as the opener of the link.
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
     // The link's address: "http://" + the link's caption + "/".
     QString linkAddress() const;

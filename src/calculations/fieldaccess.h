@@ -10,7 +10,7 @@
 namespace calc {
 
 // What the recalculation sees of the window: field texts by name and the mode
-// controls. The main window implements it over its widgets, tests over a map.
+// controls, over the window's widgets or over texts held in memory (FieldTexts).
 class FieldAccess {
 public:
     virtual ~FieldAccess() = default;

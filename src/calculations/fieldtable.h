@@ -14,8 +14,8 @@
 
 // Every edit box and mode switch of the main window, described once. The rows below
 // are the only list of them: the enums, the named meanings, the table read by the
-// engine, the window, the preset lists and the tests, and the window's binding of its
-// typed controls are all made from them.
+// engine, the window and the preset lists, and the window's binding of its typed
+// controls are all made from them.
 namespace calc {
 
 // The two-state switches the recalculation reads at each use, in pairs of which

@@ -10,7 +10,7 @@
 namespace calc {
 
 // Field texts and mode switches held in plain memory: the recalculation run away
-// from any window (tests, benchmarks, tools).
+// from any window.
 class FieldTexts : public FieldAccess {
 public:
     // The texts and modes of a freshly built main window, outputs empty: the start

@@ -32,10 +32,6 @@ using presets::Kind;
 
 namespace {
 
-QChar decimalSeparator() {
-    return calc::localeSeparators(QLocale()).decimal;
-}
-
 // The one local file a drag carries, or nothing.
 QString draggedFile(const QMimeData *mime) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
@@ -44,7 +40,8 @@ QString draggedFile(const QMimeData *mime) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// The import's questions go to whatever answers them now: the dialog, or a test.
+// The import's questions go to whatever answers them: the dialog, or the function set
+// in its place.
 class ConflictRelay : public presets::ConflictQuestion {
 public:
     explicit ConflictRelay(const PresetExchangeUi::AskConflict &ask)
@@ -59,7 +56,8 @@ private:
 
 } // namespace
 
-PresetExchangeUi::PresetExchangeUi(QWidget &window, FormFields &fields, Locator locate)
+PresetExchangeUi::PresetExchangeUi(QWidget &window, FormFields &fields,
+                                   presets::SettingsLocator locate)
     : QObject(&window)
     , m_window(window)
     , m_fields(fields)
@@ -199,16 +197,8 @@ bool PresetExchangeUi::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-template <typename Handler> static void reportErrors(QWidget &window, Handler handler) {
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        errorbox::show(errorbox::messageOf(error), &window);
-    }
-}
-
 void PresetExchangeUi::exportPresets(Kind kind) {
-    reportErrors(m_window, [this, kind] {
+    errorbox::reportErrors(&m_window, [this, kind] {
         const QString path = settingsPath();
         const presets::SettingsFile file(path);
         std::array<QStringList, presets::kindCount> names;
@@ -256,7 +246,7 @@ void PresetExchangeUi::chooseAndImport() {
 }
 
 void PresetExchangeUi::importFile(const QString &path) {
-    importBatch([&path] { return presets::readImportFile(path, decimalSeparator()); },
+    importBatch([&path] { return presets::readImportFile(path, calc::localeSeparators().decimal); },
                 exchangetexts::importHeading(QFileInfo(path).fileName()));
 }
 
@@ -268,13 +258,13 @@ void PresetExchangeUi::addStarterSet() {
                        &m_window);
         return;
     }
-    importBatch([&path] { return presets::readStarterSet(path, decimalSeparator()); },
+    importBatch([&path] { return presets::readStarterSet(path, calc::localeSeparators().decimal); },
                 tr("Ajout des exemples :"));
 }
 
 void PresetExchangeUi::importBatch(const std::function<presets::ImportBatch()> &read,
                                    const QString &heading) {
-    reportErrors(m_window, [&] {
+    errorbox::reportErrors(&m_window, [&] {
         const presets::ImportBatch batch = read();
         ConflictRelay question(m_askConflict);
         const presets::ImportSummary summary =

@@ -27,10 +27,8 @@ class PresetExchangeUi : public QObject {
     Q_OBJECT
 
 public:
-    using Locator = std::function<presets::SettingsLocation()>;
-
     // Serves the window's preset lists; the settings file is located through locate.
-    PresetExchangeUi(QWidget &window, FormFields &fields, Locator locate);
+    PresetExchangeUi(QWidget &window, FormFields &fields, presets::SettingsLocator locate);
 
     // The context menu of the kind's list: the usual editing actions of its text (when
     // edit is given), then "Exporter…", "Importer…" and "Ajouter les exemples".
@@ -53,7 +51,8 @@ public:
     QString lastMessage() const { return m_lastMessage; }
     QMessageBox *messageBox() const;
 
-    // The dialogs the exchange opens; tests put scripts in their place.
+    // The dialogs the exchange opens, each replaceable by a function that answers
+    // in its place.
     using ChoosePresets = std::function<std::optional<std::vector<presets::PresetName>>(
         presets::Kind kind, const std::array<QStringList, presets::kindCount> &names,
         const QString &current)>;
@@ -78,7 +77,7 @@ private:
 
     QWidget &m_window;
     FormFields &m_fields;
-    Locator m_locate;
+    presets::SettingsLocator m_locate;
     std::optional<QString> m_starterSetPath;
     QString m_lastFolder;
     QString m_lastMessage;

@@ -57,14 +57,14 @@ constexpr SettingsKey inputOfPairKey(std::u16string_view key, calc::Field first,
 constexpr SettingsKey objectModeKey(std::u16string_view key, int fallback) {
     return {SettingsKey::Type::ObjectMode, key, {}, {}, {}, {}, {}, fallback};
 }
-// A number the planning page added: a missing key gives the field's start text.
+// A number of the planning page: a missing key gives the field's start text.
 constexpr SettingsKey startTextKey(std::u16string_view key, calc::Field field) {
     return {SettingsKey::Type::Text, key, field, {}, {}, {}, {}, 0, true};
 }
 
 // The keys of each kind, in the order they are loaded and written; the fallbacks are
 // what a missing key reads as. The planning page's keys come after the others, so that
-// a reader that knows only those finds them as before and skips the rest.
+// a reader that knows only the first ones finds them in their places and skips the rest.
 inline constexpr SettingsKey telescopeKeys[] = {
     textKey(u"Diametre", calc::in::aperture, u"125"),
     textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
@@ -88,6 +88,47 @@ inline constexpr SettingsKey objectKeys[] = {
     objectModeKey(u"Mode", 0),
     textKey(u"Objet", calc::in::objectDiameterOrDistance, u""),
 };
+
+// The key that holds a field's value (either field of a pair), or a switch's flag;
+// null when the keys have none.
+constexpr const SettingsKey *keyOf(std::span<const SettingsKey> keys, calc::Field field) {
+    for (const SettingsKey &entry : keys) {
+        const bool holdsText =
+            entry.type == SettingsKey::Type::Text || entry.type == SettingsKey::Type::InputOfPair;
+        if (holdsText && (entry.field == field ||
+                          (entry.type == SettingsKey::Type::InputOfPair && entry.other == field)))
+            return &entry;
+    }
+    return nullptr;
+}
+constexpr const SettingsKey *keyOf(std::span<const SettingsKey> keys, calc::Switch button) {
+    for (const SettingsKey &entry : keys) {
+        if (entry.type == SettingsKey::Type::Flag && entry.button == button)
+            return &entry;
+    }
+    return nullptr;
+}
+
+namespace detail {
+// A pair's value belongs to whichever field its switch makes the input: the flag that
+// sets that switch must come before it, or loading would put the value in the other
+// field.
+constexpr bool pairsFollowTheirFlags(std::span<const SettingsKey> keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].type != SettingsKey::Type::InputOfPair)
+            continue;
+        const calc::Switch button = calc::fieldInfo(keys[i].field).role.button;
+        const SettingsKey *flag = keyOf(keys, button);
+        if (!flag)
+            flag = keyOf(keys, calc::partner(button));
+        if (!flag || flag > &keys[i])
+            return false;
+    }
+    return true;
+}
+static_assert(pairsFollowTheirFlags(telescopeKeys) && pairsFollowTheirFlags(sensorKeys) &&
+              pairsFollowTheirFlags(objectKeys));
+} // namespace detail
 
 // The user's own settings, kept in the selection section after the lists' texts:
 // stored at close, read at start whatever the lists name.

@@ -135,13 +135,20 @@ QString nameOf(const SettingsFile &file, const Item &item, const char *fallback)
     return QCoreApplication::translate("presets::Oculars", fallback).arg(item.index + 1);
 }
 
-bool hasKey(std::span<const SettingsKey> keys, std::u16string_view key) {
-    return std::any_of(keys.begin(), keys.end(),
-                       [key](const SettingsKey &entry) { return entry.key == key; });
+// A figure under the key that holds its field in keys; left out when keys have none.
+void put(QHash<QString, QString> &values, std::span<const SettingsKey> keys, calc::Field field,
+         const QString &value) {
+    if (const SettingsKey *entry = keyOf(keys, field))
+        values.insert(toQString(entry->key), value);
+}
+void put(QHash<QString, QString> &values, std::span<const SettingsKey> keys, calc::Switch button,
+         bool on) {
+    if (const SettingsKey *entry = keyOf(keys, button))
+        values.insert(toQString(entry->key), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void readTelescopes(const SettingsFile &file, QChar decimal, std::vector<OcularsEquipment> &out,
-                    OcularsContents &contents) {
+void readTelescopes(const SettingsFile &file, QChar decimal, std::span<const SettingsKey> keys,
+                    std::vector<OcularsEquipment> &out, OcularsContents &contents) {
     for (const Item &item :
          itemsOf(file, QStringLiteral("telescope"), QStringLiteral("telescope_count"))) {
         const QString name =
@@ -154,11 +161,11 @@ void readTelescopes(const SettingsFile &file, QChar decimal, std::vector<Oculars
             contents.skipped.push_back({Kind::Telescope, name, SkipReason::NotANumber, {}});
             continue;
         }
-        out.push_back({Kind::Telescope,
-                       name,
-                       {{QStringLiteral("Diametre"), *diameter},
-                        {QStringLiteral("Rapport"), QStringLiteral("0")},
-                        {QStringLiteral("Focale"), *focal}}});
+        OcularsEquipment telescope{Kind::Telescope, name, {}};
+        put(telescope.values, keys, calc::in::aperture, *diameter);
+        put(telescope.values, keys, calc::mode::focalRatioEntered, false);
+        put(telescope.values, keys, calc::io::focalLength, *focal);
+        out.push_back(std::move(telescope));
     }
 }
 
@@ -182,14 +189,15 @@ void readCameras(const SettingsFile &file, QChar decimal, OcularsContents &conte
             continue;
         }
         const QString h = QString::number(*across), v = QString::number(*down);
-        contents.equipment.push_back({Kind::Sensor,
-                                      name,
-                                      {{QStringLiteral("CCDLenghtH"), *width},
-                                       {QStringLiteral("CCDLenghtV"), *height},
-                                       {QStringLiteral("CCDNumberH"), h},
-                                       {QStringLiteral("CCDNumberV"), v},
-                                       {QStringLiteral("FormatH"), h},
-                                       {QStringLiteral("FormatV"), v}}});
+        const auto keys = kindInfo(Kind::Sensor).keys;
+        OcularsEquipment camera{Kind::Sensor, name, {}};
+        put(camera.values, keys, calc::in::cellWidth, *width);
+        put(camera.values, keys, calc::in::cellHeight, *height);
+        put(camera.values, keys, calc::in::cellsAcross, h);
+        put(camera.values, keys, calc::in::cellsDown, v);
+        put(camera.values, keys, calc::in::captureWidth, h);
+        put(camera.values, keys, calc::in::captureHeight, v);
+        contents.equipment.push_back(std::move(camera));
     }
 }
 
@@ -240,10 +248,10 @@ OcularsContents readOcularsEquipment(const SettingsFile &file, QChar decimal,
                                      std::span<const SettingsKey> keysOfTelescopes) {
     OcularsContents contents;
     std::vector<OcularsEquipment> telescopes;
-    readTelescopes(file, decimal, telescopes, contents);
+    readTelescopes(file, decimal, keysOfTelescopes, telescopes, contents);
     readCameras(file, decimal, contents);
-    const bool eyepiecesKept =
-        hasKey(keysOfTelescopes, u"ChampOculaire") && hasKey(keysOfTelescopes, u"Occulaire");
+    const bool eyepiecesKept = keyOf(keysOfTelescopes, calc::in::apparentField) &&
+                               keyOf(keysOfTelescopes, calc::in::eyepieceFocalLength);
     const std::vector<Eyepiece> eyepieces = readEyepieces(file, decimal, eyepiecesKept, contents);
     if (eyepieces.empty()) {
         contents.equipment.insert(contents.equipment.begin(), telescopes.begin(), telescopes.end());
@@ -259,8 +267,8 @@ OcularsContents readOcularsEquipment(const SettingsFile &file, QChar decimal,
         for (const Eyepiece &eyepiece : eyepieces) {
             OcularsEquipment pair = telescope;
             pair.name = telescope.name + QStringLiteral(" + ") + eyepiece.name;
-            pair.values.insert(QStringLiteral("Occulaire"), eyepiece.focalLength);
-            pair.values.insert(QStringLiteral("ChampOculaire"), eyepiece.apparentField);
+            put(pair.values, keysOfTelescopes, calc::in::eyepieceFocalLength, eyepiece.focalLength);
+            put(pair.values, keysOfTelescopes, calc::in::apparentField, eyepiece.apparentField);
             pairs.push_back(std::move(pair));
         }
     }

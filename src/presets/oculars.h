@@ -55,7 +55,7 @@ bool isOcularsFile(const SettingsFile &file);
 // The file's telescopes (aperture, focal length) and cameras (cell size, cell counts,
 // capture format from the resolution). Eyepieces set the eyepiece focal length and
 // apparent field only where the telescope keys hold an apparent field
-// ("ChampOculaire"): each telescope is then taken once with each eyepiece, named
+// (in::apparentField): each telescope is then taken once with each eyepiece, named
 // "telescope + eyepiece"; otherwise eyepieces are listed as skipped. Binoculars, and
 // items whose figures do not read as positive numbers, are listed as skipped.
 OcularsContents readOcularsEquipment(const SettingsFile &file, QChar decimal,

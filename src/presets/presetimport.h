@@ -25,7 +25,7 @@ struct ConflictAnswer {
     bool forAllOthers = false; // the same answer for every later conflict of this import
 };
 
-// Asks the user what to do at a conflict (a dialog in the window, a script in tests).
+// Asks the user what to do at a conflict (in the window, a dialog).
 class ConflictQuestion {
 public:
     virtual ~ConflictQuestion() = default;

@@ -13,8 +13,6 @@
 
 namespace presets {
 
-using Type = SettingsKey::Type;
-
 void FillPresetList(PresetWindow &window, Kind kind, const SettingsFile &file) {
     window.setListEntries(kind, presetNames(file, kind));
 }
@@ -23,7 +21,7 @@ bool IsListedPreset(const PresetWindow &window, Kind kind) {
     return window.listHolds(kind, window.listText(kind));
 }
 
-PresetLists::PresetLists(PresetWindow &window, std::function<SettingsLocation()> locate)
+PresetLists::PresetLists(PresetWindow &window, SettingsLocator locate)
     : m_window(window)
     , m_locate(std::move(locate)) {}
 
@@ -44,7 +42,8 @@ bool PresetLists::showListedName(Kind kind) {
 }
 
 void PresetLists::loadListed(Kind kind, const SettingsFile &file) {
-    load(kindInfo(kind).keys, file, prefix(kind) + m_window.listText(kind));
+    setWindowValues(m_window, kindInfo(kind).keys,
+                    readPreset(file, kind, m_window.listText(kind)).values);
 }
 
 void PresetLists::save(Kind kind) {
@@ -52,11 +51,9 @@ void PresetLists::save(Kind kind) {
     if (isProtected(location.path))
         return;
     SettingsFile file(location.path);
-    const QString section = prefix(kind) + m_window.listText(kind);
     // The whole preset is rewritten in memory and committed at once: a failure
     // leaves the old preset in place.
-    file.eraseSection(section);
-    store(kindInfo(kind).keys, file, section);
+    writePreset(file, {kind, m_window.listText(kind), windowValues(m_window, kindInfo(kind).keys)});
     file.commit();
     FillPresetList(m_window, kind, file);
 }
@@ -66,7 +63,7 @@ void PresetLists::remove(Kind kind) {
     if (isProtected(location.path))
         return;
     SettingsFile file(location.path);
-    file.eraseSection(prefix(kind) + m_window.listText(kind));
+    file.eraseSection(sectionName(kind, m_window.listText(kind)));
     file.commit();
     FillPresetList(m_window, kind, file);
     m_window.setListText(kind, QString());
@@ -85,7 +82,7 @@ void PresetLists::loadSelections() {
     std::array<QStringList, kindCount> names;
     if (text)
         names = presetNamesOfEveryKind(file);
-    // The list handler's work, on the file read once here rather than once per list.
+    // The list handler's work, with the file read once for the three lists.
     for (Kind kind : allKinds()) {
         m_window.setListEntries(kind, names[std::size_t(kind)]);
         m_window.setListText(kind,
@@ -95,7 +92,8 @@ void PresetLists::loadSelections() {
             loadListed(kind, file);
     }
     if (text)
-        load(selectionSettings, file, location.selectionSection);
+        setWindowValues(m_window, selectionSettings,
+                        readValues(file, location.selectionSection, selectionSettings));
     if (unfit)
         throw SettingsError(*unfit);
 }
@@ -139,68 +137,9 @@ void PresetLists::saveSelections() {
     SettingsFile file(location.path);
     for (Kind kind : allKinds())
         file.writeText(location.selectionSection, selectionKey(kind), m_window.listText(kind));
-    store(selectionSettings, file, location.selectionSection);
+    writeValues(file, location.selectionSection, selectionSettings,
+                windowValues(m_window, selectionSettings));
     file.commit();
-}
-
-// Each write goes through the window, so that its handlers run as for the user: a
-// changed input recalculates, a checked switch changes the mode. A switch is set
-// before the value that lands in the field it makes the input.
-void PresetLists::load(std::span<const SettingsKey> keys, const SettingsFile &file,
-                       const QString &section) {
-    bool objectModeLoaded = false;
-    for (const SettingsKey &entry : keys) {
-        const QString key = toQString(entry.key);
-        switch (entry.type) {
-        case Type::Text:
-            m_window.setText(entry.field, file.readText(section, key, missingText(entry)));
-            break;
-        case Type::Flag:
-            m_window.setChecked(entry.button,
-                                file.readFlag(section, key, entry.numberFallback != 0));
-            m_window.setChecked(calc::partner(entry.button), !m_window.isChecked(entry.button));
-            break;
-        case Type::InputOfPair:
-            if (m_window.isInput(entry.field))
-                m_window.setText(entry.field,
-                                 file.readText(section, key, toQString(entry.fallback)));
-            else
-                m_window.setText(entry.other,
-                                 file.readText(section, key, toQString(entry.otherFallback)));
-            break;
-        case Type::ObjectMode:
-            // Out-of-range modes: below -1 means no item chosen, above 1 deep sky.
-            m_window.setObjectMode(
-                std::clamp(file.readInteger(section, key, entry.numberFallback), -1, 1));
-            objectModeLoaded = true;
-            break;
-        }
-    }
-    if (objectModeLoaded)
-        m_window.objectModeClick();
-}
-
-void PresetLists::store(std::span<const SettingsKey> keys, SettingsFile &file,
-                        const QString &section) const {
-    for (const SettingsKey &entry : keys) {
-        const QString key = toQString(entry.key);
-        switch (entry.type) {
-        case Type::Text:
-            file.writeText(section, key, m_window.text(entry.field));
-            break;
-        case Type::Flag:
-            file.writeFlag(section, key, m_window.isChecked(entry.button));
-            break;
-        case Type::InputOfPair:
-            file.writeText(
-                section, key,
-                m_window.text(m_window.isInput(entry.field) ? entry.field : entry.other));
-            break;
-        case Type::ObjectMode:
-            file.writeInteger(section, key, m_window.objectMode());
-            break;
-        }
-    }
 }
 
 } // namespace presets

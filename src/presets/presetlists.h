@@ -6,7 +6,6 @@
 #include "presets/ini/settingsfile.h"
 #include "presets/presetwindow.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,11 +18,11 @@ bool IsListedPreset(const PresetWindow &window, Kind kind);
 
 // The preset lists of the main window: loading a preset when its list names one,
 // saving and deleting presets, and the selections kept across runs. Holds no state
-// of its own: the settings file is located and read afresh by every call. Write
-// failures and unstorable texts surface as SettingsError.
+// of its own: every call locates and reads the settings file anew, the start once
+// for the three lists. Write failures and unstorable texts surface as SettingsError.
 class PresetLists {
 public:
-    PresetLists(PresetWindow &window, std::function<SettingsLocation()> locate);
+    PresetLists(PresetWindow &window, SettingsLocator locate);
 
     void listChanged(Kind kind); // the list's change handler (ComboBox1Change ...)
     void save(Kind kind);        // the save button (BitBtn11Click ...)
@@ -38,13 +37,11 @@ public:
 private:
     bool showListedName(Kind kind);
     void loadListed(Kind kind, const SettingsFile &file);
-    void load(std::span<const SettingsKey> keys, const SettingsFile &file, const QString &section);
-    void store(std::span<const SettingsKey> keys, SettingsFile &file, const QString &section) const;
 
     static std::optional<QString> unfitForWriting(const SettingsFile &file);
 
     PresetWindow &m_window;
-    std::function<SettingsLocation()> m_locate;
+    SettingsLocator m_locate;
     std::unique_ptr<ReadOnlyHold> m_readOnly;
 };
 

@@ -3,8 +3,8 @@
 
 #include "presets/presetrecord.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
 #include <span>
 
 namespace presets {
@@ -15,45 +15,202 @@ using Type = SettingsKey::Type;
 // No value read from an INI line can hold a line feed: it marks a missing key.
 const QString missing = QStringLiteral("\n");
 
-// The values of a preset from what a source holds. text(key) gives a stored text or
-// nothing; integer(key, fallback) reads a flag or the object mode as loading does. The
-// switches a kind's flags set decide, as in the window, which field of a pair is the
-// input and so which fallback a missing pair value takes.
-template <typename Text, typename Integer>
-QStringList resolveValues(Kind kind, const Text &text, const Integer &integer) {
+// Where the values come from: a section of a file, values by key, a list of values or
+// the window. field is where the value belongs (for a pair, the input field in the
+// modes the keys before it set); fallback is what a missing text reads as.
+class ValueSource {
+public:
+    virtual ~ValueSource() = default;
+    virtual QString text(const SettingsKey &entry, calc::Field field,
+                         const QString &fallback) const = 0;
+    virtual bool flag(const SettingsKey &entry) const = 0;
+    virtual int number(const SettingsKey &entry) const = 0;
+};
+
+// Where the values go: a list of values or the window.
+class ValueSink {
+public:
+    virtual ~ValueSink() = default;
+    virtual void text(calc::Field field, const QString &value) = 0;
+    virtual void flag(calc::Switch button, bool on) = 0;
+    virtual void objectMode(int index) = 0;
+};
+
+// What each type of key holds, said once: every reading and writing of values goes
+// through here. The switches the keys set decide, as in the window, which field of a
+// pair is the input and so where its value belongs and which fallback it takes.
+void transfer(std::span<const SettingsKey> keys, const ValueSource &from, ValueSink &to) {
     std::array<bool, calc::switchCount> checked{};
     for (const calc::SwitchInfo &row : calc::switchTable)
         checked[std::size_t(row.button)] = row.checkedAtStart;
     const auto isChecked = [&checked](calc::Switch button) { return checked[std::size_t(button)]; };
 
-    QStringList values;
-    for (const SettingsKey &entry : kindInfo(kind).keys) {
-        const QString key = toQString(entry.key);
+    for (const SettingsKey &entry : keys) {
         switch (entry.type) {
         case Type::Text:
-            values << text(key).value_or(missingText(entry));
+            to.text(entry.field, from.text(entry, entry.field, missingText(entry)));
             break;
         case Type::Flag: {
-            const bool on = integer(key, entry.numberFallback) != 0;
+            const bool on = from.flag(entry);
             checked[std::size_t(entry.button)] = on;
             checked[std::size_t(calc::partner(entry.button))] = !on;
-            values << (on ? QStringLiteral("1") : QStringLiteral("0"));
+            to.flag(entry.button, on);
             break;
         }
         case Type::InputOfPair: {
             const bool first = calc::isInput(entry.field, isChecked);
-            values << text(key).value_or(toQString(first ? entry.fallback : entry.otherFallback));
+            const calc::Field field = first ? entry.field : entry.other;
+            to.text(field, from.text(entry, field,
+                                     toQString(first ? entry.fallback : entry.otherFallback)));
             break;
         }
         case Type::ObjectMode:
-            values << QString::number(integer(key, entry.numberFallback));
+            to.objectMode(from.number(entry));
             break;
         }
     }
-    return values;
+}
+
+class FileSource : public ValueSource {
+public:
+    FileSource(const SettingsFile &file, const QString &section)
+        : m_file(file)
+        , m_section(section) {}
+    QString text(const SettingsKey &entry, calc::Field, const QString &fallback) const override {
+        return m_file.readText(m_section, toQString(entry.key), fallback);
+    }
+    bool flag(const SettingsKey &entry) const override {
+        return m_file.readFlag(m_section, toQString(entry.key), entry.numberFallback != 0);
+    }
+    int number(const SettingsKey &entry) const override {
+        return m_file.readInteger(m_section, toQString(entry.key), entry.numberFallback);
+    }
+
+private:
+    const SettingsFile &m_file;
+    const QString &m_section;
+};
+
+// Clean texts by key: a number is plain decimal, anything else gives the fallback.
+class HashSource : public ValueSource {
+public:
+    explicit HashSource(const QHash<QString, QString> &values)
+        : m_values(values) {}
+    QString text(const SettingsKey &entry, calc::Field, const QString &fallback) const override {
+        return m_values.value(toQString(entry.key), fallback);
+    }
+    bool flag(const SettingsKey &entry) const override { return number(entry) != 0; }
+    int number(const SettingsKey &entry) const override {
+        bool ok = false;
+        const int value = m_values.value(toQString(entry.key)).toInt(&ok);
+        return ok ? value : entry.numberFallback;
+    }
+
+private:
+    const QHash<QString, QString> &m_values;
+};
+
+// A list of values in the keys' order, as readValues and windowValues make them.
+class ListSource : public ValueSource {
+public:
+    ListSource(std::span<const SettingsKey> keys, const QStringList &values)
+        : m_keys(keys)
+        , m_values(values) {}
+    QString text(const SettingsKey &entry, calc::Field, const QString &) const override {
+        return valueOf(entry);
+    }
+    bool flag(const SettingsKey &entry) const override { return number(entry) != 0; }
+    int number(const SettingsKey &entry) const override {
+        bool ok = false;
+        const int value = valueOf(entry).toInt(&ok);
+        return ok ? value : entry.numberFallback;
+    }
+
+private:
+    QString valueOf(const SettingsKey &entry) const {
+        return m_values.value(qsizetype(&entry - m_keys.data()));
+    }
+    std::span<const SettingsKey> m_keys;
+    const QStringList &m_values;
+};
+
+class WindowSource : public ValueSource {
+public:
+    explicit WindowSource(const PresetWindow &window)
+        : m_window(window) {}
+    QString text(const SettingsKey &, calc::Field field, const QString &) const override {
+        return m_window.text(field);
+    }
+    bool flag(const SettingsKey &entry) const override { return m_window.isChecked(entry.button); }
+    int number(const SettingsKey &) const override { return m_window.objectMode(); }
+
+private:
+    const PresetWindow &m_window;
+};
+
+class ListSink : public ValueSink {
+public:
+    void text(calc::Field, const QString &value) override { values << value; }
+    void flag(calc::Switch, bool on) override {
+        values << (on ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    void objectMode(int index) override { values << QString::number(index); }
+
+    QStringList values;
+};
+
+class WindowSink : public ValueSink {
+public:
+    explicit WindowSink(PresetWindow &window)
+        : m_window(window) {}
+    void text(calc::Field field, const QString &value) override { m_window.setText(field, value); }
+    void flag(calc::Switch button, bool on) override {
+        m_window.setChecked(button, on);
+        m_window.setChecked(calc::partner(button), !m_window.isChecked(button));
+    }
+    void objectMode(int index) override {
+        // Out-of-range modes: below -1 means no item chosen, above 1 deep sky.
+        m_window.setObjectMode(std::clamp(index, -1, 1));
+        objectModeSet = true;
+    }
+
+    bool objectModeSet = false;
+
+private:
+    PresetWindow &m_window;
+};
+
+QStringList valuesFrom(std::span<const SettingsKey> keys, const ValueSource &source) {
+    ListSink sink;
+    transfer(keys, source, sink);
+    return sink.values;
 }
 
 } // namespace
+
+QStringList readValues(const SettingsFile &file, const QString &section,
+                       std::span<const SettingsKey> keys) {
+    return valuesFrom(keys, FileSource(file, section));
+}
+
+void writeValues(SettingsFile &file, const QString &section, std::span<const SettingsKey> keys,
+                 const QStringList &values) {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        file.writeText(section, toQString(keys[i].key), values.value(qsizetype(i)));
+}
+
+QStringList windowValues(const PresetWindow &window, std::span<const SettingsKey> keys) {
+    return valuesFrom(keys, WindowSource(window));
+}
+
+void setWindowValues(PresetWindow &window, std::span<const SettingsKey> keys,
+                     const QStringList &values) {
+    WindowSink sink(window);
+    transfer(keys, ListSource(keys, values), sink);
+    // Relabels the panel and recalculates whether or not the index changed.
+    if (sink.objectModeSet)
+        window.objectModeClick();
+}
 
 QString sectionName(Kind kind, const QString &name) {
     return prefix(kind) + name;
@@ -100,17 +257,7 @@ bool hasKnownKey(const SettingsFile &file, Kind kind, const QString &name) {
 }
 
 PresetRecord readPreset(const SettingsFile &file, Kind kind, const QString &name) {
-    const QString section = sectionName(kind, name);
-    const auto text = [&](const QString &key) -> std::optional<QString> {
-        QString value = file.readText(section, key, missing);
-        if (value == missing)
-            return std::nullopt;
-        return value;
-    };
-    const auto integer = [&](const QString &key, int fallback) {
-        return file.readInteger(section, key, fallback);
-    };
-    return {kind, name, resolveValues(kind, text, integer)};
+    return {kind, name, readValues(file, sectionName(kind, name), kindInfo(kind).keys)};
 }
 
 std::vector<PresetRecord> readPresets(const SettingsFile &file, Kind kind) {
@@ -122,26 +269,13 @@ std::vector<PresetRecord> readPresets(const SettingsFile &file, Kind kind) {
 
 PresetRecord presetFromValues(Kind kind, const QString &name,
                               const QHash<QString, QString> &values) {
-    const auto text = [&](const QString &key) -> std::optional<QString> {
-        const auto found = values.constFind(key);
-        if (found == values.constEnd())
-            return std::nullopt;
-        return *found;
-    };
-    const auto integer = [&](const QString &key, int fallback) {
-        bool ok = false;
-        const int value = values.value(key).toInt(&ok);
-        return ok ? value : fallback;
-    };
-    return {kind, name, resolveValues(kind, text, integer)};
+    return {kind, name, valuesFrom(kindInfo(kind).keys, HashSource(values))};
 }
 
 void writePreset(SettingsFile &file, const PresetRecord &preset) {
     const QString section = sectionName(preset.kind, preset.name);
     file.eraseSection(section);
-    const auto keys = kindInfo(preset.kind).keys;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        file.writeText(section, toQString(keys[i].key), preset.values.value(qsizetype(i)));
+    writeValues(file, section, kindInfo(preset.kind).keys, preset.values);
 }
 
 } // namespace presets

@@ -5,20 +5,41 @@
 
 #include "presets/ini/settingsfile.h"
 #include "presets/kindtable.h"
+#include "presets/presetwindow.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace presets {
 
-// One preset as loading it would set the window: one value per key of its kind, in the
-// kind table's order. A key missing from the file has its fallback; a flag reads "1" or
-// "0" and the object mode its integer, so two records are equal exactly when loading
+// The values of a section's keys, one per key in the order of its key list, as loading
+// would set the window: a key missing from the file has its fallback, a flag reads "1"
+// or "0" and the object mode its integer. So two lists are equal exactly when loading
 // either gives the same fields and modes.
+//
+// Every move of values goes through these four functions, which read the kind table
+// in one place: the save button takes the window's values and writes them, an import
+// reads a file's and writes them, loading reads a section's and sets the window.
+QStringList readValues(const SettingsFile &file, const QString &section,
+                       std::span<const SettingsKey> keys);
+// Writes each key's value after the section's existing keys. Throws SettingsError, as
+// the file's writes do, for a text it cannot hold.
+void writeValues(SettingsFile &file, const QString &section, std::span<const SettingsKey> keys,
+                 const QStringList &values);
+// The values the window shows: each switch as a flag, each pair's input field.
+QStringList windowValues(const PresetWindow &window, std::span<const SettingsKey> keys);
+// Sets the window through its own setters, so that its handlers run as for the user:
+// a switch before the value that lands in the field it makes the input, the object
+// mode brought into -1 .. 1, and key lists holding the object mode end with its click.
+void setWindowValues(PresetWindow &window, std::span<const SettingsKey> keys,
+                     const QStringList &values);
+
+// One preset: its kind, its name and its values in the kind table's order.
 struct PresetRecord {
     Kind kind = Kind::Telescope;
     QString name;
@@ -49,8 +70,8 @@ std::vector<PresetRecord> readPresets(const SettingsFile &file, Kind kind);
 PresetRecord presetFromValues(Kind kind, const QString &name,
                               const QHash<QString, QString> &values);
 
-// Replaces the preset's section with its values, in the kind table's order, as saving
-// does. Throws SettingsError, as the file's writes do, for a text it cannot hold.
+// Replaces the preset's section with its values, in the kind table's order. Throws
+// SettingsError, as the file's writes do, for a text it cannot hold.
 void writePreset(SettingsFile &file, const PresetRecord &preset);
 
 } // namespace presets

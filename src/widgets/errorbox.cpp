@@ -41,6 +41,14 @@ QString messageOf(const std::exception &error) {
     return QString::fromUtf8(error.what());
 }
 
+void reportErrors(QWidget *parent, const std::function<void()> &handler) {
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        show(messageOf(error), parent);
+    }
+}
+
 void setPresenter(Presenter p) {
     presenter() = std::move(p);
 }

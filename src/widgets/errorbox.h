@@ -26,7 +26,12 @@ void show(const QString &message, QWidget *parent = nullptr);
 // The text of an exception as the user should read it.
 QString messageOf(const std::exception &error);
 
-// Replaces the modal box (tests record the messages); an empty function restores it.
+// Runs the handler; an exception that leaves it is shown in the box, and the program
+// goes on.
+void reportErrors(QWidget *parent, const std::function<void()> &handler);
+
+// Hands the messages to presenter in place of the modal box; an empty function
+// restores the box.
 using Presenter = std::function<void(const QString &message)>;
 void setPresenter(Presenter presenter);
 

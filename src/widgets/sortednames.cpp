@@ -47,7 +47,7 @@ void SortedNames::sort() const {
         return;
     m_sorted = true;
     // Each name's collation key is made once and the keys sort as bytes: comparing
-    // through the collator at every step of the sort was most of the start with
+    // through the collator at every step of the sort would be most of the start with
     // thousands of presets.
     const QCollator collator;
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;

@@ -24,8 +24,6 @@ private Q_SLOTS:
 
     void formatFileSize_data();
     void formatFileSize();
-    void localeSeparators_data();
-    void localeSeparators();
     void fileSizeAndDate();
     void dateText_data();
     void dateText();
@@ -77,24 +75,6 @@ void TestFileInfo::formatFileSize() {
     QFETCH(int, size);
     QFETCH(QString, text);
     QCOMPARE(FormatFileSize(size, calc::localeSeparators(QLocale(QLocale::French))), text);
-}
-
-void TestFileInfo::localeSeparators_data() {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QChar>("decimal");
-    QTest::addColumn<QChar>("thousands");
-    QTest::newRow("French") << QLocale(QLocale::French) << QChar(u',') << QChar(0x202F);
-    QTest::newRow("English") << QLocale(QLocale::English) << QChar(u'.') << QChar(u',');
-    QTest::newRow("German") << QLocale(QLocale::German) << QChar(u',') << QChar(u'.');
-}
-
-void TestFileInfo::localeSeparators() {
-    QFETCH(QLocale, locale);
-    QFETCH(QChar, decimal);
-    QFETCH(QChar, thousands);
-    const calc::Separators separators = calc::localeSeparators(locale);
-    QCOMPARE(separators.decimal, decimal);
-    QCOMPARE(separators.thousands, thousands);
 }
 
 void TestFileInfo::fileSizeAndDate() {

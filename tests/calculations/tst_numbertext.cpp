@@ -4,6 +4,7 @@
 #include "calculations/constants.h"
 #include "calculations/extended.h"
 #include "calculations/numbertext.h"
+#include "calculations/separators.h"
 #include "testsupport.h"
 
 #include <QRandomGenerator>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void formatGeneral_data();
     void formatGeneral();
     void formatIgnoresTheCLocale();
+    void localeSeparators_data();
+    void localeSeparators();
     void integerConversion_data();
     void integerConversion();
     void checkedArithmetic_data();
@@ -279,6 +282,24 @@ void NumberTextTest::formatIgnoresTheCLocale() {
         QSKIP("no locale with a comma decimal point is installed");
     QCOMPARE(fixed, QStringLiteral("1,234.50"));
     QCOMPARE(general, QStringLiteral("-1.5E-5"));
+}
+
+void NumberTextTest::localeSeparators_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("thousands");
+    QTest::newRow("French") << QLocale(QLocale::French) << QChar(u',') << QChar(0x202F);
+    QTest::newRow("English") << QLocale(QLocale::English) << QChar(u'.') << QChar(u',');
+    QTest::newRow("German") << QLocale(QLocale::German) << QChar(u',') << QChar(u'.');
+}
+
+void NumberTextTest::localeSeparators() {
+    QFETCH(QLocale, locale);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, thousands);
+    const calc::Separators separators = calc::localeSeparators(locale);
+    QCOMPARE(separators.decimal, decimal);
+    QCOMPARE(separators.thousands, thousands);
 }
 
 void NumberTextTest::integerConversion_data() {

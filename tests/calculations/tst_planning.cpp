@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "calculations/fieldtexts.h"
 #include "calculations/numbertext.h"
 #include "calculations/planning/planning.h"
 #include "calculations/planning/planningfigures.h"
@@ -28,52 +29,52 @@ QStringList names(const char *list) {
     return QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts);
 }
 
-// A text of PlanningInputs or PlanningOutputs by its name in the tables.
-template <typename Texts> struct Named {
+// A field by its name in the tables.
+struct Named {
     const char *name;
-    QString Texts::*member;
+    Field field;
 };
-const Named<PlanningInputs> inputNames[] = {
-    {"aperture", &PlanningInputs::aperture},
-    {"focalLength", &PlanningInputs::focalLength},
-    {"eyepieceFocalLength", &PlanningInputs::eyepieceFocalLength},
-    {"factor", &PlanningInputs::factor},
-    {"apparentField", &PlanningInputs::apparentField},
-    {"cellSizeH", &PlanningInputs::cellSizeH},
-    {"cellCountH", &PlanningInputs::cellCountH},
-    {"cellSizeV", &PlanningInputs::cellSizeV},
-    {"cellCountV", &PlanningInputs::cellCountV},
-    {"binning", &PlanningInputs::binning},
-    {"seeing", &PlanningInputs::seeing},
-    {"objectSize", &PlanningInputs::objectSize},
+const Named inputNames[] = {
+    {"aperture", in::aperture},
+    {"focalLength", io::focalLength},
+    {"eyepieceFocalLength", in::eyepieceFocalLength},
+    {"factor", in::focalFactor},
+    {"apparentField", in::apparentField},
+    {"cellSizeH", in::cellWidth},
+    {"cellCountH", in::cellsAcross},
+    {"cellSizeV", in::cellHeight},
+    {"cellCountV", in::cellsDown},
+    {"binning", in::binning},
+    {"seeing", in::seeing},
+    {"objectSize", io::apparentSize},
 };
 
 // Every text figure but the description, which tells of several figures at once.
-const Named<PlanningOutputs> figureNames[] = {
-    {"resultingFocalLength", &PlanningOutputs::resultingFocalLength},
-    {"resultingFocalRatio", &PlanningOutputs::resultingFocalRatio},
-    {"magnification", &PlanningOutputs::magnification},
-    {"exitPupil", &PlanningOutputs::exitPupil},
-    {"trueField", &PlanningOutputs::trueField},
-    {"fieldWidth", &PlanningOutputs::fieldWidth},
-    {"fieldHeight", &PlanningOutputs::fieldHeight},
-    {"fieldDiagonal", &PlanningOutputs::fieldDiagonal},
-    {"sampling", &PlanningOutputs::sampling},
-    {"pixelsPerFwhm", &PlanningOutputs::pixelsPerFwhm},
-    {"samplingVerdict", &PlanningOutputs::samplingVerdict},
-    {"goodFactors", &PlanningOutputs::goodFactors},
-    {"suggestedFactor", &PlanningOutputs::suggestedFactor},
-    {"criticalFocalRatio", &PlanningOutputs::criticalFocalRatio},
-    {"criticalFactor", &PlanningOutputs::criticalFactor},
-    {"objectFit", &PlanningOutputs::objectFit},
+const Named figureNames[] = {
+    {"resultingFocalLength", out::resultingFocalLength},
+    {"resultingFocalRatio", out::resultingFocalRatio},
+    {"magnification", out::resultingMagnification},
+    {"exitPupil", out::exitPupil},
+    {"trueField", out::trueField},
+    {"fieldWidth", out::frameWidth},
+    {"fieldHeight", out::frameHeight},
+    {"fieldDiagonal", out::frameDiagonal},
+    {"sampling", out::sampling},
+    {"pixelsPerFwhm", out::pixelsPerFwhm},
+    {"samplingVerdict", out::samplingVerdict},
+    {"goodFactors", out::goodFactors},
+    {"suggestedFactor", out::suggestedFactor},
+    {"criticalFocalRatio", out::criticalFocalRatio},
+    {"criticalFactor", out::criticalFactor},
+    {"objectFit", out::objectFit},
 };
 
 QString *outputText(PlanningOutputs &outputs, QStringView name) {
     if (name == u"framingDescription")
         return &outputs.framingDescription;
-    for (const Named<PlanningOutputs> &figure : figureNames) {
+    for (const Named &figure : figureNames) {
         if (name == QLatin1String(figure.name))
-            return &(outputs.*figure.member);
+            return &outputs[figure.field];
     }
     return nullptr;
 }
@@ -100,13 +101,14 @@ const QString refractor = QStringLiteral(
     "cellSizeH=3,76;cellCountH=6248;cellSizeV=3,76;cellCountV=4176;binning=1;seeing=2,5;"
     "objectSize=1865");
 
-PlanningInputs inputsFrom(const QString &list, const Separators &separators) {
-    PlanningInputs inputs;
+// The fields that the list names; every other field is empty.
+FieldTexts inputsFrom(const QString &list, const Separators &separators) {
+    FieldTexts inputs;
     for (const auto &[name, text] : pairs(list)) {
         bool known = false;
-        for (const Named<PlanningInputs> &input : inputNames) {
+        for (const Named &input : inputNames) {
             if (name == QLatin1String(input.name)) {
-                inputs.*input.member = localized(text, separators);
+                inputs.setText(input.field, localized(text, separators));
                 known = true;
             }
         }
@@ -302,11 +304,11 @@ void PlanningTest::failureEmptiesOnlyItsFigures() {
 
     const PlanningOutputs outputs =
         planningFigures(inputsFrom(newtonian + u';' + change, separators), separators);
-    for (const Named<PlanningOutputs> &figure : figureNames) {
+    for (const Named &figure : figureNames) {
         const QString name = QLatin1String(figure.name);
-        const bool isEmpty = (outputs.*figure.member).isEmpty();
+        const bool isEmpty = outputs[figure.field].isEmpty();
         QVERIFY2(isEmpty == emptied.contains(name),
-                 qPrintable(name + u'=' + outputs.*figure.member));
+                 qPrintable(name + u'=' + outputs[figure.field]));
     }
 }
 

@@ -85,9 +85,7 @@ private:
             qWarning("the window did not become active");
         return form;
     }
-    static PresetExchangeUi *exchange(const TForm1 &form) {
-        return form.findChild<PresetExchangeUi *>();
-    }
+    static PresetExchangeUi *exchange(const TForm1 &form) { return &form.exchange(); }
     static TComboBox *list(const TForm1 &form, Kind kind) {
         return WindowFixture::presetControls(form, kind).list;
     }

@@ -57,7 +57,7 @@ class TestMainWindow : public QObject {
 private:
     WindowFixture m_fixture;
 
-    std::unique_ptr<TForm1> makeForm(TForm1::Locator locate = {}) {
+    std::unique_ptr<TForm1> makeForm(presets::SettingsLocator locate = {}) {
         return m_fixture.makeForm(std::move(locate));
     }
     static QLineEdit *edit(const TForm1 &form, Field field) {

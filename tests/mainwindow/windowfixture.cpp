@@ -37,7 +37,7 @@ QByteArray WindowFixture::readSettings() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<TForm1> WindowFixture::makeForm(TForm1::Locator locate) const {
+std::unique_ptr<TForm1> WindowFixture::makeForm(presets::SettingsLocator locate) const {
     if (!locate) {
         locate = [path = m_path] {
             return presets::SettingsLocation{path, QStringLiteral("vistaplan")};

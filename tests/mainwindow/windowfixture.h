@@ -29,7 +29,7 @@ public:
     QByteArray readSettings() const;
 
     // A window on the fixture's settings file, or on what locate gives.
-    std::unique_ptr<TForm1> makeForm(TForm1::Locator locate = {}) const;
+    std::unique_ptr<TForm1> makeForm(presets::SettingsLocator locate = {}) const;
 
     // The messages the error box showed, in order.
     QStringList errors;

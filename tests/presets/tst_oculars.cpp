@@ -35,7 +35,7 @@ constexpr presets::SettingsKey telescopeKeysWithEyepiece[] = {
     presets::textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
     presets::flagKey(u"Rapport", calc::mode::focalRatioEntered, false),
     presets::inputOfPairKey(u"Focale", calc::io::focalLength, u"1250", calc::io::focalRatio, u"10"),
-    presets::textKey(u"ChampOculaire", calc::in::eyepieceFocalLength, u"52"),
+    presets::textKey(u"ChampOculaire", calc::in::apparentField, u"52"),
 };
 
 // An item's values by key, in the order asked.

@@ -3,62 +3,26 @@
 
 #include "calculations/blocks.h"
 
-#include "calculations/planning/planningfields.h"
-
-#include <array>
+#include "calculations/planning/planningfigures.h"
 
 namespace calc {
 
 namespace {
 
-using planning::PlanningOutputs;
-
-struct PlanningFigure {
-    Field field;
-    QString PlanningOutputs::*text;
-};
-
-// The page's figures, in the order of its columns. Each is its own failure scope inside
-// planningFigures: a figure that fails is written empty and the others stand.
-constexpr PlanningFigure pageFigures[] = {
-    {out::resultingFocalLength, &PlanningOutputs::resultingFocalLength},
-    {out::resultingFocalRatio, &PlanningOutputs::resultingFocalRatio},
-    {out::resultingMagnification, &PlanningOutputs::magnification},
-    {out::exitPupil, &PlanningOutputs::exitPupil},
-    {out::trueField, &PlanningOutputs::trueField},
-    {out::criticalFocalRatio, &PlanningOutputs::criticalFocalRatio},
-    {out::criticalFactor, &PlanningOutputs::criticalFactor},
-    {out::frameWidth, &PlanningOutputs::fieldWidth},
-    {out::frameHeight, &PlanningOutputs::fieldHeight},
-    {out::frameDiagonal, &PlanningOutputs::fieldDiagonal},
-    {out::sampling, &PlanningOutputs::sampling},
-    {out::pixelsPerFwhm, &PlanningOutputs::pixelsPerFwhm},
-    {out::samplingVerdict, &PlanningOutputs::samplingVerdict},
-    {out::goodFactors, &PlanningOutputs::goodFactors},
-    {out::suggestedFactor, &PlanningOutputs::suggestedFactor},
-    {out::objectFit, &PlanningOutputs::objectFit},
-};
-
-constexpr auto planningOutputs = [] {
-    std::array<Field, std::size(pageFigures)> fields{};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i] = pageFigures[i].field;
-    return fields;
-}();
-
 // Reads the fields the telescope, sensor and object blocks have just written, so it
-// runs after them; it writes only its own figures, and leaves the framing picture
-// drawn from them.
+// runs after them; it writes only its own figures, each its own failure scope inside
+// planningFigures (a figure that fails is written empty and the others stand), and
+// leaves the framing picture drawn from them.
 void computePlanningFigures(Sheet &sheet) {
-    const PlanningOutputs figures =
-        planning::planningFigures(planning::planningInputs(sheet.fields()), sheet.separators());
-    for (const PlanningFigure &figure : pageFigures)
-        sheet.writeText(figure.field, figures.*figure.text);
+    const planning::PlanningOutputs figures =
+        planning::planningFigures(sheet.fields(), sheet.separators());
+    for (Field field : planning::planningFigureFields)
+        sheet.writeText(field, figures[field]);
     sheet.picture() = {figures.framing, figures.framingDescription};
 }
 
 } // namespace
 
-constinit const Block planningPage{computePlanningFigures, planningOutputs};
+constinit const Block planningPage{computePlanningFigures, planning::planningFigureFields};
 
 } // namespace calc

@@ -7,6 +7,7 @@
 #include "calculations/planning/planning.h"
 #include "calculations/planning/planningtext.h"
 
+#include <array>
 #include <optional>
 
 namespace calc::planning {
@@ -45,46 +46,16 @@ std::optional<qreal> inArcminutes(const std::optional<Extended> &degrees) {
     return static_cast<qreal>(degrees->value() * arcminutesPerDegree);
 }
 
-// The page's operands, each parsed once: the page writes none of them, so a second
-// reading could only give the same value.
-enum Input {
-    Aperture,
-    FocalLength,
-    EyepieceFocalLength,
-    Factor,
-    ApparentField,
-    CellSizeH,
-    CellCountH,
-    CellSizeV,
-    CellCountV,
-    Binning,
-    Seeing,
-    ObjectSize,
-    inputCount
-};
-constexpr QString PlanningInputs::*inputTexts[inputCount] = {
-    &PlanningInputs::aperture,
-    &PlanningInputs::focalLength,
-    &PlanningInputs::eyepieceFocalLength,
-    &PlanningInputs::factor,
-    &PlanningInputs::apparentField,
-    &PlanningInputs::cellSizeH,
-    &PlanningInputs::cellCountH,
-    &PlanningInputs::cellSizeV,
-    &PlanningInputs::cellCountV,
-    &PlanningInputs::binning,
-    &PlanningInputs::seeing,
-    &PlanningInputs::objectSize,
-};
-
 // The operands, and the figures that others are built on, each computed once; an
 // empty one has failed, and so does every figure that needs it.
 class Figures {
 public:
-    Figures(const PlanningInputs &inputs, const Separators &separators);
+    Figures(const FieldAccess &fields, const Separators &separators);
 
-    // Empty when the input's text is not a number.
-    const std::optional<Extended> &operand(Input input) const { return m_values[input]; }
+    // The field's number, read by its meaning; empty when its text is not a number.
+    const std::optional<Extended> &operand(Field field) const {
+        return m_values[std::size_t(field)];
+    }
 
     QString fixed(Extended value, int decimals) const {
         return formatFixed(value.value(), decimals, m_separators);
@@ -109,109 +80,118 @@ public:
 
 private:
     const Separators &m_separators;
-    std::optional<Extended> m_values[inputCount];
+    std::array<std::optional<Extended>, fieldCount> m_values;
 };
 
-Figures::Figures(const PlanningInputs &inputs, const Separators &separators)
+// The page's operands, each parsed once: the page writes none of them, so a second
+// reading could only give the same value.
+constexpr Field operands[] = {
+    in::aperture,  io::focalLength,  in::eyepieceFocalLength, in::focalFactor, in::apparentField,
+    in::cellWidth, in::cellsAcross,  in::cellHeight,          in::cellsDown,   in::binning,
+    in::seeing,    io::apparentSize,
+};
+
+Figures::Figures(const FieldAccess &fields, const Separators &separators)
     : m_separators(separators) {
-    for (int i = 0; i < inputCount; ++i) {
-        if (const std::optional<long double> value = parseNumber(inputs.*inputTexts[i], separators))
-            m_values[i] = *value;
+    for (Field field : operands) {
+        if (const std::optional<long double> value = parseNumber(fields.text(field), separators))
+            m_values[std::size_t(field)] = *value;
     }
     resultingFocalLength =
-        figure(planning::resultingFocalLength, operand(FocalLength), operand(Factor));
+        figure(planning::resultingFocalLength, operand(io::focalLength), operand(in::focalFactor));
     magnification =
-        figure(planning::magnification, resultingFocalLength, operand(EyepieceFocalLength));
-    trueField = figure(planning::trueField, operand(ApparentField), magnification);
-    widthMm = figure(sensorLength, operand(CellSizeH), operand(CellCountH));
-    heightMm = figure(sensorLength, operand(CellSizeV), operand(CellCountV));
+        figure(planning::magnification, resultingFocalLength, operand(in::eyepieceFocalLength));
+    trueField = figure(planning::trueField, operand(in::apparentField), magnification);
+    widthMm = figure(sensorLength, operand(in::cellWidth), operand(in::cellsAcross));
+    heightMm = figure(sensorLength, operand(in::cellHeight), operand(in::cellsDown));
     fieldWidth = figure(sensorField, widthMm, resultingFocalLength);
     fieldHeight = figure(sensorField, heightMm, resultingFocalLength);
     sampling = figure(
         [](Extended cellSize, Extended binning, Extended focalLength) {
             return planning::sampling(cellSize, binningFactor(binning), focalLength);
         },
-        operand(CellSizeH), operand(Binning), resultingFocalLength);
-    pixelsPerFwhm = figure(planning::pixelsPerFwhm, operand(Seeing), sampling);
+        operand(in::cellWidth), operand(in::binning), resultingFocalLength);
+    pixelsPerFwhm = figure(planning::pixelsPerFwhm, operand(in::seeing), sampling);
     goodFactors = figure(
         [](Extended cellSize, Extended binning, Extended nativeFocalLength, Extended seeing) {
             return goodSamplingFactors(cellSize, binningFactor(binning), nativeFocalLength, seeing);
         },
-        operand(CellSizeH), operand(Binning), operand(FocalLength), operand(Seeing));
-    criticalFocalRatio = figure(planning::criticalFocalRatio, operand(CellSizeH));
-    nativeFocalRatio = figure(focalRatio, operand(FocalLength), operand(Aperture));
-    object = figure(objectSize, operand(ObjectSize));
-    fit = figure(objectFit, operand(ObjectSize), fieldWidth, fieldHeight);
+        operand(in::cellWidth), operand(in::binning), operand(io::focalLength),
+        operand(in::seeing));
+    criticalFocalRatio = figure(planning::criticalFocalRatio, operand(in::cellWidth));
+    nativeFocalRatio = figure(focalRatio, operand(io::focalLength), operand(in::aperture));
+    object = figure(objectSize, operand(io::apparentSize));
+    fit = figure(objectFit, operand(io::apparentSize), fieldWidth, fieldHeight);
 }
 
-void visualFigures(const Figures &f, PlanningOutputs &out) {
+void visualFigures(const Figures &f, PlanningOutputs &page) {
     const auto fixed = [&f](int decimals) {
         return [&f, decimals](Extended value) { return f.fixed(value, decimals); };
     };
     const auto angle = [&f](Extended degrees) { return f.angle(degrees); };
-    out.resultingFocalLength = written(fixed(0), f.resultingFocalLength);
-    out.resultingFocalRatio =
+    page[out::resultingFocalLength] = written(fixed(0), f.resultingFocalLength);
+    page[out::resultingFocalRatio] =
         written([&](Extended focalLength,
                     Extended aperture) { return f.fixed(focalRatio(focalLength, aperture), 2); },
-                f.resultingFocalLength, f.operand(Aperture));
-    out.magnification = written(fixed(2), f.magnification);
-    out.exitPupil = written(
+                f.resultingFocalLength, f.operand(in::aperture));
+    page[out::resultingMagnification] = written(fixed(2), f.magnification);
+    page[out::exitPupil] = written(
         [&](Extended aperture, Extended magnification) {
             return f.fixed(exitPupil(aperture, magnification), 2);
         },
-        f.operand(Aperture), f.magnification);
-    out.trueField = written(angle, f.trueField);
+        f.operand(in::aperture), f.magnification);
+    page[out::trueField] = written(angle, f.trueField);
 }
 
-void imagingFigures(const Figures &f, PlanningOutputs &out) {
+void imagingFigures(const Figures &f, PlanningOutputs &page) {
     const auto fixed2 = [&f](Extended value) { return f.fixed(value, 2); };
     const auto angle = [&f](Extended degrees) { return f.angle(degrees); };
-    out.fieldWidth = written(angle, f.fieldWidth);
-    out.fieldHeight = written(angle, f.fieldHeight);
-    out.fieldDiagonal = written(
+    page[out::frameWidth] = written(angle, f.fieldWidth);
+    page[out::frameHeight] = written(angle, f.fieldHeight);
+    page[out::frameDiagonal] = written(
         [&](Extended width, Extended height, Extended focalLength) {
             return f.angle(sensorField(sensorDiagonal(width, height), focalLength));
         },
         f.widthMm, f.heightMm, f.resultingFocalLength);
-    out.sampling = written(fixed2, f.sampling);
-    out.pixelsPerFwhm = written(fixed2, f.pixelsPerFwhm);
-    out.samplingVerdict = written(
+    page[out::sampling] = written(fixed2, f.sampling);
+    page[out::pixelsPerFwhm] = written(fixed2, f.pixelsPerFwhm);
+    page[out::samplingVerdict] = written(
         [](Extended pixels) { return verdictText(samplingVerdict(pixels)); }, f.pixelsPerFwhm);
-    out.goodFactors =
+    page[out::goodFactors] =
         written([&](const FactorRange &range) { return factorRangeText(range, f.separators()); },
                 f.goodFactors);
-    out.suggestedFactor = written(
+    page[out::suggestedFactor] = written(
         [&](const FactorRange &range, Extended current) {
             return factorText(suggestedFactor(range, current), f.separators());
         },
-        f.goodFactors, f.operand(Factor));
-    out.criticalFocalRatio = written(fixed2, f.criticalFocalRatio);
-    out.criticalFactor =
+        f.goodFactors, f.operand(in::focalFactor));
+    page[out::criticalFocalRatio] = written(fixed2, f.criticalFocalRatio);
+    page[out::criticalFactor] =
         written([&](Extended critical,
                     Extended native) { return f.fixed(criticalFactor(critical, native), 2); },
                 f.criticalFocalRatio, f.nativeFocalRatio);
 }
 
-void objectFigures(const Figures &f, PlanningOutputs &out) {
-    out.objectFit = f.fit ? objectFitText(*f.fit) : QString();
-    out.framing.frameWidth = inArcminutes(f.fieldWidth);
-    out.framing.frameHeight = inArcminutes(f.fieldHeight);
-    out.framing.objectDiameter = inArcminutes(f.object);
-    out.framing.trueFieldDiameter = inArcminutes(f.trueField);
+void objectFigures(const Figures &f, PlanningOutputs &page) {
+    page[out::objectFit] = f.fit ? objectFitText(*f.fit) : QString();
+    page.framing.frameWidth = inArcminutes(f.fieldWidth);
+    page.framing.frameHeight = inArcminutes(f.fieldHeight);
+    page.framing.objectDiameter = inArcminutes(f.object);
+    page.framing.trueFieldDiameter = inArcminutes(f.trueField);
 
     FramingTexts texts;
     texts.object = written([&f](Extended degrees) { return f.angle(degrees); }, f.object);
-    texts.frameWidth = out.fieldWidth;
-    texts.frameHeight = out.fieldHeight;
-    texts.trueField = out.trueField;
+    texts.frameWidth = page[out::frameWidth];
+    texts.frameHeight = page[out::frameHeight];
+    texts.trueField = page[out::trueField];
     texts.fit = f.fit;
-    out.framingDescription = framingDescription(texts);
+    page.framingDescription = framingDescription(texts);
 }
 
 } // namespace
 
-PlanningOutputs planningFigures(const PlanningInputs &inputs, const Separators &separators) {
-    const Figures figures(inputs, separators);
+PlanningOutputs planningFigures(const FieldAccess &fields, const Separators &separators) {
+    const Figures figures(fields, separators);
     PlanningOutputs outputs;
     visualFigures(figures, outputs);
     imagingFigures(figures, outputs);

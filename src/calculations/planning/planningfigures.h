@@ -3,54 +3,56 @@
 
 #pragma once
 
+#include "calculations/fieldaccess.h"
 #include "calculations/planning/framing.h"
 #include "calculations/separators.h"
 
 #include <QString>
 
+#include <array>
+
 namespace calc::planning {
 
-// The texts the planning page reads, as its fields hold them after the recalculation
-// of the two pages; each is read once, with the program's number rules.
-struct PlanningInputs {
-    QString aperture;            // D, mm
-    QString focalLength;         // F, mm, as the telescope figures left it
-    QString eyepieceFocalLength; // f, mm
-    QString factor;              // k, the Barlow (> 1) or reducer (< 1) in use
-    QString apparentField;       // the eyepiece's, degrees
-    QString cellSizeH;           // µm; the sampling and the critical ratio use it
-    QString cellCountH;
-    QString cellSizeV; // µm
-    QString cellCountV;
-    QString binning;    // 1 to 4
-    QString seeing;     // star FWHM, arcseconds
-    QString objectSize; // apparent size, arcseconds
-};
-
-// Every figure of the page as text, each empty when one of its inputs does not read
-// as a number or its arithmetic fails; a figure never empties another. The framing
+// Every figure of the page as text, by the field that shows it (the page's output
+// fields, planningFigureFields), each empty when one of its operands does not read as
+// a number or its arithmetic fails; a figure never empties another. The framing
 // picture's sizes and its description come from the same figures.
 struct PlanningOutputs {
-    QString resultingFocalLength; // mm, 0 decimals
-    QString resultingFocalRatio;  // 2 decimals
-    QString magnification;        // 2 decimals, as the telescope page writes it
-    QString exitPupil;            // mm, 2 decimals
-    QString trueField;            // degrees and arcminutes
-    QString fieldWidth;           // degrees and arcminutes
-    QString fieldHeight;
-    QString fieldDiagonal;
-    QString sampling;           // arcseconds per binned pixel, 2 decimals
-    QString pixelsPerFwhm;      // 2 decimals
-    QString samplingVerdict;    // "sous-échantillonné" ...
-    QString goodFactors;        // "Barlow ×1,6 à ×2,4" ...
-    QString suggestedFactor;    // "Barlow ×2" ...
-    QString criticalFocalRatio; // 2 decimals
-    QString criticalFactor;     // 2 decimals
-    QString objectFit;          // "tient dans le champ" ...
+    QString &operator[](Field field) { return texts[std::size_t(field)]; }
+    const QString &operator[](Field field) const { return texts[std::size_t(field)]; }
+
+    std::array<QString, fieldCount> texts; // empty for every other field
     QString framingDescription;
     FramingSizes framing;
 };
 
-PlanningOutputs planningFigures(const PlanningInputs &inputs, const Separators &separators);
+// The figures from the operands the fields hold once the telescope and sensor blocks
+// have run: the focal length and the object's apparent size are then those blocks'
+// results in the modes where they compute them. Each operand is read by its meaning
+// (in::aperture ...) and parsed once.
+PlanningOutputs planningFigures(const FieldAccess &fields, const Separators &separators);
+
+namespace detail {
+constexpr bool isPlanningFigure(const FieldInfo &row) {
+    return onPlanningPage(row.field) && row.role.kind == RoleRule::Kind::AlwaysOutput;
+}
+constexpr std::size_t planningFigureCount() {
+    std::size_t count = 0;
+    for (const FieldInfo &row : fieldTable)
+        count += isPlanningFigure(row) ? 1 : 0;
+    return count;
+}
+} // namespace detail
+
+// The fields the figures are written to: the page's output fields, in table order.
+inline constexpr auto planningFigureFields = [] {
+    std::array<Field, detail::planningFigureCount()> fields{};
+    std::size_t i = 0;
+    for (const FieldInfo &row : fieldTable) {
+        if (detail::isPlanningFigure(row))
+            fields[i++] = row.field;
+    }
+    return fields;
+}();
 
 } // namespace calc::planning

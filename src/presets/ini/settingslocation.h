@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace presets {
 
 // Where the settings live: the file, and the section that holds the last selections.
@@ -13,6 +15,9 @@ struct SettingsLocation {
     QString path;
     QString selectionSection;
 };
+
+// Finds the settings afresh at each call: every operation on the file locates it anew.
+using SettingsLocator = std::function<SettingsLocation()>;
 
 // The executable's path with its extension replaced by ".ini" (a name without a
 // dot gets ".ini" appended); the section is the executable's name without extension.

@@ -22,7 +22,7 @@ namespace presets {
 class SettingsLock {
 public:
     // Waits for the lock. A lock file that can be made nowhere leaves the file
-    // unlocked: locking is then impossible, and the file is used as before.
+    // unlocked: locking is then impossible, and the file is used without it.
     explicit SettingsLock(const QString &settingsPath);
     ~SettingsLock();
     SettingsLock(const SettingsLock &) = delete;
