@@ -136,12 +136,26 @@ PresetRecord presetFromValues(Kind kind, const QString &name,
     return {kind, name, resolveValues(kind, text, integer)};
 }
 
-void writePreset(SettingsFile &file, const PresetRecord &preset) {
-    const QString section = sectionName(preset.kind, preset.name);
-    file.eraseSection(section);
+namespace {
+
+void writeValues(SettingsFile &file, const QString &section, const PresetRecord &preset) {
     const auto keys = kindInfo(preset.kind).keys;
     for (std::size_t i = 0; i < keys.size(); ++i)
         file.writeText(section, toQString(keys[i].key), preset.values.value(qsizetype(i)));
+}
+
+} // namespace
+
+void writePreset(SettingsFile &file, const PresetRecord &preset) {
+    const QString section = sectionName(preset.kind, preset.name);
+    file.eraseSection(section);
+    writeValues(file, section, preset);
+}
+
+void rewritePreset(SettingsFile &file, const PresetRecord &preset) {
+    const QString section = sectionName(preset.kind, preset.name);
+    file.clearSection(section);
+    writeValues(file, section, preset);
 }
 
 } // namespace presets
