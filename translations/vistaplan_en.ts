@@ -474,6 +474,14 @@
         <source>%1 ignorés</source>
         <translation>%1 skipped</translation>
     </message>
+    <message>
+        <source>%1 nouveau préréglage laissé de côté : une importation en ajoute au plus %2</source>
+        <translation>%1 new preset left out: one import adds at most %2</translation>
+    </message>
+    <message>
+        <source>%1 nouveaux préréglages laissés de côté : une importation en ajoute au plus %2</source>
+        <translation>%1 new presets left out: one import adds at most %2</translation>
+    </message>
 </context>
 <context>
     <name>PresetExchangeUi</name>

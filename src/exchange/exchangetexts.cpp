@@ -4,6 +4,7 @@
 #include "exchange/exchangetexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <map>
 
@@ -137,6 +138,17 @@ QString summaryText(const presets::ImportSummary &summary, const QString &headin
     lines << QStringLiteral("• ") + counted(int(summary.skipped.size()),
                                             QT_TRANSLATE_NOOP("PresetExchange", "%1 ignoré"),
                                             QT_TRANSLATE_NOOP("PresetExchange", "%1 ignorés"));
+    if (summary.beyondLimit > 0) {
+        lines << QStringLiteral("• ") +
+                     counted(int(summary.beyondLimit),
+                             QT_TRANSLATE_NOOP("PresetExchange",
+                                               "%1 nouveau préréglage laissé de côté : une "
+                                               "importation en ajoute au plus %2"),
+                             QT_TRANSLATE_NOOP("PresetExchange",
+                                               "%1 nouveaux préréglages laissés de côté : une "
+                                               "importation en ajoute au plus %2"))
+                         .arg(QLocale().toString(qulonglong(presets::maxImportedPresets)));
+    }
 
     // The skipped ones, one line per reason, in the order the reasons first came.
     std::vector<QString> order;

@@ -36,7 +36,7 @@ public:
     bool isTaken(Kind kind, const QString &name) const {
         return m_taken[std::size_t(kind)].contains(name);
     }
-    QStringList taken(Kind kind) const { return m_taken[std::size_t(kind)].values(); }
+    std::size_t addedCount() const { return m_added.size(); }
 
     // The preset the name holds now: one this import adds, or the file's own.
     PresetRecord current(Kind kind, const QString &name) const {
@@ -73,18 +73,22 @@ private:
 
 // Writes the steps into a copy of the file. A preset the file cannot hold is left out
 // and listed, and the others are written again from the file as it was, so that no
-// half-written preset stays.
+// half-written preset stays. Whether a text can be stored depends on the text and the
+// file's encoding alone: one pass finds every such preset, a second writes the rest.
 SettingsFile write(const SettingsFile &file, std::vector<Step> &steps,
                    std::vector<SkippedItem> &skipped) {
     std::vector<bool> failed(steps.size(), false);
     for (;;) {
         SettingsFile work = file;
         bool done = true;
-        for (std::size_t i = 0; i < steps.size() && done; ++i) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
             if (failed[i])
                 continue;
             try {
-                writePreset(work, steps[i].preset);
+                if (steps[i].replaces)
+                    rewritePreset(work, steps[i].preset);
+                else
+                    writePreset(work, steps[i].preset);
             } catch (const SettingsError &error) {
                 failed[i] = true;
                 skipped.push_back({steps[i].preset.kind, steps[i].preset.name,
@@ -107,9 +111,13 @@ SettingsFile write(const SettingsFile &file, std::vector<Step> &steps,
 } // namespace
 
 QString freeName(const QString &name, const QStringList &taken) {
+    return freeName(name, [&taken](const QString &candidate) { return taken.contains(candidate); });
+}
+
+QString freeName(const QString &name, const std::function<bool(const QString &)> &isTaken) {
     for (int n = 2;; ++n) {
         const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
-        if (!taken.contains(candidate))
+        if (!isTaken(candidate))
             return candidate;
     }
 }
@@ -128,9 +136,16 @@ ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batc
     summary.skipped = batch.skipped;
     Plan plan(file);
     std::optional<Choice> standing;
+    const auto roomLeft = [&plan, &summary] {
+        if (plan.addedCount() < maxImportedPresets)
+            return true;
+        ++summary.beyondLimit;
+        return false;
+    };
     for (const PresetRecord &preset : batch.presets) {
         if (!plan.isTaken(preset.kind, preset.name)) {
-            plan.add(preset, false);
+            if (roomLeft())
+                plan.add(preset, false);
             continue;
         }
         const PresetRecord existing = plan.current(preset.kind, preset.name);
@@ -138,11 +153,18 @@ ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batc
             summary.skipped.push_back({preset.kind, preset.name, SkipReason::Identical, {}});
             continue;
         }
-        const Conflict conflict{existing, preset, freeName(preset.name, plan.taken(preset.kind))};
+        // The free name is looked for only when asked or taken, one lookup per candidate.
+        const auto renamed = [&plan, &preset] {
+            return freeName(preset.name, [&plan, &preset](const QString &candidate) {
+                return plan.isTaken(preset.kind, candidate);
+            });
+        };
+        Conflict conflict{existing, preset, QString()};
         Choice choice = Choice::Skip;
         if (standing) {
             choice = *standing;
         } else {
+            conflict.renamed = renamed();
             const ConflictAnswer answer = question.ask(conflict);
             choice = answer.choice;
             if (answer.forAllOthers)
@@ -150,14 +172,16 @@ ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batc
         }
         switch (choice) {
         case Choice::Cancel:
-            return {{}, {}, {}, {}, true};
+            return {{}, {}, {}, {}, true, 0};
         case Choice::Replace:
             plan.replace(preset);
             break;
         case Choice::KeepBoth: {
-            PresetRecord renamed = preset;
-            renamed.name = conflict.renamed;
-            plan.add(std::move(renamed), true);
+            if (!roomLeft())
+                break;
+            PresetRecord kept = preset;
+            kept.name = conflict.renamed.isEmpty() ? renamed() : conflict.renamed;
+            plan.add(std::move(kept), true);
             break;
         }
         case Choice::Skip:

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace presets {
@@ -37,6 +39,10 @@ struct PresetName {
     QString name;
 };
 
+// The most presets one import adds: a file that offers more (a list multiplied by
+// another) adds the first ones and says how many it left out.
+inline constexpr std::size_t maxImportedPresets = 100000;
+
 // What an import did, in the order of the imported file.
 struct ImportSummary {
     std::vector<PresetName> added;   // under new names
@@ -44,12 +50,14 @@ struct ImportSummary {
     std::vector<PresetName> replaced;
     std::vector<SkippedItem> skipped;
     bool cancelled = false;
+    std::size_t beyondLimit = 0; // new presets left out past maxImportedPresets
 
     bool changedFile() const { return !added.empty() || !replaced.empty(); }
 };
 
 // The name "name (n)" with the smallest n from 2 that none of taken holds.
 QString freeName(const QString &name, const QStringList &taken);
+QString freeName(const QString &name, const std::function<bool(const QString &)> &isTaken);
 
 // Adds the batch's presets to the settings file. A preset under a new name is added;
 // one equal to the preset of its name is skipped without a question; one that differs
@@ -57,7 +65,8 @@ QString freeName(const QString &name, const QStringList &taken);
 // answer for all the others stands for the rest of the import). A Cancel changes
 // nothing. A preset that the file cannot hold (a character outside its Windows-1252
 // encoding) is skipped with the file's message, the others go on. The file is written
-// once, atomically, and only when a preset was added or replaced.
+// once, atomically, and only when a preset was added or replaced. A replaced preset
+// is rewritten where its section stands. At most maxImportedPresets are added.
 //
 // Throws SettingsError, changing nothing, when the file is read-only (its owner may not
 // write it) or cannot be written.

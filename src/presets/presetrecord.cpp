@@ -278,4 +278,10 @@ void writePreset(SettingsFile &file, const PresetRecord &preset) {
     writeValues(file, section, kindInfo(preset.kind).keys, preset.values);
 }
 
+void rewritePreset(SettingsFile &file, const PresetRecord &preset) {
+    const QString section = sectionName(preset.kind, preset.name);
+    file.clearSection(section);
+    writeValues(file, section, kindInfo(preset.kind).keys, preset.values);
+}
+
 } // namespace presets

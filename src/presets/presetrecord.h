@@ -73,5 +73,7 @@ PresetRecord presetFromValues(Kind kind, const QString &name,
 // Replaces the preset's section with its values, in the kind table's order. Throws
 // SettingsError, as the file's writes do, for a text it cannot hold.
 void writePreset(SettingsFile &file, const PresetRecord &preset);
+// The same, the section rewritten where it stands in the file (a new one at the end).
+void rewritePreset(SettingsFile &file, const PresetRecord &preset);
 
 } // namespace presets

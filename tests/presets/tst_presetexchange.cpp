@@ -128,6 +128,9 @@ private Q_SLOTS:
     void conflictAnswers_data();
     void conflictAnswers();
     void keepBothFindsAFreeName();
+    void replacedPresetKeepsItsPlace_data();
+    void replacedPresetKeepsItsPlace();
+    void importAddsAtMostTheLimit();
     void identicalPresetsAreSkippedWithoutWriting();
     void windows1252CrlfFile();
     void foreignSelectionSectionIsLeftOut();
@@ -221,8 +224,7 @@ void TestPresetExchange::missingKeysTakeTheirFallbacks() {
 void TestPresetExchange::conflictAnswers_data() {
     QTest::addColumn<std::vector<ConflictAnswer>>("answers");
     QTest::addColumn<QStringList>("asked");
-    // Telescope name=aperture, in file order: a replaced preset is written anew at the
-    // end, as saving it does.
+    // Telescope name=aperture, in file order: a replaced preset keeps its place.
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("replaced");
@@ -242,11 +244,11 @@ void TestPresetExchange::conflictAnswers_data() {
         << 2;
     QTest::newRow("replace one, skip the other")
         << std::vector<ConflictAnswer>{{Choice::Replace, false}, {Choice::Skip, false}} << both
-        << QStringList{u"B=100"_s, u"A=250"_s, u"C=60"_s} << QStringList{u"T_C"_s}
+        << QStringList{u"A=250"_s, u"B=100"_s, u"C=60"_s} << QStringList{u"T_C"_s}
         << QStringList{u"T_A"_s} << 1;
     QTest::newRow("keep one, replace the other")
         << std::vector<ConflictAnswer>{{Choice::KeepBoth, false}, {Choice::Replace, false}} << both
-        << QStringList{u"A=200"_s, u"A (2)=250"_s, u"B=150"_s, u"C=60"_s}
+        << QStringList{u"A=200"_s, u"B=150"_s, u"A (2)=250"_s, u"C=60"_s}
         << QStringList{u"T_A (2)"_s, u"T_C"_s} << QStringList{u"T_B"_s} << 0;
 }
 
@@ -285,6 +287,69 @@ void TestPresetExchange::keepBothFindsAFreeName() {
     QCOMPARE(question.renamedTo, QStringList{u"A (3)"_s});
     QCOMPARE(presets::presetNames(SettingsFile(path(u"mine.ini"_s)), Kind::Telescope),
              (QStringList{u"A"_s, u"A (2)"_s, u"A (3)"_s}));
+}
+
+// A hand-kept file stays in its order: the replaced preset's section is rewritten where
+// it stands, its header and the blank and comment lines after its keys kept, its keys
+// in the kind's order (a key of no kind goes, as a save drops it); a repeated section
+// goes, as a save erases it.
+void TestPresetExchange::replacedPresetKeepsItsPlace_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray keys = "Occulaire=25\nRapport=0\nFocale=1000\nBarlow=1\nChampOculaire=52\n";
+    QTest::newRow("first section, a blank line after it")
+        << "[T_A]\nDiametre=200\n" + keys + "\n[T_B]\nDiametre=100\n"
+        << "[T_A]\nDiametre=250\n" + keys + "\n[T_B]\nDiametre=100\n";
+    QTest::newRow("between comments, keys out of order, a key of no kind")
+        << QByteArray("; mine\n[T_Z]\nDiametre=1\n\n  [T_A]  \nFocale=1000\nNote=x\n"
+                      "Diametre=200\nOcculaire=25\n; end of A\n\n[T_B]\nDiametre=100\n")
+        << QByteArray("; mine\n[T_Z]\nDiametre=1\n\n  [T_A]  \nDiametre=250\nOcculaire=25\n"
+                      "Rapport=0\nFocale=1000\nBarlow=1\nChampOculaire=52\n; end of "
+                      "A\n\n[T_B]\nDiametre=100\n");
+    QTest::newRow("CRLF, the section last without a final line end")
+        << QByteArray("[T_B]\r\nDiametre=100\r\n[T_A]\r\nDiametre=200\r\nOcculaire=25")
+        << QByteArray("[T_B]\r\nDiametre=100\r\n[T_A]\r\nDiametre=250\r\nOcculaire=25\r\n"
+                      "Rapport=0\r\nFocale=1000\r\nBarlow=1\r\nChampOculaire=52");
+    QTest::newRow("a repeated section")
+        << QByteArray("[T_A]\nDiametre=200\n[T_B]\nDiametre=100\n[T_A]\nFocale=9\n; kept\n")
+        << "[T_A]\nDiametre=250\n" + keys + "[T_B]\nDiametre=100\n; kept\n";
+}
+
+void TestPresetExchange::replacedPresetKeepsItsPlace() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeBytes(path(u"mine.ini"_s), before);
+    ScriptedQuestion question({{Choice::Replace, false}});
+    const ImportSummary summary = presets::importPresets(
+        path(u"mine.ini"_s), batchOf("[T_A]\nDiametre=250\nOcculaire=25\nRapport=0\nFocale=1000\n"),
+        question);
+    QCOMPARE(namesOf(summary.replaced), QStringList{u"T_A"_s});
+    QCOMPARE(readBytes(path(u"mine.ini"_s)), after);
+}
+
+// A file offering more new presets than an import adds: the first ones come in, the
+// rest are counted, and replacing goes on past the limit.
+void TestPresetExchange::importAddsAtMostTheLimit() {
+    writeBytes(path(u"mine.ini"_s), "[T_Last]\nDiametre=1\n");
+    ImportBatch batch;
+    const auto telescope = [](const QString &name, const QString &aperture) {
+        return presets::presetFromValues(Kind::Telescope, name, {{u"Diametre"_s, aperture}});
+    };
+    const std::size_t offered = presets::maxImportedPresets + 2;
+    for (std::size_t i = 0; i < offered; ++i)
+        batch.presets.push_back(telescope(QString::number(i), u"100"_s));
+    batch.presets.push_back(telescope(u"Last"_s, u"2"_s));
+    ScriptedQuestion question({{Choice::Replace, false}});
+    const ImportSummary summary = presets::importPresets(path(u"mine.ini"_s), batch, question);
+    QCOMPARE(summary.added.size(), presets::maxImportedPresets);
+    QCOMPARE(summary.beyondLimit, std::size_t(2));
+    QCOMPARE(namesOf(summary.replaced), QStringList{u"T_Last"_s});
+    const SettingsFile file(path(u"mine.ini"_s));
+    const QStringList names = presets::presetNames(file, Kind::Telescope);
+    QCOMPARE(names.size(), qsizetype(presets::maxImportedPresets) + 1);
+    QCOMPARE(names.last(), QString::number(presets::maxImportedPresets - 1));
+    QVERIFY(!names.contains(QString::number(presets::maxImportedPresets)));
+    QCOMPARE(file.readText(u"T_Last"_s, u"Diametre"_s, {}), u"2"_s);
 }
 
 // The same values under the same name ask nothing, and a file to which nothing is added

@@ -3,8 +3,6 @@
 
 #include "presets/ini/inidocument.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cstring>
 
@@ -71,6 +69,51 @@ IniDocument::IniDocument(const QByteArray &bytes)
         classify(line);
         m_lines.push_back(line);
     }
+    splitBlocks();
+}
+
+// The blocks as m_lines lays them out: a new one at each header.
+void IniDocument::splitBlocks() {
+    m_blocks.clear();
+    m_blocks.push_back({});
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind == LineKind::Header)
+            m_blocks.push_back({qsizetype(i), 0, false, {}});
+        ++m_blocks.back().count;
+    }
+    m_index.reset();
+    m_sections.reset();
+}
+
+// Lays every line out in m_lines again and splits it anew: for the rare edit that
+// turns an entry into a header ("[key" given a value ending in "]").
+void IniDocument::joinBlocks() {
+    std::vector<Line> lines;
+    for (const Block &block : m_blocks)
+        lines.insert(lines.end(), lineData(block), lineData(block) + lineCount(block));
+    m_lines = std::move(lines);
+    splitBlocks();
+}
+
+const IniDocument::Line *IniDocument::lineData(const Block &block) const {
+    return block.edited ? block.own.data() : m_lines.data() + block.first;
+}
+
+qsizetype IniDocument::lineCount(const Block &block) const {
+    return block.edited ? qsizetype(block.own.size()) : block.count;
+}
+
+std::vector<IniDocument::Line> &IniDocument::editLines(Block &block) {
+    if (!block.edited) {
+        block.own.assign(m_lines.begin() + block.first,
+                         m_lines.begin() + block.first + block.count);
+        block.edited = true;
+    }
+    return block.own;
+}
+
+bool IniDocument::hasHeader(const Block &block) const {
+    return lineCount(block) > 0 && lineData(block)->kind == LineKind::Header;
 }
 
 QByteArrayView IniDocument::bytes(const Line &line) const {
@@ -124,10 +167,6 @@ QString IniDocument::entryKey(const Line &line) const {
     return decodeText(bytes(line).first(line.equals), m_encoding).trimmed();
 }
 
-bool IniDocument::isHeader(const Line &line, const QString &section) const {
-    return line.kind == LineKind::Header && m_names.at(line.name) == section;
-}
-
 QByteArray IniDocument::toBytes() const {
     static const QByteArrayView ends[] = {QByteArrayView(), "\n", "\r\n", "\r"};
     QByteArray out;
@@ -137,81 +176,101 @@ QByteArray IniDocument::toBytes() const {
     out.reserve(size);
     if (m_bom)
         out += utf8Bom;
+    // The last line, which keeps the lack of a final line end.
+    const Line *lastLine = nullptr;
+    for (auto block = m_blocks.rbegin(); block != m_blocks.rend() && !lastLine; ++block) {
+        if (lineCount(*block) > 0)
+            lastLine = lineData(*block) + lineCount(*block) - 1;
+    }
     // A line read with its line end keeps it, wherever it now stands; those lines lie
     // one after the other in m_text, so a run of them is copied at once.
     const char *run = nullptr;
     qsizetype runLength = 0;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const Line &line = m_lines[i];
-        const bool last = i + 1 == m_lines.size();
-        if (line.written < 0 && line.end != LineEnd::None) {
-            const char *from = m_text.constData() + line.start;
-            const qsizetype length = line.length + ends[std::size_t(line.end)].size();
-            if (run && run + runLength == from) {
-                runLength += length;
-            } else {
-                out.append(run, runLength);
-                run = from;
-                runLength = length;
+    for (const Block &block : m_blocks) {
+        const Line *const lines = lineData(block);
+        for (qsizetype i = 0; i < lineCount(block); ++i) {
+            const Line &line = lines[i];
+            if (line.written < 0 && line.end != LineEnd::None) {
+                const char *from = m_text.constData() + line.start;
+                const qsizetype length = line.length + ends[std::size_t(line.end)].size();
+                if (run && run + runLength == from) {
+                    runLength += length;
+                } else {
+                    out.append(run, runLength);
+                    run = from;
+                    runLength = length;
+                }
+                continue;
             }
-            continue;
+            out.append(run, runLength);
+            run = nullptr;
+            runLength = 0;
+            out += bytes(line);
+            // A file that had no final line end keeps it that way, whatever was added.
+            if (&line != lastLine || m_finalEnd)
+                out += ends[std::size_t(line.end == LineEnd::None ? m_end : line.end)];
         }
-        out.append(run, runLength);
-        run = nullptr;
-        runLength = 0;
-        out += bytes(line);
-        // A file that had no final line end keeps it that way, whatever was added.
-        if (!last || m_finalEnd)
-            out += ends[std::size_t(line.end == LineEnd::None ? m_end : line.end)];
     }
     out.append(run, runLength);
     return out;
 }
 
 // Every value read looks its section up, and every list refill lists them all: one
-// pass over the lines serves both until the next erasure.
+// pass over the blocks serves both.
 const IniDocument::Index &IniDocument::index() const {
     if (!m_index) {
         Index index;
-        index.headers.reserve(m_names.size()); // a name for each header read
-        index.sections.reserve(m_names.size());
-        for (std::size_t i = 0; i < m_lines.size(); ++i) {
-            const Line &line = m_lines[i];
-            if (line.kind != LineKind::Header)
+        QStringList sections;
+        index.first.reserve(qsizetype(m_blocks.size()));
+        sections.reserve(qsizetype(m_blocks.size()));
+        for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+            const Block &block = m_blocks[i];
+            if (!hasHeader(block))
                 continue;
-            const QString &name = m_names.at(line.name);
-            const qsizetype before = index.headers.size();
-            qsizetype &first = index.headers[name];
-            if (index.headers.size() > before) {
+            const QString &name = m_names.at(lineData(block)->name);
+            const qsizetype before = index.first.size();
+            qsizetype &first = index.first[name];
+            if (index.first.size() > before) {
                 first = qsizetype(i);
-                index.sections.append(name);
+                sections.append(name);
+            } else {
+                index.later[name].push_back(qsizetype(i));
             }
         }
         m_index = std::move(index);
+        m_sections = std::move(sections);
     }
     return *m_index;
 }
 
 QStringList IniDocument::sections() const {
-    return index().sections;
+    if (!m_sections) {
+        const Index &headers = index();
+        if (!m_sections) {
+            QStringList sections;
+            sections.reserve(headers.first.size());
+            for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+                const Block &block = m_blocks[i];
+                if (!hasHeader(block))
+                    continue;
+                const QString &name = m_names.at(lineData(block)->name);
+                if (headers.first.value(name, -1) == qsizetype(i))
+                    sections.append(name);
+            }
+            m_sections = std::move(sections);
+        }
+    }
+    return *m_sections;
 }
 
-qsizetype IniDocument::findHeader(const QString &section) const {
-    return index().headers.value(section, -1);
+qsizetype IniDocument::findBlock(const QString &section) const {
+    return index().first.value(section, -1);
 }
 
-// One past the section's last line: the next header, or the end of the text.
-qsizetype IniDocument::sectionEnd(qsizetype header) const {
-    auto i = std::size_t(header) + 1;
-    while (i < m_lines.size() && m_lines[i].kind != LineKind::Header)
-        ++i;
-    return qsizetype(i);
-}
-
-qsizetype IniDocument::findEntry(qsizetype header, const QString &key) const {
-    const qsizetype end = sectionEnd(header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        const Line &line = m_lines[std::size_t(i)];
+qsizetype IniDocument::findEntry(const Block &block, const QString &key) const {
+    const Line *const lines = lineData(block);
+    for (qsizetype i = 1; i < lineCount(block); ++i) {
+        const Line &line = lines[i];
         if (line.kind == LineKind::Entry && entryKey(line).compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
@@ -219,13 +278,14 @@ qsizetype IniDocument::findEntry(qsizetype header, const QString &key) const {
 }
 
 std::optional<QString> IniDocument::value(const QString &section, const QString &key) const {
-    const qsizetype header = findHeader(section);
-    if (header < 0)
+    const qsizetype found = findBlock(section);
+    if (found < 0)
         return std::nullopt;
-    const qsizetype entry = findEntry(header, key);
+    const Block &block = m_blocks[std::size_t(found)];
+    const qsizetype entry = findEntry(block, key);
     if (entry < 0)
         return std::nullopt;
-    const Line &line = m_lines[std::size_t(entry)];
+    const Line &line = lineData(block)[entry];
     return decodeText(bytes(line).sliced(line.equals + 1), m_encoding);
 }
 
@@ -234,21 +294,28 @@ bool IniDocument::canEncode(const QString &text, QString *unencodable) const {
     return encodeText(text, m_encoding, &unused, unencodable);
 }
 
-// The section list and the header index follow each change as it is made: a save
-// writes several keys, each of which looks its section up again.
+// The index follows each change as it is made: a save writes several keys, each of
+// which looks its section up again.
 void IniDocument::setValue(const QString &section, const QString &key, const QString &value) {
-    const qsizetype header = findHeader(section);
-    if (header < 0) {
+    const qsizetype found = findBlock(section);
+    if (found < 0) {
         // A new section goes at the end of the text.
-        m_lines.push_back(writtenLine(u'[' + section + u']'));
-        m_index->headers.insert(section, qsizetype(m_lines.size() - 1));
-        m_index->sections.append(section);
-        m_lines.push_back(writtenLine(key + u'=' + value));
+        Block block;
+        block.edited = true;
+        block.own.push_back(writtenLine(u'[' + section + u']'));
+        block.own.push_back(writtenLine(key + u'=' + value));
+        m_blocks.push_back(std::move(block));
+        m_index->first.insert(section, qsizetype(m_blocks.size() - 1));
+        if (m_sections)
+            m_sections->append(section);
+        if (m_blocks.back().own.back().kind == LineKind::Header)
+            joinBlocks(); // a key starting with "[" and a value ending in "]"
         return;
     }
-    if (const qsizetype entry = findEntry(header, key); entry >= 0) {
+    Block &block = m_blocks[std::size_t(found)];
+    if (const qsizetype entry = findEntry(block, key); entry >= 0) {
         // The key keeps its spelling and blanks as written, and the line its end.
-        Line &line = m_lines[std::size_t(entry)];
+        Line &line = editLines(block)[std::size_t(entry)];
         QByteArray encoded;
         QString unused;
         encodeText(value, m_encoding, &encoded, &unused);
@@ -261,44 +328,59 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
         }
         classify(line);
         if (line.kind != LineKind::Entry)
-            m_index.reset(); // a key starting with "[" took a value ending in "]"
+            joinBlocks(); // a key starting with "[" took a value ending in "]"
         return;
     }
-    qsizetype insertAt = header + 1;
-    const qsizetype end = sectionEnd(header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        if (m_lines[std::size_t(i)].kind == LineKind::Entry)
+    // After the section's last entry, or else right after its header.
+    std::vector<Line> &lines = editLines(block);
+    std::size_t insertAt = 1;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].kind == LineKind::Entry)
             insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + insertAt, writtenLine(key + u'=' + value));
-    for (qsizetype &line : m_index->headers) {
-        if (line >= insertAt)
-            ++line;
+    const Line added = writtenLine(key + u'=' + value);
+    lines.insert(lines.begin() + qsizetype(insertAt), added);
+    if (added.kind == LineKind::Header)
+        joinBlocks();
+}
+
+// Drops a section's lines but the blank and comment lines at its end, which belong to
+// what follows; keptHeader 1 keeps its header too.
+void IniDocument::keepTrailingLines(Block &block, qsizetype keptHeader) {
+    std::vector<Line> &lines = editLines(block);
+    std::size_t from = lines.size();
+    while (from > 1 && lines[from - 1].kind == LineKind::Other)
+        --from;
+    lines.erase(lines.begin() + keptHeader, lines.begin() + qsizetype(from));
+}
+
+std::vector<qsizetype> IniDocument::takeLaterOccurrences(const QString &section) {
+    std::vector<qsizetype> later;
+    if (const auto found = m_index->later.find(section); found != m_index->later.end()) {
+        later = std::move(*found);
+        m_index->later.erase(found);
     }
+    return later;
 }
 
 void IniDocument::eraseSection(const QString &section) {
-    if (findHeader(section) < 0)
+    const qsizetype found = findBlock(section);
+    if (found < 0)
         return;
-    m_index.reset();
-    // One pass that keeps every line outside the section's occurrences.
-    std::size_t kept = 0;
-    std::size_t i = 0;
-    while (i < m_lines.size()) {
-        if (!isHeader(m_lines[i], section)) {
-            m_lines[kept++] = m_lines[i++];
-            continue;
-        }
-        // Blank and comment lines just before the next section belong to what follows.
-        const auto end = std::size_t(sectionEnd(qsizetype(i)));
-        std::size_t from = end;
-        while (from > i + 1 && m_lines[from - 1].kind == LineKind::Other)
-            --from;
-        for (std::size_t j = from; j < end; ++j)
-            m_lines[kept++] = m_lines[j];
-        i = end;
-    }
-    m_lines.resize(kept);
+    keepTrailingLines(m_blocks[std::size_t(found)], 0);
+    for (qsizetype block : takeLaterOccurrences(section))
+        keepTrailingLines(m_blocks[std::size_t(block)], 0);
+    m_index->first.remove(section);
+    m_sections.reset();
+}
+
+void IniDocument::clearSection(const QString &section) {
+    const qsizetype found = findBlock(section);
+    if (found < 0)
+        return;
+    keepTrailingLines(m_blocks[std::size_t(found)], 1);
+    for (qsizetype block : takeLaterOccurrences(section))
+        keepTrailingLines(m_blocks[std::size_t(block)], 0);
 }
 
 } // namespace presets

@@ -202,7 +202,10 @@ void SettingsFile::checkStorable(const IniDocument &document, const QString &tex
 void SettingsFile::apply(IniDocument &document, const Change &change) const {
     checkStorable(document, change.section);
     if (change.key.isEmpty()) {
-        document.eraseSection(change.section);
+        if (change.keepPlace)
+            document.clearSection(change.section);
+        else
+            document.eraseSection(change.section);
         return;
     }
     checkStorable(document, change.key);
@@ -215,7 +218,7 @@ void SettingsFile::writeText(const QString &section, const QString &key, const Q
     // nothing to write (closing the window stores the same selections most times).
     if (m_document->value(section, key) == value)
         return;
-    Change change{section, key, value};
+    Change change{section, key, value, false};
     apply(editableDocument(), change);
     m_changes.push_back(std::move(change));
 }
@@ -229,7 +232,13 @@ void SettingsFile::writeFlag(const QString &section, const QString &key, bool va
 }
 
 void SettingsFile::eraseSection(const QString &section) {
-    Change change{section, QString(), QString()};
+    Change change{section, QString(), QString(), false};
+    apply(editableDocument(), change);
+    m_changes.push_back(std::move(change));
+}
+
+void SettingsFile::clearSection(const QString &section) {
+    Change change{section, QString(), QString(), true};
     apply(editableDocument(), change);
     m_changes.push_back(std::move(change));
 }

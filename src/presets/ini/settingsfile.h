@@ -60,6 +60,9 @@ public:
     void writeInteger(const QString &section, const QString &key, int value);
     void writeFlag(const QString &section, const QString &key, bool value);
     void eraseSection(const QString &section);
+    // Empties the section where it stands (see IniDocument::clearSection): the keys
+    // written next take its place in the file.
+    void clearSection(const QString &section);
 
     // Creates the file's folder when missing. Throws SettingsError("Ne peut écrire dans
     // <path>") when the file cannot be written, with the reason where one is known (a
@@ -76,8 +79,9 @@ private:
 
     struct Change {
         QString section;
-        QString key; // empty: erase the section
+        QString key; // empty: erase the section, or with keepPlace empty it
         QString value;
+        bool keepPlace = false;
     };
 
     QByteArray readBytes(ReadStatus *status = nullptr) const;
