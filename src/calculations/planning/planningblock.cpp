@@ -37,6 +37,7 @@ constexpr PlanningFigure pageFigures[] = {
     {out::goodFactors, &PlanningOutputs::goodFactors},
     {out::suggestedFactor, &PlanningOutputs::suggestedFactor},
     {out::objectFit, &PlanningOutputs::objectFit},
+    {out::objectOnSensor, &PlanningOutputs::objectOnSensor},
 };
 
 constexpr auto planningOutputs = [] {

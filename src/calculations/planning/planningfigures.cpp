@@ -4,6 +4,7 @@
 #include "calculations/planning/planningfigures.h"
 
 #include "calculations/numbertext.h"
+#include "calculations/planning/inputranges.h"
 #include "calculations/planning/planning.h"
 #include "calculations/planning/planningtext.h"
 
@@ -77,6 +78,19 @@ constexpr QString PlanningInputs::*inputTexts[inputCount] = {
     &PlanningInputs::objectSize,
 };
 
+// The inputs that take a range of values beyond reading as a number: outside it they
+// are no operand, as their marks say.
+struct RangedInput {
+    Input input;
+    Field field;
+};
+constexpr RangedInput rangedInputs[] = {
+    {Factor, in::focalFactor},
+    {ApparentField, in::apparentField},
+    {Binning, in::binning},
+    {Seeing, in::seeing},
+};
+
 // The operands, and the figures that others are built on, each computed once; an
 // empty one has failed, and so does every figure that needs it.
 class Figures {
@@ -117,6 +131,11 @@ Figures::Figures(const PlanningInputs &inputs, const Separators &separators)
     for (int i = 0; i < inputCount; ++i) {
         if (const std::optional<long double> value = parseNumber(inputs.*inputTexts[i], separators))
             m_values[i] = *value;
+    }
+    for (const RangedInput &ranged : rangedInputs) {
+        std::optional<Extended> &value = m_values[ranged.input];
+        if (value && !withinRange(ranged.field, value->value()))
+            value.reset();
     }
     resultingFocalLength =
         figure(planning::resultingFocalLength, operand(FocalLength), operand(Factor));
@@ -194,6 +213,15 @@ void imagingFigures(const Figures &f, PlanningOutputs &out) {
 
 void objectFigures(const Figures &f, PlanningOutputs &out) {
     out.objectFit = f.fit ? objectFitText(*f.fit) : QString();
+    // At the focal length the camera works at and in the pixels it records, where the
+    // object panel measures at the telescope's own focal length in unbinned ones.
+    out.objectOnSensor = written(
+        [&f](Extended objectArcseconds, Extended sampling, Extended objectDegrees,
+             Extended frameWidth) {
+            return objectOnSensorText(objectArcseconds / sampling,
+                                      objectDegrees / frameWidth * 100.0L, f.separators());
+        },
+        f.operand(ObjectSize), f.sampling, f.object, f.fieldWidth);
     out.framing.frameWidth = inArcminutes(f.fieldWidth);
     out.framing.frameHeight = inArcminutes(f.fieldHeight);
     out.framing.objectDiameter = inArcminutes(f.object);

@@ -47,6 +47,7 @@ struct PlanningOutputs {
     QString criticalFocalRatio; // 2 decimals
     QString criticalFactor;     // 2 decimals
     QString objectFit;          // "tient dans le champ" ...
+    QString objectOnSensor;     // "12 640 px (118 % du champ)": at F·k, binned
     QString framingDescription;
     FramingSizes framing;
 };
