@@ -8,6 +8,7 @@
 #include "art/art.h"
 #include "calculations/recalculation.h"
 #include "exchange/presetexchangeui.h"
+#include "planning/framingwindow.h"
 #include "widgets/combobox.h"
 #include "widgets/errorbox.h"
 #include "window/accessiblenames.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(presets::SettingsLocator locate, QWidget *parent)
     setFixedSize(569, 385);
     setWindowIcon(art::programIcon());
     accessibility::installWindowRole(staticMetaObject);
+    accessibility::installWindowRole(FramingWindow::staticMetaObject);
     const QIcon save(art::saveGlyph()), erase(art::deleteGlyph());
     for (Kind kind : presets::allKinds()) {
         const PresetControls &controls = m_fields.presetControls(kind);
@@ -131,6 +133,14 @@ void TForm1::connectHandlers() {
 #undef VISTAPLAN_CONNECT_PRESETS
     m_fields.setHeldInputHandler([this] { EditChange(); });
     connect(TabSheet5, &PlanningPage::built, this, &TForm1::planningPageBuilt);
+    // Beside the page "Cadrage", whose figures include the Barlow and the binning, the
+    // object panel says at which focal length its own figures are.
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
+        Panel1->setToolTip(PageControl2->currentWidget() == TabSheet5
+                               ? tr("Les chiffres de ce panneau sont à la focale propre du "
+                                    "télescope, sans Barlow ni réducteur, en pixels sans binning.")
+                               : QString());
+    });
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);

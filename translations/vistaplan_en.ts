@@ -35,14 +35,6 @@
         <translation>Preset already there</translation>
     </message>
     <message>
-        <source>Vous avez déjà un %1 avec d&apos;autres valeurs. Que faire du %1 importé ?</source>
-        <translation>You already have a %1 with other values. What should be done with the imported %1?</translation>
-    </message>
-    <message>
-        <source>%1 : %2 → %3</source>
-        <translation>%1: %2 → %3</translation>
-    </message>
-    <message>
         <source>&amp;Garder les deux («&#xa0;%1&#xa0;»)</source>
         <translation>&amp;Keep both (“%1”)</translation>
     </message>
@@ -157,6 +149,26 @@
         <source>« %1 » ne se lit pas comme un nombre : sa valeur est trop grande.</source>
         <translation>“%1” does not read as a number: its value is too large.</translation>
     </message>
+    <message>
+        <source>supérieure à %1</source>
+        <translation>greater than %1</translation>
+    </message>
+    <message>
+        <source>entre %1 et %2</source>
+        <translation>between %1 and %2</translation>
+    </message>
+    <message>
+        <source>un nombre entier entre %1 et %2</source>
+        <translation>a whole number between %1 and %2</translation>
+    </message>
+    <message>
+        <source>« %1 » est hors des limites : la valeur doit être %2.</source>
+        <translation>“%1” is out of range: the value must be %2.</translation>
+    </message>
+    <message>
+        <source>Erreur de saisie</source>
+        <translation>Input error</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
@@ -240,16 +252,16 @@
         <source>Ni champ ni objet à montrer</source>
         <translation>No field or object to show</translation>
     </message>
+    <message>
+        <source>%1 px (%2 % du champ)</source>
+        <translation>%1 px (%2% of the field)</translation>
+    </message>
 </context>
 <context>
     <name>PlanningPage</name>
     <message>
         <source>Barlow/réducteur :</source>
         <translation>Barlow/reducer:</translation>
-    </message>
-    <message>
-        <source>x</source>
-        <translation>x</translation>
     </message>
     <message>
         <source>Champ apparent :</source>
@@ -350,6 +362,18 @@
     <message>
         <source>Objet :</source>
         <translation>Object:</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>L&apos;objet sur le capteur à la focale résultante (F·k), en pixels après binning, et sa part de la largeur du champ</source>
+        <translation>The object on the sensor at the resulting focal length (F·k), in pixels after binning, and its share of the field&apos;s width</translation>
+    </message>
+    <message>
+        <source>Image :</source>
+        <translation>Image:</translation>
     </message>
 </context>
 <context>
@@ -482,6 +506,46 @@
         <source>%1 nouveaux préréglages laissés de côté : une importation en ajoute au plus %2</source>
         <translation>%1 new presets left out: one import adds at most %2</translation>
     </message>
+    <message>
+        <source>aucun</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Valeur saisie</source>
+        <translation>Entered value</translation>
+    </message>
+    <message>
+        <source>Vous avez déjà un télescope «&#xa0;%1&#xa0;» avec d&apos;autres valeurs. Que faire du télescope importé ?</source>
+        <translation>You already have a telescope “%1” with other values. What should be done with the imported telescope?</translation>
+    </message>
+    <message>
+        <source>Vous avez déjà un capteur «&#xa0;%1&#xa0;» avec d&apos;autres valeurs. Que faire du capteur importé ?</source>
+        <translation>You already have a sensor “%1” with other values. What should be done with the imported sensor?</translation>
+    </message>
+    <message>
+        <source>Vous avez déjà un objet «&#xa0;%1&#xa0;» avec d&apos;autres valeurs. Que faire de l&apos;objet importé ?</source>
+        <translation>You already have an object “%1” with other values. What should be done with the imported object?</translation>
+    </message>
+    <message>
+        <source>Vous avez déjà %1 avec d&apos;autres valeurs. Que faire de celui qui est importé ?</source>
+        <translation>You already have %1 with other values. What should be done with the imported one?</translation>
+    </message>
+    <message>
+        <source>%1 : %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 → %3 : %4</source>
+        <translation>%1: %2 → %3: %4</translation>
+    </message>
+    <message>
+        <source>ignoré à votre demande</source>
+        <translation>skipped as you asked</translation>
+    </message>
+    <message>
+        <source>    – %1 : %2</source>
+        <translation>    – %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PresetExchangeUi</name>
@@ -526,10 +590,6 @@
         <translation>%1 presets exported to “%2”.</translation>
     </message>
     <message>
-        <source>Les exemples ne sont pas installés : le fichier %1 est introuvable.</source>
-        <translation>The examples are not installed: the file %1 cannot be found.</translation>
-    </message>
-    <message>
         <source>Ajout des exemples :</source>
         <translation>Adding the examples:</translation>
     </message>
@@ -540,6 +600,10 @@
     <message>
         <source>Non merci</source>
         <translation>No, thanks</translation>
+    </message>
+    <message>
+        <source>Les exemples ne sont pas installés : le fichier %1 est introuvable. Il est cherché dans : %2.</source>
+        <translation>The examples are not installed: the file %1 cannot be found. It is looked for in: %2.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +843,10 @@
         <source>Cadrage</source>
         <translation>Framing</translation>
     </message>
+    <message>
+        <source>Les chiffres de ce panneau sont à la focale propre du télescope, sans Barlow ni réducteur, en pixels sans binning.</source>
+        <translation>The figures of this panel are at the telescope&apos;s own focal length, without Barlow or reducer, in pixels without binning.</translation>
+    </message>
 </context>
 <context>
     <name>accessibility</name>
@@ -793,6 +861,10 @@
     <message>
         <source>secondes d&apos;arc par pixel</source>
         <translation>arcseconds per pixel</translation>
+    </message>
+    <message>
+        <source>fois</source>
+        <translation>times</translation>
     </message>
 </context>
 <context>

@@ -71,17 +71,17 @@ namespace calc {
 // decimal separator, shown with the user's (startText(field, separators)).
 // clang-format off
 #define VISTAPLAN_PLANNING_FIELDS(X)                                                                           \
-    X(Edit301, in,  focalFactor,             "x",       alwaysInput,  "1",    noField)                          \
+    X(Edit301, in,  focalFactor,             "×",       alwaysInput,  "1",    noField)                          \
     X(Edit302, in,  apparentField,           "°",       alwaysInput,  "52",   noField)                          \
     X(Edit303, in,  binning,                 "",        alwaysInput,  "1",    noField)                          \
     X(Edit304, in,  seeing,                  "\"",      alwaysInput,  "2,5",  noField)                          \
     X(Edit311, out, resultingFocalLength,    "mm",      alwaysOutput, "",     noField)                          \
     X(Edit312, out, resultingFocalRatio,     "",        alwaysOutput, "",     noField)                          \
-    X(Edit313, out, resultingMagnification,  "x",       alwaysOutput, "",     Field::Edit301)                   \
+    X(Edit313, out, resultingMagnification,  "×",       alwaysOutput, "",     Field::Edit301)                   \
     X(Edit314, out, exitPupil,               "mm",      alwaysOutput, "",     noField)                          \
     X(Edit315, out, trueField,               "",        alwaysOutput, "",     noField)                          \
     X(Edit316, out, criticalFocalRatio,      "",        alwaysOutput, "",     noField)                          \
-    X(Edit317, out, criticalFactor,          "x",       alwaysOutput, "",     noField)                          \
+    X(Edit317, out, criticalFactor,          "×",       alwaysOutput, "",     noField)                          \
     X(Edit321, out, frameWidth,              "",        alwaysOutput, "",     noField)                          \
     X(Edit322, out, frameHeight,             "",        alwaysOutput, "",     noField)                          \
     X(Edit323, out, frameDiagonal,           "",        alwaysOutput, "",     noField)                          \
@@ -90,7 +90,8 @@ namespace calc {
     X(Edit326, out, samplingVerdict,         "",        alwaysOutput, "",     noField)                          \
     X(Edit327, out, goodFactors,             "",        alwaysOutput, "",     noField)                          \
     X(Edit336, out, suggestedFactor,         "",        alwaysOutput, "",     noField)                          \
-    X(Edit337, out, objectFit,               "",        alwaysOutput, "",     noField)
+    X(Edit337, out, objectFit,               "",        alwaysOutput, "",     noField)                          \
+    X(Edit338, out, objectOnSensor,          "",        alwaysOutput, "",     noField)
 // clang-format on
 
 #define VISTAPLAN_FIELDS(X) VISTAPLAN_WINDOW_FIELDS(X) VISTAPLAN_PLANNING_FIELDS(X)

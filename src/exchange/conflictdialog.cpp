@@ -3,7 +3,7 @@
 
 #include "exchange/conflictdialog.h"
 
-#include "exchange/exchangetexts.h"
+#include "exchange/conflicttexts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,6 +23,9 @@ ConflictDialog::ConflictDialog(QWidget *parent)
     , m_cancel(new QPushButton(tr("Annuler l'importation"), this))
     , m_forAll(new QCheckBox(tr("Faire de &même pour tous les autres conflits"), this)) {
     setWindowTitle(tr("Préréglage déjà présent"));
+    // Only the default button answers Enter; a button that has the focus does not.
+    for (QPushButton *button : {m_replace, m_keepBoth, m_skip, m_cancel})
+        button->setAutoDefault(false);
     m_question->setWordWrap(true);
     m_differences->setTextFormat(Qt::PlainText);
 
@@ -43,21 +46,13 @@ ConflictDialog::ConflictDialog(QWidget *parent)
 
 void ConflictDialog::present(const presets::Conflict &conflict) {
     const presets::PresetRecord &imported = conflict.imported;
-    m_question->setText(tr("Vous avez déjà un %1 avec d'autres valeurs. Que faire du %1 importé ?")
-                            .arg(exchangetexts::presetLabel(imported.kind, imported.name)));
-    QStringList lines;
-    const auto keys = presets::kindInfo(imported.kind).keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const QString before = conflict.existing.values.value(qsizetype(i));
-        const QString after = imported.values.value(qsizetype(i));
-        if (before != after) {
-            lines << tr("%1 : %2 → %3").arg(presets::toQString(keys[i].key), before, after);
-        }
-    }
-    m_differences->setText(lines.join(u'\n'));
+    m_question->setText(exchangetexts::conflictQuestion(imported.kind, imported.name));
+    m_differences->setText(exchangetexts::differenceLines(conflict.existing, imported).join(u'\n'));
     m_keepBoth->setText(tr("&Garder les deux (« %1 »)").arg(conflict.renamed));
     m_choice = Choice::Cancel;
-    m_replace->setDefault(true);
+    // Enter keeps both: the one answer that loses nothing.
+    m_keepBoth->setDefault(true);
+    m_keepBoth->setFocus();
 }
 
 presets::ConflictAnswer ConflictDialog::ask(const presets::Conflict &conflict) {

@@ -87,12 +87,14 @@ QString presetLabel(Kind kind, const QString &name) {
     return translated(QT_TRANSLATE_NOOP("PresetExchange", "%1 « %2 »")).arg(kindName(kind), name);
 }
 
-QString reasonText(const presets::SkippedItem &item) {
+QString reasonText(const presets::SkippedItem &item, int count) {
     switch (item.reason) {
     case SkipReason::Identical:
         return translated(QT_TRANSLATE_NOOP("PresetExchange", "déjà là avec les mêmes valeurs"));
     case SkipReason::Declined:
-        return translated(QT_TRANSLATE_NOOP("PresetExchange", "ignorés à votre demande"));
+        return translated(count <= 1
+                              ? QT_TRANSLATE_NOOP("PresetExchange", "ignoré à votre demande")
+                              : QT_TRANSLATE_NOOP("PresetExchange", "ignorés à votre demande"));
     case SkipReason::NoKnownValue:
         return translated(
             QT_TRANSLATE_NOOP("PresetExchange", "section sans aucune valeur de son type"));
@@ -150,7 +152,8 @@ QString summaryText(const presets::ImportSummary &summary, const QString &headin
                          .arg(QLocale().toString(qulonglong(presets::maxImportedPresets)));
     }
 
-    // The skipped ones, one line per reason, in the order the reasons first came.
+    // The skipped ones, one line per reason, in the order the reasons first came; the
+    // reason agrees with the number of names it is said of.
     std::vector<QString> order;
     std::map<QString, std::vector<presets::SkippedItem>> byReason;
     for (const presets::SkippedItem &item : summary.skipped) {
@@ -159,8 +162,11 @@ QString summaryText(const presets::ImportSummary &summary, const QString &headin
             order.push_back(reason);
         byReason[reason].push_back(item);
     }
-    for (const QString &reason : order)
-        lines << QStringLiteral("    – %1 : %2").arg(reason, nameList(byReason[reason]));
+    for (const QString &reason : order) {
+        const std::vector<presets::SkippedItem> &items = byReason[reason];
+        lines << translated(QT_TRANSLATE_NOOP("PresetExchange", "    – %1 : %2"))
+                     .arg(reasonText(items.front(), int(items.size())), nameList(items));
+    }
     return lines.join(u'\n');
 }
 

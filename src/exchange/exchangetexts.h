@@ -22,8 +22,9 @@ QString exportFileName(std::optional<presets::Kind> kind);
 // The kind and the name as the user knows them: télescope « Newton 200 ».
 QString presetLabel(presets::Kind kind, const QString &name);
 
-// Why something was not imported, in a few words.
-QString reasonText(const presets::SkippedItem &item);
+// Why something was not imported, in a few words, agreeing with the count of things
+// it is said of.
+QString reasonText(const presets::SkippedItem &item, int count = 1);
 
 // The summary's first line for an import of the file named fileName.
 QString importHeading(const QString &fileName);

@@ -13,6 +13,7 @@
 #include "presets/starterset.h"
 #include "widgets/combobox.h"
 #include "widgets/errorbox.h"
+#include "window/language.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -103,6 +104,14 @@ QString PresetExchangeUi::starterSetPath() {
     return *m_starterSetPath;
 }
 
+QString PresetExchangeUi::missingStarterSetText() {
+    return tr("Les exemples ne sont pas installés : le fichier %1 est introuvable. Il est "
+              "cherché dans : %2.")
+        .arg(QLatin1String(presets::starterSetFileName),
+             presets::starterSetPlaces(QCoreApplication::applicationDirPath())
+                 .join(QStringLiteral(", ")));
+}
+
 QString PresetExchangeUi::settingsPath() const {
     return m_locate().path;
 }
@@ -127,6 +136,12 @@ QMenu *PresetExchangeUi::createMenu(Kind kind, QLineEdit *edit) {
     QAction *examples = menu->addAction(tr("Ajouter les exemples"));
     examples->setObjectName(QStringLiteral("addStarterSet"));
     examples->setEnabled(!starterSetPath().isEmpty());
+    if (!examples->isEnabled()) {
+        // Greyed out, it says why, and where a copy of the program's files would be found.
+        examples->setToolTip(missingStarterSetText());
+        examples->setStatusTip(examples->toolTip());
+        menu->setToolTipsVisible(true);
+    }
     connect(examples, &QAction::triggered, this, &PresetExchangeUi::addStarterSet);
     return menu;
 }
@@ -253,13 +268,15 @@ void PresetExchangeUi::importFile(const QString &path) {
 void PresetExchangeUi::addStarterSet() {
     const QString path = starterSetPath();
     if (path.isEmpty()) {
-        errorbox::show(tr("Les exemples ne sont pas installés : le fichier %1 est introuvable.")
-                           .arg(QLatin1String(presets::starterSetFileName)),
-                       &m_window);
+        errorbox::show(missingStarterSetText(), &m_window);
         return;
     }
-    importBatch([&path] { return presets::readStarterSet(path, calc::localeSeparators().decimal); },
-                tr("Ajout des exemples :"));
+    const QString languageCode = language::code(language::current());
+    importBatch(
+        [&path, &languageCode] {
+            return presets::readStarterSet(path, calc::localeSeparators().decimal, languageCode);
+        },
+        tr("Ajout des exemples :"));
 }
 
 void PresetExchangeUi::importBatch(const std::function<presets::ImportBatch()> &read,

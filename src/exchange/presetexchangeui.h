@@ -45,6 +45,8 @@ public:
 
     // Looked for when first needed, not while the window starts; empty when missing.
     QString starterSetPath();
+    // Why the starter set cannot be added: its file's name and the folders looked in.
+    static QString missingStarterSetText();
     void setStarterSetPath(const QString &path) { m_starterSetPath = path; }
 
     // The last summary or notice shown, and the box showing it (none once closed).

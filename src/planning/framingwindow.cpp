@@ -14,6 +14,9 @@ FramingWindow::FramingWindow(QWidget *parent)
     , m_view(new FramingView(this))
     , m_description(new QLabel(this)) {
     setObjectName(QStringLiteral("FramingWindow"));
+    // A window takes the application's font, not its parent's: this one is a view of
+    // the main window and speaks in its font.
+    setAttribute(Qt::WA_WindowPropagation);
     setWindowTitle(tr("Cadrage"));
     m_view->setObjectName(QStringLiteral("FramingView"));
     m_view->setAccessibleName(tr("Image du cadrage"));
@@ -27,7 +30,7 @@ FramingWindow::FramingWindow(QWidget *parent)
     layout->setSpacing(4);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_description);
-    setMinimumSize(200, 150);
+    setMinimumSize(minimumWindowSize);
     resize(560, 420);
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -36,5 +39,15 @@ FramingWindow::FramingWindow(QWidget *parent)
 void FramingWindow::setPicture(const calc::planning::FramingSizes &sizes,
                                const QString &description, const calc::Separators &separators) {
     m_view->setPicture(sizes, description, separators);
-    m_description->setText(description);
+    m_description->setText(withoutBreaksInFigures(description));
+}
+
+// An angle written "1° 2,4′" is one figure: the line may break around it, not inside.
+QString FramingWindow::withoutBreaksInFigures(const QString &text) {
+    QString kept = text;
+    for (qsizetype i = 1; i + 1 < kept.size(); ++i) {
+        if (kept[i] == u' ' && kept[i - 1] == QChar(0x00B0) && kept[i + 1].isDigit())
+            kept[i] = QChar(0x00A0);
+    }
+    return kept;
 }

@@ -28,12 +28,35 @@ void PlanningPage::build() {
     m_edits = {VISTAPLAN_PLANNING_FIELDS(VISTAPLAN_BIND)};
 #undef VISTAPLAN_BIND
     connect(m_ui->Image31, &FramingView::activated, this, &PlanningPage::openFramingWindow);
+    placeInFocusChain();
     // Controls made while the page is already showing stay hidden unless shown.
     if (isVisible()) {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             child->show();
     }
     Q_EMIT built();
+}
+
+// Controls made now come last in the window's focus chain, after the object panel; Tab
+// must reach the page's own inputs first, so they go back right after the page, in
+// the order the page's description gives them.
+void PlanningPage::placeInFocusChain() {
+    QList<QWidget *> own;
+    for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next))
+            own << next;
+    }
+    // Qt orders only widgets that take the focus: the page does, for this moment.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = this;
+    for (QWidget *widget : std::as_const(own)) {
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    setFocusPolicy(policy);
 }
 
 QLineEdit *PlanningPage::edit(calc::Field field) const {

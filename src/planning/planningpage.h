@@ -53,6 +53,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void placeInFocusChain();
+
     static constexpr int fieldCount = calc::fieldCount - calc::windowFieldCount;
 
     std::unique_ptr<Ui_PlanningPage> m_ui;

@@ -12,17 +12,47 @@
 
 namespace presets {
 
-QString findStarterSet(const QString &applicationFolder) {
-    const QString relative =
-        QLatin1String(starterSetFolder) + u'/' + QLatin1String(starterSetFileName);
-    const QString beside = QDir(applicationFolder).filePath(QStringLiteral("../share/") + relative);
-    if (QFileInfo(beside).isFile())
-        return QDir::cleanPath(beside);
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+namespace {
+
+QString relativePath() {
+    return QLatin1String(starterSetFolder) + u'/' + QLatin1String(starterSetFileName);
 }
 
-ImportBatch readStarterSet(const QString &path, QChar decimal) {
+QString besideTheProgram(const QString &applicationFolder) {
+    return QDir::cleanPath(
+        QDir(applicationFolder).filePath(QStringLiteral("../share/") + relativePath()));
+}
+
+} // namespace
+
+QString findStarterSet(const QString &applicationFolder) {
+    const QString beside = besideTheProgram(applicationFolder);
+    if (QFileInfo(beside).isFile())
+        return beside;
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relativePath());
+}
+
+QStringList starterSetPlaces(const QString &applicationFolder) {
+    QStringList places{QFileInfo(besideTheProgram(applicationFolder)).path()};
+    for (const QString &folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        places << QDir::cleanPath(folder + u'/' + QLatin1String(starterSetFolder));
+    places.removeDuplicates();
+    return places;
+}
+
+ImportBatch readStarterSet(const QString &path, QChar decimal, const QString &languageCode) {
     ImportBatch batch = readImportFile(path, decimal);
+    if (!languageCode.isEmpty() && languageCode != u"fr") {
+        const SettingsFile file(path);
+        const QString nameKey = QStringLiteral("Name[%1]").arg(languageCode);
+        for (PresetRecord &preset : batch.presets) {
+            const QString translated =
+                file.readText(sectionName(preset.kind, preset.name), nameKey, QString()).trimmed();
+            if (!translated.isEmpty())
+                preset.name = translated;
+        }
+    }
     static const QRegularExpression decimalComma(QStringLiteral("^[+-]?\\d+,\\d+$"));
     for (PresetRecord &preset : batch.presets) {
         const auto keys = kindInfo(preset.kind).keys;

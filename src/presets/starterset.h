@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace presets {
 
@@ -21,9 +22,15 @@ inline constexpr char starterSetFileName[] = "vistaplan-examples.ini";
 // is in src/), else in the system's data folders. Empty when it is nowhere.
 QString findStarterSet(const QString &applicationFolder);
 
+// The folders looked in, in that order, each with the file's name: what a user is told
+// when the starter set is nowhere.
+QStringList starterSetPlaces(const QString &applicationFolder);
+
 // The starter set's presets, each decimal comma of a number replaced by decimal so that
-// the figures read as numbers under the user's locale. Throws SettingsError as
-// readImportFile does.
-ImportBatch readStarterSet(const QString &path, QChar decimal);
+// the figures read as numbers under the user's locale. Its names are French; with
+// another interface language ("en"), a preset whose section gives a name in it
+// (Name[en]) takes that name. Throws SettingsError as readImportFile does.
+ImportBatch readStarterSet(const QString &path, QChar decimal,
+                           const QString &languageCode = QString());
 
 } // namespace presets

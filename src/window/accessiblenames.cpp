@@ -48,6 +48,8 @@ QString spokenUnit(const QString &unit) {
         return QCoreApplication::translate("accessibility", "secondes d'arc");
     if (unit == QStringLiteral("°"))
         return QCoreApplication::translate("accessibility", "degrés");
+    if (unit == QStringLiteral("×"))
+        return QCoreApplication::translate("accessibility", "fois");
     if (unit == QLatin1String("\"/pixel"))
         return QCoreApplication::translate("accessibility", "secondes d'arc par pixel");
     return unit;
@@ -72,12 +74,16 @@ QString nameOf(const FormFields &fields, Field field) {
     return name.trimmed();
 }
 
-const QMetaObject *windowClass = nullptr;
+// The classes whose objects are windows of the program, the main window first.
+QList<const QMetaObject *> &windowClasses() {
+    static QList<const QMetaObject *> classes;
+    return classes;
+}
 
-// A top-level plain widget is a "filler" to assistive tools; the main window is a
-// window (a frame over AT-SPI).
+// A top-level plain widget is a "filler" to assistive tools; the program's windows are
+// windows (frames over AT-SPI).
 QAccessibleInterface *windowInterface(const QString &, QObject *object) {
-    if (!windowClass || object->metaObject() != windowClass || !object->isWidgetType())
+    if (!object->isWidgetType() || !windowClasses().contains(object->metaObject()))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
 }
@@ -91,11 +97,13 @@ void updateNames(const FormFields &fields) {
     }
 }
 
-void installWindowRole(const QMetaObject &mainWindowClass) {
-    if (windowClass)
+void installWindowRole(const QMetaObject &windowClass) {
+    QList<const QMetaObject *> &classes = windowClasses();
+    if (classes.contains(&windowClass))
         return;
-    windowClass = &mainWindowClass;
-    QAccessible::installFactory(windowInterface);
+    if (classes.isEmpty())
+        QAccessible::installFactory(windowInterface);
+    classes << &windowClass;
 }
 
 } // namespace accessibility

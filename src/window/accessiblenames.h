@@ -15,8 +15,8 @@ namespace accessibility {
 // names as its buddy. Run again after the object panel is relabelled.
 void updateNames(const FormFields &fields);
 
-// Makes the main window, an object of mainWindowClass, known to assistive tools as an
-// application window.
-void installWindowRole(const QMetaObject &mainWindowClass);
+// Makes the objects of windowClass, a window of the program made of a plain widget
+// (the main window, the large framing window), known to assistive tools as windows.
+void installWindowRole(const QMetaObject &windowClass);
 
 } // namespace accessibility

@@ -4,12 +4,15 @@
 #include "window/inputmarks.h"
 
 #include "calculations/numberproblem.h"
+#include "calculations/numbertext.h"
+#include "calculations/planning/inputranges.h"
 #include "window/formfields.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QToolButton>
 
 using calc::Field;
 using calc::NumberProblem;
@@ -83,6 +86,32 @@ QString InputMarks::explanation(const QString &text, const calc::Separators &sep
     return QString();
 }
 
+QString InputMarks::explanation(Field field, const QString &text,
+                                const calc::Separators &separators) {
+    using calc::planning::InputRange;
+    QString why = explanation(text, separators);
+    const std::optional<InputRange> range = calc::planning::inputRange(field);
+    const std::optional<long double> value = calc::parseNumber(text, separators);
+    if (!why.isEmpty() || !range || !value || calc::planning::withinRange(field, *value))
+        return why;
+    const QString unit = QString::fromUtf8(range->unit);
+    const QString low = calc::formatGeneral(range->low, separators) + unit;
+    const QString high = calc::formatGeneral(range->high, separators) + unit;
+    QString wanted;
+    switch (range->kind) {
+    case InputRange::Kind::Above:
+        wanted = tr("supérieure à %1").arg(low);
+        break;
+    case InputRange::Kind::Between:
+        wanted = tr("entre %1 et %2").arg(low, high);
+        break;
+    case InputRange::Kind::WholeBetween:
+        wanted = tr("un nombre entier entre %1 et %2").arg(low, high);
+        break;
+    }
+    return tr("« %1 » est hors des limites : la valeur doit être %2.").arg(quoted(text), wanted);
+}
+
 void InputMarks::refreshAll() {
     for (const calc::FieldInfo &row : calc::fieldTable)
         refresh(row.field);
@@ -95,7 +124,7 @@ void InputMarks::refresh(Field field) {
         clear(field);
         return;
     }
-    const QString why = explanation(m_fields.text(field), m_separators());
+    const QString why = explanation(field, m_fields.text(field), m_separators());
     if (why.isEmpty())
         clear(field);
     else
@@ -114,12 +143,20 @@ void InputMarks::show(Field field, const QString &why) {
     if (!mark.action) {
         const QIcon icon =
             edit->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, edit);
-        mark.action = new QAction(icon, QString(), edit);
+        // A screen reader names the mark's button, and reads the reason as its
+        // description.
+        mark.action = new QAction(icon, tr("Erreur de saisie"), edit);
         edit->addAction(mark.action, QLineEdit::TrailingPosition);
     }
     mark.why = why;
     mark.action->setToolTip(why);
     mark.action->setVisible(true);
+    for (QToolButton *button : edit->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        if (button->defaultAction() == mark.action) {
+            button->setAccessibleName(mark.action->text());
+            button->setAccessibleDescription(why);
+        }
+    }
     edit->setToolTip(why);
     edit->setAccessibleDescription(why);
 }

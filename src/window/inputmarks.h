@@ -16,7 +16,8 @@ class FormFields;
 class QAction;
 class QWidget;
 
-// Marks every input field whose text does not read as a number: an error icon at the
+// Marks every input field whose text does not read as a number, or reads as a number
+// outside the field's range (the planning page's binning ...): an error icon at the
 // field's end, and a tooltip and accessible description that say why, in the user's
 // language. An empty input and an output carry no mark, and no text is ever changed.
 // From the window's first showing on, a field's mark follows its text, its role (an
@@ -34,6 +35,10 @@ public:
     // Why the text does not read as a number, as the mark says it; empty when it reads
     // or is empty.
     static QString explanation(const QString &text, const calc::Separators &separators);
+    // The same for the field's text, and, for a number outside the field's range, the
+    // range it must lie in.
+    static QString explanation(calc::Field field, const QString &text,
+                               const calc::Separators &separators);
 
     // A field whose edit box came later (a page built when first shown) is marked from
     // now on like the others.

@@ -21,6 +21,11 @@ QPointer<QTranslator> &installed(Slot slot) {
     return translators[slot];
 }
 
+Language &installedLanguage() {
+    static Language language = Language::French;
+    return language;
+}
+
 bool load(Slot slot, const QString &file, const QString &folder) {
     QPointer<QTranslator> &translator = installed(slot);
     delete translator.data(); // removes itself from the application
@@ -59,6 +64,7 @@ QString code(Language language) {
 }
 
 bool install(Language language) {
+    installedLanguage() = language;
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const bool qtLoaded = load(QtTexts, QStringLiteral("qtbase_") + code(language), qtFolder);
     // The program's own texts are French: only other languages have a translation,
@@ -67,6 +73,10 @@ bool install(Language language) {
         language == Language::French ? QString() : QStringLiteral("vistaplan_") + code(language);
     const bool ownLoaded = load(OwnTexts, own, QStringLiteral(":/i18n"));
     return qtLoaded && ownLoaded;
+}
+
+Language current() {
+    return installedLanguage();
 }
 
 } // namespace language

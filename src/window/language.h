@@ -32,4 +32,7 @@ QString code(Language language);
 // stay French (the program's) or English (Qt's).
 bool install(Language language);
 
+// The language the last install() put in place; French before any.
+Language current();
+
 } // namespace language

@@ -67,6 +67,7 @@ const Named figureNames[] = {
     {"criticalFocalRatio", out::criticalFocalRatio},
     {"criticalFactor", out::criticalFactor},
     {"objectFit", out::objectFit},
+    {"objectOnSensor", out::objectOnSensor},
 };
 
 QString *outputText(PlanningOutputs &outputs, QStringView name) {
@@ -171,8 +172,10 @@ void PlanningTest::setupFigures_data() {
                        "samplingVerdict=sur-échantillonné;goodFactors=réducteur ×0,48 à ×0,72;"
                        "suggestedFactor=réducteur ×0,6;criticalFocalRatio=10,55;"
                        "criticalFactor=2,11;objectFit=mosaïque de 2 × 4 champs;"
+                       "objectOnSensor=3_117 px (162 % du champ);"
                        "framingDescription=Objet de 31,1′ dans un champ de 19,1′ × 10,8′ : il "
                        "faut une mosaïque de 2 × 4 champs. Champ réel de l'oculaire : 1° 18,0′"));
+    // The Moon on the sensor: 1865″ / 0,598″ = 3117,9 px, 31,08′ / 19,14′ = 162 %.
     // F·k = 2000, f/10; G = 80; pupil 2,5; 52/80 = 0,65° = 39′. Fields halve (nearly):
     // 9,57′ × 5,38′, diagonal 10,98′; pixel 0,299″, 8,36 px. The good factors are on
     // the native 1000 mm, unchanged; the current ×2 is outside, so the middle again.
@@ -184,13 +187,15 @@ void PlanningTest::setupFigures_data() {
                        "fieldDiagonal=11,0′;sampling=0,30;pixelsPerFwhm=8,36;"
                        "samplingVerdict=sur-échantillonné;goodFactors=réducteur ×0,48 à ×0,72;"
                        "suggestedFactor=réducteur ×0,6;criticalFocalRatio=10,55;"
-                       "criticalFactor=2,11;objectFit=mosaïque de 4 × 7 champs"));
+                       "criticalFactor=2,11;objectFit=mosaïque de 4 × 7 champs;"
+                       "objectOnSensor=6_235 px (325 % du champ)"));
     // Binned 2 × 2: 5,8 µm, 1,196″, 2,5/1,196 = 2,09 px; 2 px at 957 mm, 3 at 1436 mm,
     // so ×0,96 to ×1,4 holds the current ×1, which stays the suggestion.
     addBothPairs("same binned 2 × 2", newtonian + QStringLiteral(";binning=2"),
                  QStringLiteral("sampling=1,20;pixelsPerFwhm=2,09;"
-                                "samplingVerdict=bien échantillonné;goodFactors=×0,96 à ×1,4;"
-                                "suggestedFactor=sans Barlow ni réducteur;fieldWidth=19,1′"));
+                                "samplingVerdict=bien échantillonné;goodFactors=×0,96 à ×1,40;"
+                                "suggestedFactor=sans Barlow ni réducteur;fieldWidth=19,1′;"
+                                "objectOnSensor=1_558 px (162 % du champ)"));
     // F·k = 480 × 0,8 = 384, f/4,8; G = 15,36; pupil 80/15,36 = 5,21; 52/15,36 =
     // 3,3854° = 3° 23,1′. W = 23,49 mm: 2·atan(23,49/768) = 3,5042° = 3° 30,3′;
     // H = 15,70 mm: 2,3425° = 2° 20,5′; diagonal 28,26 mm: 4,2142° = 4° 12,9′.
@@ -205,7 +210,7 @@ void PlanningTest::setupFigures_data() {
                        "pixelsPerFwhm=1,24;samplingVerdict=sous-échantillonné;"
                        "goodFactors=Barlow ×1,3 à ×1,9;suggestedFactor=Barlow ×1,6;"
                        "criticalFocalRatio=13,67;criticalFactor=2,28;"
-                       "objectFit=tient dans le champ;"
+                       "objectFit=tient dans le champ;objectOnSensor=923 px (15 % du champ);"
                        "framingDescription=Objet de 31,1′ dans un champ de 3° 30,3′ × 2° 20,5′ : "
                        "il tient dans le champ. Champ réel de l'oculaire : 3° 23,1′"));
     // M31 (190′ long): more than the 140,5′ short side, less than the diagonal
@@ -249,17 +254,22 @@ void PlanningTest::failureEmptiesOnlyItsFigures_data() {
 
     const QStringList visual = names("magnification exitPupil trueField");
     const QStringList sampled =
-        names("sampling pixelsPerFwhm samplingVerdict goodFactors suggestedFactor");
+        names("sampling pixelsPerFwhm samplingVerdict goodFactors suggestedFactor objectOnSensor");
     const QStringList resulting = names("resultingFocalLength resultingFocalRatio fieldWidth "
                                         "fieldHeight fieldDiagonal sampling pixelsPerFwhm "
-                                        "samplingVerdict objectFit") +
+                                        "samplingVerdict objectFit objectOnSensor") +
                                   visual;
+    const QStringList object = names("objectFit objectOnSensor");
     const QStringList ratio = names("resultingFocalRatio exitPupil criticalFactor");
 
     addBothPairs("eyepiece 0", QStringLiteral("eyepieceFocalLength=0"), visual);
     addBothPairs("eyepiece negative", QStringLiteral("eyepieceFocalLength=-25"), visual);
     addBothPairs("eyepiece unreadable", QStringLiteral("eyepieceFocalLength=abc"), visual);
     addBothPairs("apparent field 0", QStringLiteral("apparentField=0"), names("trueField"));
+    // Beyond the eyepieces made, as the field's mark says.
+    addBothPairs("apparent field 19", QStringLiteral("apparentField=19"), names("trueField"));
+    addBothPairs("apparent field 200", QStringLiteral("apparentField=200"), names("trueField"));
+    addBothPairs("apparent field 120 is read", QStringLiteral("apparentField=120"), QStringList());
     // 1E4931 / 40 degrees is finite but has no room for its arcminutes.
     addBothPairs("apparent field too large to write", QStringLiteral("apparentField=1E4931"),
                  names("trueField"));
@@ -290,11 +300,11 @@ void PlanningTest::failureEmptiesOnlyItsFigures_data() {
     // The width reaches 180° and stays a figure; its square overflows the diagonal.
     addBothPairs("huge horizontal cell count", QStringLiteral("cellCountH=1E4930"),
                  names("fieldDiagonal"));
-    addBothPairs("object size 0", QStringLiteral("objectSize=0"), names("objectFit"));
-    addBothPairs("object size negative", QStringLiteral("objectSize=-1865"), names("objectFit"));
-    addBothPairs("object size unreadable", QStringLiteral("objectSize=1 865"), names("objectFit"));
-    // More panels than a 32-bit count holds.
-    addBothPairs("huge object", QStringLiteral("objectSize=1E4000"), names("objectFit"));
+    addBothPairs("object size 0", QStringLiteral("objectSize=0"), object);
+    addBothPairs("object size negative", QStringLiteral("objectSize=-1865"), object);
+    addBothPairs("object size unreadable", QStringLiteral("objectSize=1 865"), object);
+    // More panels, and more pixels, than a 32-bit count holds.
+    addBothPairs("huge object", QStringLiteral("objectSize=1E4000"), object);
 }
 
 void PlanningTest::failureEmptiesOnlyItsFigures() {
@@ -529,7 +539,10 @@ void PlanningTest::factorTexts_data() {
     addBothPairs("two digits of a long one", 12.3, 0.0, QStringLiteral("Barlow ×12"));
     addBothPairs("a range of Barlows", 1.6, 2.4, QStringLiteral("Barlow ×1,6 à ×2,4"));
     addBothPairs("a range of reducers", 0.4785, 0.7178, QStringLiteral("réducteur ×0,48 à ×0,72"));
-    addBothPairs("a range through ×1", 0.957, 1.436, QStringLiteral("×0,96 à ×1,4"));
+    // Both ends of a range to one precision, the finer one.
+    addBothPairs("a range through ×1", 0.957, 1.436, QStringLiteral("×0,96 à ×1,40"));
+    addBothPairs("ends of unlike precision", 0.7413, 1.104, QStringLiteral("×0,74 à ×1,10"));
+    addBothPairs("Barlows of unlike precision", 1.6, 12.3, QStringLiteral("Barlow ×1,6 à ×12,0"));
 }
 
 void PlanningTest::factorTexts() {

@@ -44,14 +44,17 @@ const QString startVisual = u"Edit311=1_250;Edit312=10,00;Edit313=50,00;Edit314=
                             u"Edit315=1° 2,4′;"_s;
 const QString startPlanetaryFigures = QStringLiteral("Edit316=20,36;Edit317=2,04;");
 const QString startImaging = u"Edit321=10,1′;Edit322=7,6′;Edit323=12,7′;Edit324=0,92;"
-                             u"Edit325=2,71;Edit326=bien échantillonné;Edit327=×0,74 à ×1,1;"
+                             u"Edit325=2,71;Edit326=bien échantillonné;Edit327=×0,74 à ×1,10;"
                              u"Edit336=sans Barlow ni réducteur;"_s;
 const QString startFit = u"Edit337=mosaïque de 4 × 5 champs;"_s;
-const QString startPlanning = startVisual + startPlanetaryFigures + startImaging + startFit;
+// 1800″ at 0,924″ per pixel, over a frame of 10,15′.
+const QString startOnSensor = u"Edit338=1_947 px (296 % du champ);"_s;
+const QString startPlanning =
+    startVisual + startPlanetaryFigures + startImaging + startFit + startOnSensor;
 // What needs the focal length, when it is gone.
 const QString planningWithoutFocalLength =
     u"Edit311=;Edit312=;Edit313=;Edit314=;Edit315=;Edit317=;Edit321=;Edit322=;Edit323=;"
-    u"Edit324=;Edit325=;Edit326=;Edit327=;Edit336=;Edit337=;Edit316=20,36;"_s;
+    u"Edit324=;Edit325=;Edit326=;Edit327=;Edit336=;Edit337=;Edit338=;Edit316=20,36;"_s;
 
 enum Mode { RatioEntered = 1, ImageSizeEntered = 2, DeepSky = 4 };
 
@@ -203,7 +206,7 @@ void RecalculationTest::results_data() {
         << 0 << "Edit301=2"
         << startBlock1 + startBlock2 + startPlanetary + startPlanetaryFigures +
                u"Edit311=2_500;Edit312=20,00;Edit313=100,00;Edit314=1,25;Edit315=31,2′;"
-               u"Edit324=0,46;Edit325=5,41;Edit326=sur-échantillonné;Edit327=×0,74 à ×1,1;"
+               u"Edit324=0,46;Edit325=5,41;Edit326=sur-échantillonné;Edit327=×0,74 à ×1,10;"
                u"Edit336=sans Barlow ni réducteur;Edit337=mosaïque de 8 × 10 champs"_s;
     QTest::newRow("planning, empty focal length")
         << 0 << "Edit121=" << emptyBlock1 + emptyBlock3 + planningWithoutFocalLength;

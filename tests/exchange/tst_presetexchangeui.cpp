@@ -5,10 +5,13 @@
 // keyboard, import, export and the starter set from it, a file dropped onto the
 // window, and the starter set offered at a first start. The dialogs are scripted; the
 // conflict and export dialogs are tried on their own.
+#include "about/AboutDlg.h"
 #include "exchange/conflictdialog.h"
+#include "exchange/exchangetexts.h"
 #include "exchange/exportdialog.h"
 #include "exchange/presetexchangeui.h"
 #include "widgets/combobox.h"
+#include "window/language.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -16,9 +19,12 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -31,6 +37,9 @@ using presets::Kind;
 using Choice = presets::ConflictAnswer::Choice;
 
 Q_DECLARE_METATYPE(presets::Kind)
+Q_DECLARE_METATYPE(language::Language)
+using Values = QHash<QString, QString>;
+using language::Language;
 
 namespace {
 
@@ -110,13 +119,22 @@ private Q_SLOTS:
     void importRefillsTheListsAndLoadsNothing();
     void exportWritesTheChosenPresets();
     void examplesAddedFromTheMenu();
+    void examplesInTheInterfaceLanguage_data();
+    void examplesInTheInterfaceLanguage();
+    void missingExamplesSayWhy();
     void droppedFileImports_data();
     void droppedFileImports();
     void unreadableDropIsReportedAndChangesNothing();
     void starterSetOfferedOnceWithoutBlocking();
     void conflictDialogAnswers_data();
     void conflictDialogAnswers();
+    void conflictDifferencesUnderCaptions_data();
+    void conflictDifferencesUnderCaptions();
+    void summaryAgreesInNumber_data();
+    void summaryAgreesInNumber();
     void exportDialogChoices();
+    void noTwoMnemonicsAlikeInAnyDialog_data();
+    void noTwoMnemonicsAlikeInAnyDialog();
 };
 
 void TestPresetExchangeUi::menuOpensByMouseAndKeyboard_data() {
@@ -237,6 +255,50 @@ void TestPresetExchangeUi::examplesAddedFromTheMenu() {
     QVERIFY(m_fixture.errors.isEmpty());
 }
 
+void TestPresetExchangeUi::examplesInTheInterfaceLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("objects");
+    QTest::newRow("French") << Language::French << u"Lune|M31 Galaxie d'Andromède|Soleil"_s;
+    QTest::newRow("English") << Language::English << u"M31 Andromeda Galaxy|Moon|Sun"_s;
+}
+
+void TestPresetExchangeUi::examplesInTheInterfaceLanguage() {
+    QFETCH(Language, language);
+    QFETCH(QString, objects);
+    QVERIFY(language::install(language));
+    auto form = shownForm();
+    PresetExchangeUi *ui = exchange(*form);
+    ui->setStarterSetPath(QStringLiteral(VISTAPLAN_STARTER_SET));
+    ui->addStarterSet();
+    const QStringList items = list(*form, Kind::Object)->items();
+    language::install(Language::French);
+    QStringList shown;
+    for (const QString &name : objects.split(u'|'))
+        shown << (items.contains(name) ? name : u"missing "_s + name);
+    QCOMPARE(shown.join(u'|'), objects);
+    QVERIFY(list(*form, Kind::Telescope)->items().contains(u"Celestron C8"_s));
+}
+
+// A copied program has no starter set beside it: the greyed-out entry says why and
+// where it looks.
+void TestPresetExchangeUi::missingExamplesSayWhy() {
+    auto form = shownForm();
+    exchange(*form)->setStarterSetPath(QString());
+    QMenu *menu = openMenu(list(*form, Kind::Object)->lineEdit(), Opening::MenuKey);
+    QVERIFY(menu);
+    QAction *examples = actionNamed(menu, "addStarterSet");
+    QVERIFY(!examples->isEnabled());
+    const QString besideTheProgram =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/vistaplan"_s);
+    QVERIFY2(examples->toolTip().startsWith(
+                 u"Les exemples ne sont pas installés : le fichier vistaplan-examples.ini est "
+                 "introuvable. Il est cherché dans : "_s +
+                 besideTheProgram),
+             qPrintable(examples->toolTip()));
+    QCOMPARE(examples->statusTip(), examples->toolTip());
+    QVERIFY(menu->toolTipsVisible());
+}
+
 void TestPresetExchangeUi::droppedFileImports_data() {
     QTest::addColumn<QString>("target"); // control name, or empty for the window itself
     QTest::newRow("onto the window") << QString();
@@ -335,6 +397,8 @@ void TestPresetExchangeUi::conflictDialogAnswers_data() {
     QTest::newRow("keep both, for all") << u"keepBoth"_s << true << int(Choice::KeepBoth) << true;
     QTest::newRow("skip, for all") << u"skip"_s << true << int(Choice::Skip) << true;
     QTest::newRow("closed: cancel") << u"escape"_s << true << int(Choice::Cancel) << false;
+    // Enter must not destroy the preset already there.
+    QTest::newRow("enter: keep both") << u"enter"_s << false << int(Choice::KeepBoth) << false;
 }
 
 void TestPresetExchangeUi::conflictDialogAnswers() {
@@ -350,12 +414,14 @@ void TestPresetExchangeUi::conflictDialogAnswers() {
         presets::presetFromValues(Kind::Telescope, u"C8"_s, {{u"Diametre"_s, u"203,2"_s}});
     conflict.renamed = u"C8 (2)"_s;
     dialog.present(conflict);
-    QVERIFY(dialog.questionLabel()->text().contains(u"télescope « C8 »"_s));
+    QCOMPARE(dialog.questionLabel()->text(),
+             u"Vous avez déjà un télescope « C8 » avec d'autres valeurs. Que faire du "
+             "télescope importé ?"_s);
     QVERIFY(dialog.keepBothButton()->text().contains(u"C8 (2)"_s));
     QVERIFY(dialog.findChildren<QLabel *>().size() >= 2);
     bool differenceShown = false;
     for (const QLabel *label : dialog.findChildren<QLabel *>())
-        differenceShown |= label->text() == u"Diametre : 203 → 203,2"_s;
+        differenceShown |= label->text() == u"Diamètre (D) : 203 mm → 203,2 mm"_s;
     QVERIFY(differenceShown);
     dialog.forAllOthersBox()->setChecked(forAll);
     dialog.show();
@@ -365,11 +431,129 @@ void TestPresetExchangeUi::conflictDialogAnswers() {
         dialog.keepBothButton()->click();
     else if (button == u"skip"_s)
         dialog.skipButton()->click();
+    else if (button == u"enter"_s)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : static_cast<QWidget *>(&dialog),
+                        Qt::Key_Return);
     else
         QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(int(dialog.answer().choice), choice);
     QCOMPARE(dialog.answer().forAllOthers, standing);
+}
+
+// Each value that differs under the window's caption and unit, in either language;
+// values whose meaning follows a mode take the caption of each side's mode.
+void TestPresetExchangeUi::conflictDifferencesUnderCaptions_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Values>("existing");
+    QTest::addColumn<Values>("imported");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("lines");
+    const Values moon{{u"Visuel"_s, u"1"_s}, {u"Dimension"_s, u"1800"_s}, {u"Objet"_s, u"3475"_s}};
+    const Values moonCorrected{
+        {u"Visuel"_s, u"1"_s}, {u"Dimension"_s, u"1800"_s}, {u"Objet"_s, u"3476"_s}};
+    const Values m31{{u"Visuel"_s, u"1"_s},
+                     {u"Dimension"_s, u"11400"_s},
+                     {u"Mode"_s, u"1"_s},
+                     {u"Objet"_s, u"2500000"_s}};
+    const Values m31Far{{u"Visuel"_s, u"1"_s},
+                        {u"Dimension"_s, u"11400"_s},
+                        {u"Mode"_s, u"1"_s},
+                        {u"Objet"_s, u"2540000"_s}};
+    QTest::newRow("object's diameter [fr]")
+        << Language::French << Kind::Object << moon << moonCorrected
+        << u"Vous avez déjà un objet « Lune » avec d'autres valeurs. Que faire de l'objet "
+           "importé ?"_s
+        << u"Diamètre : 3475 km → 3476 km"_s;
+    QTest::newRow("object's diameter [en]")
+        << Language::English << Kind::Object << moon << moonCorrected
+        << u"You already have an object “Lune” with other values. What should be done with "
+           "the imported object?"_s
+        << u"Diameter: 3475 km → 3476 km"_s;
+    QTest::newRow("deep-sky distance [en]")
+        << Language::English << Kind::Object << m31 << m31Far
+        << u"You already have an object “Lune” with other values. What should be done with "
+           "the imported object?"_s
+        << u"Distance: 2500000 ly → 2540000 ly"_s;
+    QTest::newRow("object mode and size [fr]")
+        << Language::French << Kind::Object << moon << m31
+        << u"Vous avez déjà un objet « Lune » avec d'autres valeurs. Que faire de l'objet "
+           "importé ?"_s
+        << u"Dimension visuelle : 1800\" → 11400\"|Dimension : Planètaire → Ciel profond|"
+           "Diamètre : 3475 km → Distance : 2500000 a-l"_s;
+    QTest::newRow("focal length to ratio [fr]")
+        << Language::French << Kind::Telescope
+        << Values{{u"Diametre"_s, u"200"_s}, {u"Rapport"_s, u"0"_s}, {u"Focale"_s, u"1000"_s}}
+        << Values{{u"Diametre"_s, u"200"_s}, {u"Rapport"_s, u"1"_s}, {u"Focale"_s, u"5"_s}}
+        << u"Vous avez déjà un télescope « Lune » avec d'autres valeurs. Que faire du "
+           "télescope importé ?"_s
+        << u"Valeur saisie : Longueur focale (F) → Rapport F/D|"
+           "Longueur focale (F) : 1000 mm → Rapport F/D : 5"_s;
+    QTest::newRow("sensor and planning keys [en]")
+        << Language::English << Kind::Sensor
+        << Values{{u"CCDLenghtH"_s, u"5.6"_s}, {u"Binning"_s, u"1"_s}}
+        << Values{{u"CCDLenghtH"_s, u"3.75"_s}, {u"Binning"_s, u"2"_s}}
+        << u"You already have a sensor “Lune” with other values. What should be done with the "
+           "imported sensor?"_s
+        << u"Cell size (H): 5.6 µm → 3.75 µm|Binning: 1 → 2"_s;
+}
+
+void TestPresetExchangeUi::conflictDifferencesUnderCaptions() {
+    QFETCH(Language, language);
+    QFETCH(Kind, kind);
+    QFETCH(Values, existing);
+    QFETCH(Values, imported);
+    QFETCH(QString, question);
+    QFETCH(QString, lines);
+    QVERIFY(language::install(language));
+    ConflictDialog dialog;
+    presets::Conflict conflict;
+    conflict.existing = presets::presetFromValues(kind, u"Lune"_s, existing);
+    conflict.imported = presets::presetFromValues(kind, u"Lune"_s, imported);
+    conflict.renamed = u"Lune (2)"_s;
+    dialog.present(conflict);
+    const QString shown = dialog.questionLabel()->text();
+    QStringList differences;
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label != dialog.questionLabel())
+            differences << label->text();
+    }
+    language::install(Language::French);
+    QCOMPARE(shown, question);
+    QCOMPARE(differences.join(u'|').replace(u'\n', u'|'), lines);
+}
+
+// A reason agrees with the number of presets it is said of, in either language.
+void TestPresetExchangeUi::summaryAgreesInNumber_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("declined");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("one declined [fr]")
+        << Language::French << 1 << u"• 1 ignoré|    – ignoré à votre demande : télescope « T1 »"_s;
+    QTest::newRow("two declined [fr]")
+        << Language::French << 2
+        << u"• 2 ignorés|    – ignorés à votre demande : télescope « T1 », télescope « T2 »"_s;
+    QTest::newRow("one declined [en]")
+        << Language::English << 1 << u"• 1 skipped|    – skipped as you asked: telescope “T1”"_s;
+    QTest::newRow("two declined [en]")
+        << Language::English << 2
+        << u"• 2 skipped|    – skipped as you asked: telescope “T1”, telescope “T2”"_s;
+}
+
+void TestPresetExchangeUi::summaryAgreesInNumber() {
+    QFETCH(Language, language);
+    QFETCH(int, declined);
+    QFETCH(QString, lines);
+    QVERIFY(language::install(language));
+    presets::ImportSummary summary;
+    for (int i = 1; i <= declined; ++i)
+        summary.skipped.push_back(
+            {Kind::Telescope, u"T"_s + QString::number(i), presets::SkipReason::Declined, {}});
+    const QStringList text = exchangetexts::summaryText(summary, u"heading"_s).split(u'\n');
+    language::install(Language::French);
+    QCOMPARE(text.mid(text.size() - 2).join(u'|'), lines);
 }
 
 void TestPresetExchangeUi::exportDialogChoices() {
@@ -396,6 +580,65 @@ void TestPresetExchangeUi::exportDialogChoices() {
     QVERIFY(std::any_of(buttons.begin(), buttons.end(), [](const QPushButton *b) {
         return b->text() == u"Exporter…"_s && !b->isEnabled();
     }));
+}
+
+// Alt and a letter reach one control only, in every dialog and either language.
+void TestPresetExchangeUi::noTwoMnemonicsAlikeInAnyDialog_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("dialog");
+    for (const Language language : {Language::French, Language::English}) {
+        const char *tag = language == Language::French ? "fr" : "en";
+        for (const char *dialog : {"conflict", "export", "about", "starter set offer"})
+            QTest::addRow("%s [%s]", dialog, tag) << language << QString::fromLatin1(dialog);
+    }
+}
+
+void TestPresetExchangeUi::noTwoMnemonicsAlikeInAnyDialog() {
+    QFETCH(Language, language);
+    QFETCH(QString, dialog);
+    QVERIFY(language::install(language));
+    std::unique_ptr<QWidget> shown;
+    std::unique_ptr<TForm1> form;
+    if (dialog == u"conflict"_s) {
+        auto *conflictDialog = new ConflictDialog;
+        presets::Conflict conflict;
+        conflict.existing = presets::presetFromValues(Kind::Sensor, u"S"_s, {});
+        conflict.imported =
+            presets::presetFromValues(Kind::Sensor, u"S"_s, {{u"FormatH"_s, u"1"_s}});
+        conflict.renamed = u"S (2)"_s;
+        conflictDialog->present(conflict);
+        shown.reset(conflictDialog);
+    } else if (dialog == u"export"_s) {
+        shown = std::make_unique<ExportDialog>(
+            Kind::Object, std::array<QStringList, presets::kindCount>{{{u"C8"_s}, {}, {}}},
+            QString());
+    } else if (dialog == u"about"_s) {
+        shown = std::make_unique<TAbout>();
+    } else {
+        form = m_fixture.makeForm();
+        exchange(*form)->setStarterSetPath(QStringLiteral(VISTAPLAN_STARTER_SET));
+        exchange(*form)->offerStarterSetAtFirstStart();
+        form->show();
+        QTRY_VERIFY(form->findChild<QMessageBox *>(u"starterSetOffer"_s));
+    }
+    QWidget *widget = shown ? shown.get() : form->findChild<QMessageBox *>(u"starterSetOffer"_s);
+    QStringList texts;
+    for (const QAbstractButton *button : widget->findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QLabel *label : widget->findChildren<QLabel *>()) {
+        if (label->buddy())
+            texts << label->text();
+    }
+    language::install(Language::French);
+    QMap<QString, QString> byKey;
+    for (const QString &text : std::as_const(texts)) {
+        const QString key = QKeySequence::mnemonic(text).toString().toUpper();
+        if (key.isEmpty())
+            continue;
+        QVERIFY2(!byKey.contains(key), qPrintable(u"« "_s + byKey.value(key) + u" » and « "_s +
+                                                  text + u" » share "_s + key));
+        byKey.insert(key, text);
+    }
 }
 
 QTEST_MAIN(TestPresetExchangeUi)

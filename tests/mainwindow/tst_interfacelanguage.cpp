@@ -10,6 +10,7 @@
 #include "window/language.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using calc::Field;
@@ -93,6 +95,8 @@ private Q_SLOTS:
     void everyInputOfTheTableIsMarked();
     void marksFollowTheRoles();
     void marksFollowALocaleChange();
+    void markButtonIsNamed_data();
+    void markButtonIsNamed();
 };
 
 // A sample of each kind of text: page and tab captions, unit words, a tooltip, list
@@ -357,6 +361,42 @@ void InterfaceLanguageTest::marksFollowALocaleChange() {
     QCOMPARE(markOf(aperture), QString());
     QVERIFY(!markOf(WindowFixture::edit(*form, in::cellWidth)).isEmpty());
     checkOnlyMarked(*form, {in::cellWidth, in::cellHeight});
+}
+
+// A screen reader names the mark's button, and reads the reason as its description.
+void InterfaceLanguageTest::markButtonIsNamed_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("mark");
+    addBothLanguages("input error",
+                     u"Erreur de saisie|« 1O » ne se lit pas comme un nombre : le "
+                     "caractère « O » n'y a pas sa place."_s,
+                     u"Input error|\u201C1O\u201D does not read as a number: the character "
+                     "\u201CO\u201D has no place in it."_s);
+}
+
+void InterfaceLanguageTest::markButtonIsNamed() {
+    QFETCH(Language, language);
+    QFETCH(QString, mark);
+    QVERIFY(language::install(language));
+    auto form = m_fixture.makeForm();
+    showAndActivate(*form);
+    QLineEdit *aperture = WindowFixture::edit(*form, in::aperture);
+    aperture->setText(u"1O"_s);
+    QToolButton *button = nullptr;
+    for (QToolButton *child : aperture->findChildren<QToolButton *>()) {
+        if (child->isVisible())
+            button = child;
+    }
+    QVERIFY(button);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    const QString said =
+        accessible->text(QAccessible::Name) + u'|' + accessible->text(QAccessible::Description);
+    QCOMPARE(said, mark);
+    // Another reason, the same name.
+    aperture->setText(u"1 0"_s);
+    QCOMPARE(accessible->text(QAccessible::Name), mark.section(u'|', 0, 0));
+    QVERIFY(accessible->text(QAccessible::Description).contains(u"1 0"_s));
 }
 
 QTEST_MAIN(InterfaceLanguageTest)

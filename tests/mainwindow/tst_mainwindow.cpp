@@ -546,7 +546,7 @@ void TestMainWindow::accessibleNamesAreUniqueAndSpoken() {
     QCOMPARE(edit(*form, io::focalLength)->accessibleName(), u"Longueur focale (F) mm"_s);
     QCOMPARE(edit(*form, out::objectInAstronomicalUnits)->accessibleName(), u"Distance : ua"_s);
     QCOMPARE(edit(*form, out::resultingMagnification)->accessibleName(),
-             u"Grossissement (Barlow/réducteur) : x"_s);
+             u"Grossissement (Barlow/réducteur) : fois"_s);
     QCOMPARE(edit(*form, out::sampling)->accessibleName(),
              u"Échantillonnage : secondes d'arc par pixel"_s);
     QSet<QString> names;

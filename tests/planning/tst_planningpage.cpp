@@ -7,10 +7,13 @@
 #include "planning/framingwindow.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -86,6 +89,12 @@ private Q_SLOTS:
     void startTextsReadAsNumbers();
     void pictureFollowsTheFieldsWhileItShows();
     void largeWindowOpensAndFollowsLive();
+    void largeWindowIsAFrameInTheWindowsFont();
+    void objectOnTheSensor_data();
+    void objectOnTheSensor();
+    void outOfRangeInputsAreMarked_data();
+    void outOfRangeInputsAreMarked();
+    void tabVisitsThePageInputsFirst();
 };
 
 // Until the page is first shown its fields live in the window, which recalculates
@@ -309,13 +318,15 @@ void TestPlanningPage::largeWindowOpensAndFollowsLive() {
     QCOMPARE(large->view()->accessibleDescription(), picture(*form)->accessibleDescription());
     const auto *words = large->findChild<QLabel *>(u"FramingDescription"_s);
     QVERIFY(words && words->isVisible());
-    QCOMPARE(words->text(), picture(*form)->accessibleDescription());
+    // The same words; in the window no line breaks inside an angle.
+    const auto shown = [words] { return QString(words->text()).replace(QChar(0x00A0), u' '); };
+    QCOMPARE(shown(), picture(*form)->accessibleDescription());
 
     tabs(*form)->setCurrentIndex(0);
     type(edit(*form, io::apparentSize), u"300"_s);
     QVERIFY(large->view()->accessibleDescription().startsWith(
         u"Objet de 5,0′ dans un champ de 10,1′ × 7,6′ : il tient dans le champ"_s));
-    QCOMPARE(words->text(), large->view()->accessibleDescription());
+    QCOMPARE(shown(), large->view()->accessibleDescription());
     large->resize(300, 200);
     QTest::qWait(0);
     QVERIFY(large->view()->layout().frame->width() < 300);
@@ -330,6 +341,145 @@ void TestPlanningPage::largeWindowOpensAndFollowsLive() {
     QVERIFY(large->isVisible());
     QVERIFY(large->view()->accessibleDescription().startsWith(
         u"Objet de 5,0′ dans un champ de 5,1′ × 3,8′"_s));
+}
+
+// Seen by a screen reader as a window, in the main window's font, and never breaking
+// an angle across two lines.
+void TestPlanningPage::largeWindowIsAFrameInTheWindowsFont() {
+    auto form = showPage();
+    PlanningPage &page = WindowFixture::planningPage(*form);
+    tabs(*form)->setCurrentIndex(0);
+    type(edit(*form, io::focalLength), u"180"_s); // a frame of 1° 10,5′ × 52,8′
+    tabs(*form)->setCurrentWidget(&page);
+    page.openFramingWindow();
+    FramingWindow *large = page.framingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(large));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(large);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(large->font(), form->font());
+    const auto *words = large->findChild<QLabel *>(u"FramingDescription"_s);
+    QCOMPARE(words->font(), form->font());
+    QVERIFY2(words->text().contains(u"1°\u00A010,5′"_s), qPrintable(words->text()));
+    QVERIFY(!words->text().contains(u"1° 10,5′"_s));
+    QVERIFY(large->minimumWidth() >= 320);
+    large->resize(large->minimumSize());
+    QTest::qWait(0);
+    QVERIFY(words->isVisible());
+}
+
+// The object's size on the sensor at F·k, in binned pixels, and its share of the
+// frame's width: what the object panel, at the telescope's own focal length, does not say.
+void TestPlanningPage::objectOnTheSensor_data() {
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("binning");
+    QTest::addColumn<QString>("shown");
+    // 1800″ on 5,6 µm cells: 2·atan(0,0056 b / 2F) = 0,92407″ per pixel at 1250 mm;
+    // the frame, 659 cells, 0,16916° wide at 1250 mm.
+    QTest::newRow("as the panel's telescope")
+        << u"1"_s << u"1"_s << u"1"_s + group + u"947 px (296 % du champ)"_s;
+    QTest::newRow("2× Barlow") << u"2"_s << u"1"_s << u"3"_s + group + u"895 px (591 % du champ)"_s;
+    QTest::newRow("2× Barlow, binned 2 × 2")
+        << u"2"_s << u"2"_s << u"1"_s + group + u"947 px (591 % du champ)"_s;
+    QTest::newRow("binned 4 × 4") << u"1"_s << u"4"_s << u"486 px (296 % du champ)"_s;
+    QTest::newRow("binning out of range") << u"1"_s << u"5"_s << QString();
+}
+
+void TestPlanningPage::objectOnTheSensor() {
+    QFETCH(QString, factor);
+    QFETCH(QString, binning);
+    QFETCH(QString, shown);
+    auto form = showPage();
+    type(edit(*form, in::focalFactor), factor);
+    type(edit(*form, in::binning), binning);
+    QCOMPARE(edit(*form, out::objectOnSensor)->text(), shown);
+    QVERIFY(edit(*form, out::objectOnSensor)->isReadOnly());
+    // The panel's own figure stays at the telescope's focal length, and says so here.
+    QCOMPARE(edit(*form, io::imageSize)->text(), u"1891"_s);
+    auto *panel = WindowFixture::find<QWidget>(*form, u"Panel1");
+    QVERIFY(panel->toolTip().contains(u"focale propre du télescope"_s));
+    tabs(*form)->setCurrentIndex(0);
+    QCOMPARE(panel->toolTip(), QString());
+}
+
+// A number outside an input's range is marked like a text that is no number, with the
+// range in the reason; the figures built on it are empty, the others stay.
+void TestPlanningPage::outOfRangeInputsAreMarked_data() {
+    QTest::addColumn<Field>("input");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<Field>("figure");
+    QTest::addColumn<QString>("shown");
+    const QString binning = u"la valeur doit être un nombre entier entre 1 et 4."_s;
+    const QString positive = u"la valeur doit être supérieure à 0."_s;
+    const QString focal = u"1"_s + group + u"250"_s;
+    for (const char *keys : {"0", "5", "2,5", "-1"})
+        QTest::addRow("binning %s", keys)
+            << in::binning << QString::fromUtf8(keys)
+            << u"« "_s + QString::fromUtf8(keys) + u" » est hors des limites : "_s + binning
+            << out::sampling << QString();
+    QTest::newRow("binning 4, in range")
+        << in::binning << u"4"_s << QString() << out::sampling << u"3,70"_s;
+    QTest::newRow("Barlow 0") << in::focalFactor << u"0"_s
+                              << u"« 0 » est hors des limites : "_s + positive
+                              << out::resultingFocalLength << QString();
+    QTest::newRow("Barlow -2, the critical ratio stays")
+        << in::focalFactor << u"-2"_s << u"« -2 » est hors des limites : "_s + positive
+        << out::criticalFocalRatio << u"20,36"_s;
+    QTest::newRow("seeing 0") << in::seeing << u"0"_s
+                              << u"« 0 » est hors des limites : "_s + positive << out::pixelsPerFwhm
+                              << QString();
+    QTest::newRow("seeing 0, the focal length stays")
+        << in::seeing << u"0"_s << u"« 0 » est hors des limites : "_s + positive
+        << out::resultingFocalLength << focal;
+    QTest::newRow("apparent field 200°")
+        << in::apparentField << u"200"_s
+        << u"« 200 » est hors des limites : la valeur doit être entre 20° et 120°."_s
+        << out::trueField << QString();
+    QTest::newRow("apparent field 200°, the magnification stays")
+        << in::apparentField << u"200"_s
+        << u"« 200 » est hors des limites : la valeur doit être entre 20° et 120°."_s
+        << out::resultingMagnification << u"50,00"_s;
+    QTest::newRow("apparent field 120°, in range")
+        << in::apparentField << u"120"_s << QString() << out::trueField << u"2° 24,0′"_s;
+}
+
+void TestPlanningPage::outOfRangeInputsAreMarked() {
+    QFETCH(Field, input);
+    QFETCH(QString, keys);
+    QFETCH(QString, mark);
+    QFETCH(Field, figure);
+    QFETCH(QString, shown);
+    auto form = showPage();
+    QLineEdit *field = edit(*form, input);
+    type(field, keys);
+    QCOMPARE(field->text(), keys);
+    QCOMPARE(field->toolTip(), mark);
+    QCOMPARE(field->accessibleDescription(), mark);
+    QCOMPARE(edit(*form, figure)->text(), shown);
+    // Back in range, the mark goes.
+    type(field, calc::startText(input));
+    QCOMPARE(field->toolTip(), QString());
+}
+
+// From the tabs, Tab goes through the page's own inputs, left to right, then to its
+// picture, and only then to the object panel below.
+void TestPlanningPage::tabVisitsThePageInputsFirst() {
+    auto form = showPage();
+    QWidget *tabBar = tabs(*form)->findChild<QTabBar *>();
+    tabBar->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited.join(u' '), u"Edit301 Edit302 Edit303 Edit304 Image31"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *panel = WindowFixture::find<QWidget>(*form, u"Panel1");
+    QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+    // And back with Shift+Tab.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Image31"_s);
 }
 
 Q_DECLARE_METATYPE(QLocale)

@@ -30,6 +30,10 @@ private Q_SLOTS:
     void everyFigureReadsAsANumber_data();
     void everyFigureReadsAsANumber();
     void foundBesideTheProgram();
+    void namesInTheInterfaceLanguage_data();
+    void namesInTheInterfaceLanguage();
+    void everyObjectHasItsEnglishName();
+    void placesLookedInAreNamed();
 };
 
 void TestStarterSet::loadsWhole() {
@@ -90,6 +94,60 @@ void TestStarterSet::foundBesideTheProgram() {
     writeBytes(prefix.filePath(u"share/vistaplan/vistaplan-examples.ini"_s), "[T_A]\n");
     QCOMPARE(presets::findStarterSet(prefix.filePath(u"bin"_s)),
              prefix.filePath(u"share/vistaplan/vistaplan-examples.ini"_s));
+}
+
+// The names are French; an English interface takes each object's English name, and
+// names that are the same in both (makes of telescopes and cameras) stay.
+void TestStarterSet::namesInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("French, the Moon") << u"fr"_s << u"O_Lune"_s << u"Lune"_s;
+    QTest::newRow("no language, the Moon") << QString() << u"O_Lune"_s << u"Lune"_s;
+    QTest::newRow("English, the Moon") << u"en"_s << u"O_Lune"_s << u"Moon"_s;
+    QTest::newRow("English, a planet")
+        << u"en"_s << u"O_Mercure (élongation maximale)"_s << u"Mercury (greatest elongation)"_s;
+    QTest::newRow("English, a nebula")
+        << u"en"_s << u"O_M1 Nébuleuse du Crabe"_s << u"M1 Crab Nebula"_s;
+    QTest::newRow("English, a telescope") << u"en"_s << u"T_Celestron C8"_s << u"Celestron C8"_s;
+    QTest::newRow("a language it lacks") << u"de"_s << u"O_Lune"_s << u"Lune"_s;
+}
+
+void TestStarterSet::namesInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    const presets::ImportBatch french = presets::readStarterSet(source, u',');
+    const presets::ImportBatch batch = presets::readStarterSet(source, u',', language);
+    QCOMPARE(batch.presets.size(), french.presets.size());
+    for (std::size_t i = 0; i < batch.presets.size(); ++i) {
+        const presets::PresetRecord &preset = french.presets[i];
+        if (presets::sectionName(preset.kind, preset.name) != section)
+            continue;
+        QCOMPARE(batch.presets[i].name, name);
+        QCOMPARE(batch.presets[i].values, preset.values);
+        return;
+    }
+    QFAIL("no such preset");
+}
+
+// Every object of the set has its English name.
+void TestStarterSet::everyObjectHasItsEnglishName() {
+    const presets::SettingsFile file(source);
+    for (const QString &section : file.sections()) {
+        if (section.startsWith(u"O_"_s))
+            QVERIFY2(!file.readText(section, u"Name[en]"_s, QString()).isEmpty(),
+                     qPrintable(section));
+    }
+}
+
+// Where the set is looked for, first beside the program, as a user is told when it is
+// nowhere.
+void TestStarterSet::placesLookedInAreNamed() {
+    QTemporaryDir prefix;
+    const QStringList places = presets::starterSetPlaces(prefix.filePath(u"bin"_s));
+    QCOMPARE(places.value(0), prefix.filePath(u"share/vistaplan"_s));
+    QVERIFY(places.size() >= 2); // and the system's data folders
 }
 
 QTEST_MAIN(TestStarterSet)

@@ -4,6 +4,7 @@
 #include "calculations/planning/planningfigures.h"
 
 #include "calculations/numbertext.h"
+#include "calculations/planning/inputranges.h"
 #include "calculations/planning/planning.h"
 #include "calculations/planning/planningtext.h"
 
@@ -45,6 +46,10 @@ std::optional<qreal> inArcminutes(const std::optional<Extended> &degrees) {
         return std::nullopt;
     return static_cast<qreal>(degrees->value() * arcminutesPerDegree);
 }
+
+// The operands that take a range of values beyond reading as a number: outside it they
+// are no operand, as their marks say.
+constexpr Field rangedOperands[] = {in::focalFactor, in::apparentField, in::binning, in::seeing};
 
 // The operands, and the figures that others are built on, each computed once; an
 // empty one has failed, and so does every figure that needs it.
@@ -96,6 +101,11 @@ Figures::Figures(const FieldAccess &fields, const Separators &separators)
     for (Field field : operands) {
         if (const std::optional<long double> value = parseNumber(fields.text(field), separators))
             m_values[std::size_t(field)] = *value;
+    }
+    for (Field field : rangedOperands) {
+        std::optional<Extended> &value = m_values[std::size_t(field)];
+        if (value && !withinRange(field, value->value()))
+            value.reset();
     }
     resultingFocalLength =
         figure(planning::resultingFocalLength, operand(io::focalLength), operand(in::focalFactor));
@@ -174,6 +184,15 @@ void imagingFigures(const Figures &f, PlanningOutputs &page) {
 
 void objectFigures(const Figures &f, PlanningOutputs &page) {
     page[out::objectFit] = f.fit ? objectFitText(*f.fit) : QString();
+    // At the focal length the camera works at and in the pixels it records, where the
+    // object panel measures at the telescope's own focal length in unbinned ones.
+    page[out::objectOnSensor] = written(
+        [&f](Extended objectArcseconds, Extended sampling, Extended objectDegrees,
+             Extended frameWidth) {
+            return objectOnSensorText(objectArcseconds / sampling,
+                                      objectDegrees / frameWidth * 100.0L, f.separators());
+        },
+        f.operand(io::apparentSize), f.sampling, f.object, f.fieldWidth);
     page.framing.frameWidth = inArcminutes(f.fieldWidth);
     page.framing.frameHeight = inArcminutes(f.fieldHeight);
     page.framing.objectDiameter = inArcminutes(f.object);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc::planning {
@@ -73,16 +74,38 @@ QString factorText(Extended factor, const Separators &separators) {
         .arg(number);
 }
 
+namespace {
+
+// The decimals that show two significant digits of a factor already rounded to them.
+int twoDigitDecimals(long double rounded) {
+    return std::max(0, 1 - static_cast<int>(std::floor(std::log10(rounded))));
+}
+
+} // namespace
+
 QString factorRangeText(const FactorRange &range, const Separators &separators) {
     const long double lowest = roundedFactor(range.lowest).value();
     const long double highest = roundedFactor(range.highest).value();
-    const QString low = formatGeneral(lowest, separators);
-    const QString high = formatGeneral(highest, separators);
+    // Both ends to the same precision, the finer of the two: "×0,74 à ×1,10".
+    const int decimals = std::max(twoDigitDecimals(lowest), twoDigitDecimals(highest));
+    constexpr int finest = 6; // beyond that no lens is meant: the general form says it
+    const auto written = [&](long double value) {
+        return decimals <= finest ? formatFixed(value, decimals, separators)
+                                  : formatGeneral(value, separators);
+    };
+    const QString low = written(lowest);
+    const QString high = written(highest);
     if (highest < 1.0L)
         return QCoreApplication::translate("Planning", "réducteur ×%1 à ×%2").arg(low, high);
     if (lowest > 1.0L)
         return QCoreApplication::translate("Planning", "Barlow ×%1 à ×%2").arg(low, high);
     return QCoreApplication::translate("Planning", "×%1 à ×%2").arg(low, high);
+}
+
+QString objectOnSensorText(Extended pixels, Extended percentOfWidth, const Separators &separators) {
+    return QCoreApplication::translate("Planning", "%1 px (%2 % du champ)")
+        .arg(formatFixed(truncateToInt(pixels.value()), 0, separators),
+             formatFixed(percentOfWidth.value(), 0, separators));
 }
 
 QString objectFitText(const ObjectFit &fit) {

@@ -30,6 +30,11 @@ QString factorText(Extended factor, const Separators &separators);
 // also holds working without either.
 QString factorRangeText(const FactorRange &range, const Separators &separators);
 
+// The object on the sensor: whole pixels (truncated, as the object panel counts them;
+// beyond a 32-bit count it throws Failure, as the panel fails) and its share of the
+// frame's width, "12 640 px (118 % du champ)".
+QString objectOnSensorText(Extended pixels, Extended percentOfWidth, const Separators &separators);
+
 // "tient dans le champ", "tient seulement en diagonale", "mosaïque de 3 × 2 champs".
 QString objectFitText(const ObjectFit &fit);
 
