@@ -3,9 +3,9 @@
 
 #include "sky/ephemeris.h"
 
+#include <QTimeZone>
 #include <erfa.h>
 #include <erfam.h>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <array>
@@ -23,8 +23,8 @@ constexpr double kmPerAu = ERFA_DAU / 1000.0;
 constexpr double lightAuPerDay = ERFA_DAYSEC / ERFA_AULT;
 
 // Equatorial radii in km (see physicalDiameterKm), in Body order.
-constexpr std::array<double, bodyCount> radiusKm = {
-    695700.0, 1737.4, 2440.53, 6051.8, 3396.19, 71492.0, 60268.0, 25559.0, 24764.0};
+constexpr std::array<double, bodyCount> radiusKm = {695700.0, 1737.4,  2440.53, 6051.8, 3396.19,
+                                                    71492.0,  60268.0, 25559.0, 24764.0};
 
 // eraPlan94's numbering: 1 Mercury, 2 Venus, 4 Mars ... 8 Neptune (3 is the Earth-Moon
 // barycentre).
@@ -92,8 +92,7 @@ Timeline::EarthState exactEarth(double julianDate) {
 
 // Barycentric position and velocity of a body at TT, with the Earth's state at that
 // instant (au, au/day).
-void barycentric(Body body, Timeline::EarthState earth, double tt1, double tt2,
-                 double pv[2][3]) {
+void barycentric(Body body, Timeline::EarthState earth, double tt1, double tt2, double pv[2][3]) {
     double sun[2][3];
     eraPvmpv(earth.barycentric, earth.heliocentric, sun);
     if (body == Body::Sun) {
@@ -116,8 +115,7 @@ struct Geocentric {
     double illuminatedFraction = 1;
 };
 
-Geocentric geocentric(const Target &target, Timeline::EarthState earth, double tt1,
-                      double tt2) {
+Geocentric geocentric(const Target &target, Timeline::EarthState earth, double tt1, double tt2) {
     Geocentric g{};
     double position[3];
     if (target.isBody) {
@@ -285,7 +283,8 @@ Apparent apparentPlace(const Timeline &timeline, const Target &target, double ju
 }
 
 Track::Track(const Timeline &timeline, const Target &target, double nodeSpacingDays)
-    : m_target(target), m_radiusKm(target.isBody ? radiusKm[std::size_t(target.body)] : 0.0) {
+    : m_target(target)
+    , m_radiusKm(target.isBody ? radiusKm[std::size_t(target.body)] : 0.0) {
     const double first = timeline.begin(), last = timeline.end();
     const double span = last - first;
     // A fixed object's direction changes by arcseconds a day: two nodes are enough.
@@ -351,8 +350,8 @@ std::optional<Place> place(Body body, double julianDate) {
     toRaDec(ofDate, p.rightAscension, p.declination);
     p.distanceKm = g.distanceAu * kmPerAu;
     p.diameterKm = physicalDiameterKm(body);
-    p.angularDiameterArcsec = 2 * std::asin(radiusKm[std::size_t(body)] / p.distanceKm) *
-                              ERFA_DR2D * 3600.0;
+    p.angularDiameterArcsec =
+        2 * std::asin(radiusKm[std::size_t(body)] / p.distanceKm) * ERFA_DR2D * 3600.0;
     p.illuminatedFraction = g.illuminatedFraction;
     return p;
 }

@@ -81,8 +81,8 @@ struct Site {
 // Topocentric direction of a target. `altitude` is geometric (no refraction), the
 // altitude that almanacs define rising, setting and twilight with.
 struct Horizontal {
-    double altitude = 0;  // degrees
-    double azimuth = 0;   // degrees from north through east, 0 .. 360
+    double altitude = 0;   // degrees
+    double azimuth = 0;    // degrees from north through east, 0 .. 360
     double distanceKm = 0; // 0 for a fixed object
     double angularRadiusDegrees = 0;
 };
