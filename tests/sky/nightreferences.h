@@ -3,6 +3,7 @@
 
 // Made by scripts/make-night-references.py with astropy 5.2.1 (built-in ephemeris, UT1 = UTC).
 // Do not edit: run the script again.
+// clang-format off
 
 #pragma once
 
@@ -487,3 +488,4 @@ inline constexpr DiameterRow diameterRows[] = {
 };
 
 } // namespace reference
+// clang-format on
