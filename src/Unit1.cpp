@@ -136,6 +136,7 @@ void TForm1::connectHandlers() {
 #undef VISTAPLAN_CONNECT_PRESETS
     m_fields.setHeldInputHandler([this] { EditChange(); });
     connect(TabSheet5, &PlanningPage::built, this, &TForm1::planningPageBuilt);
+    connect(TabSheet6, &NightPage::built, this, &TForm1::nightPageBuilt);
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
@@ -190,6 +191,18 @@ void TForm1::planningPageBuilt() {
         m_fields.attach(row.field, TabSheet5->edit(row.field));
         setUpField(row.field);
         m_marks->watch(row.field);
+    }
+    accessibility::updateNames(m_fields);
+}
+
+// The night page's site fields take their held texts; the page computes from them
+// itself, so they carry the key filter but no recalculation.
+void TForm1::nightPageBuilt() {
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (!calc::onNightPage(row.field))
+            continue;
+        m_fields.attach(row.field, TabSheet6->edit(row.field));
+        m_fields.edit(row.field)->installEventFilter(this);
     }
     accessibility::updateNames(m_fields);
 }

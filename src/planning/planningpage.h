@@ -53,7 +53,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static constexpr int fieldCount = calc::fieldCount - calc::windowFieldCount;
+    static constexpr int fieldCount = calc::planningFieldCount;
 
     std::unique_ptr<Ui_PlanningPage> m_ui;
     std::array<QLineEdit *, fieldCount> m_edits{};
