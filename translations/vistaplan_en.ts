@@ -263,6 +263,22 @@
         <source>Les figures attendent les champs marqués en rouge.</source>
         <translation>The figures wait for the fields marked in red.</translation>
     </message>
+    <message>
+        <source>Objet de la nuit</source>
+        <translation>Object of the night</translation>
+    </message>
+    <message>
+        <source>Date de la nuit</source>
+        <translation>Date of the night</translation>
+    </message>
+    <message>
+        <source>Ascension droite J2000</source>
+        <translation>Right ascension J2000</translation>
+    </message>
+    <message>
+        <source>Déclinaison J2000</source>
+        <translation>Declination J2000</translation>
+    </message>
 </context>
 <context>
     <name>NightWindow</name>

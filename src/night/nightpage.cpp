@@ -120,6 +120,14 @@ void NightPage::build() {
     m_declination = addField(this, tr("Déc. J2000 :"), QString(), 145, 132, 74, "Edit408");
     m_declination->setText(QStringLiteral("41°16′09″"));
 
+    // Names for assistive tools where no field table row gives one.
+    m_target->setAccessibleName(tr("Objet de la nuit"));
+    m_date->setAccessibleName(tr("Date de la nuit"));
+    if (auto *dateText = m_date->findChild<QLineEdit *>())
+        dateText->setAccessibleName(tr("Date de la nuit"));
+    m_rightAscension->setAccessibleName(tr("Ascension droite J2000"));
+    m_declination->setAccessibleName(tr("Déclinaison J2000"));
+
     m_strip = new YearStripView(this);
     m_strip->setGeometry(5, 158, 278, 30);
     m_chart = new AltitudeChart(this);
