@@ -9,7 +9,7 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libbenchmark-dev
+    libbenchmark-dev liberfa-dev
     fonts-liberation
     dpkg-dev file appstream desktop-file-utils lintian reuse
 )

@@ -141,6 +141,7 @@ void TForm1::connectHandlers() {
                                     "télescope, sans Barlow ni réducteur, en pixels sans binning.")
                                : QString());
     });
+    connect(TabSheet6, &NightPage::built, this, &TForm1::nightPageBuilt);
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
@@ -185,6 +186,18 @@ void TForm1::planningPageBuilt() {
         m_fields.attach(row.field, TabSheet5->edit(row.field));
         setUpField(row.field);
         m_marks->watch(row.field);
+    }
+    accessibility::updateNames(m_fields);
+}
+
+// The night page's site fields take their held texts; the page computes from them
+// itself, so they carry the key filter but no recalculation.
+void TForm1::nightPageBuilt() {
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (!calc::onNightPage(row.field))
+            continue;
+        m_fields.attach(row.field, TabSheet6->edit(row.field));
+        m_fields.edit(row.field)->installEventFilter(this);
     }
     accessibility::updateNames(m_fields);
 }

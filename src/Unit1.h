@@ -100,6 +100,7 @@ private:
     void connectHandlers();
     void setUpField(calc::Field field);
     void planningPageBuilt();
+    void nightPageBuilt();
     void applyRoles(calc::Switch button);
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>AltitudeChart</name>
+    <message>
+        <source>Hauteur de l&apos;objet pendant la nuit</source>
+        <translation>Altitude of the object through the night</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>&amp;Remplacer</source>
@@ -168,6 +175,128 @@
     <message>
         <source>Erreur de saisie</source>
         <translation>Input error</translation>
+    </message>
+</context>
+<context>
+    <name>NightPage</name>
+    <message>
+        <source>Soleil</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Lune</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Mercure</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Vénus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturne</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptune</translation>
+    </message>
+    <message>
+        <source>Latitude :</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude :</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>Élévation :</source>
+        <translation>Elevation:</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Fuseau :</source>
+        <translation>Time zone:</translation>
+    </message>
+    <message>
+        <source>Haut. min. :</source>
+        <translation>Min. altitude:</translation>
+    </message>
+    <message>
+        <source>Horizon :</source>
+        <translation>Horizon:</translation>
+    </message>
+    <message>
+        <source>az/haut ; …</source>
+        <translation>az/alt; …</translation>
+    </message>
+    <message>
+        <source>Horizon : paires azimut/hauteur en degrés, par exemple « 0/5 ; 90/12 ; 180/8 ; 270/20 ».</source>
+        <translation>Horizon: azimuth/altitude pairs in degrees, for example “0/5; 90/12; 180/8; 270/20”.</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Objet :</source>
+        <translation>Object:</translation>
+    </message>
+    <message>
+        <source>Coordonnées</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>AD J2000 :</source>
+        <translation>RA J2000:</translation>
+    </message>
+    <message>
+        <source>Déc. J2000 :</source>
+        <translation>Dec. J2000:</translation>
+    </message>
+    <message>
+        <source>Objet de la nuit</source>
+        <translation>Object of the night</translation>
+    </message>
+    <message>
+        <source>Date de la nuit</source>
+        <translation>Date of the night</translation>
+    </message>
+    <message>
+        <source>Ascension droite J2000</source>
+        <translation>Right ascension J2000</translation>
+    </message>
+    <message>
+        <source>Déclinaison J2000</source>
+        <translation>Declination J2000</translation>
+    </message>
+    <message>
+        <source>Les figures attendent les champs marqués en rouge.</source>
+        <translation>The figures wait for the fields marked in red.</translation>
+    </message>
+</context>
+<context>
+    <name>NightWindow</name>
+    <message>
+        <source>Nuit</source>
+        <translation>Night</translation>
     </message>
 </context>
 <context>
@@ -546,6 +675,18 @@
         <source>    – %1 : %2</source>
         <translation>    – %1: %2</translation>
     </message>
+    <message>
+        <source>sites</source>
+        <translation>sites</translation>
+    </message>
+    <message>
+        <source>site</source>
+        <translation>site</translation>
+    </message>
+    <message>
+        <source>vistaplan-sites.ini</source>
+        <translation>vistaplan-sites.ini</translation>
+    </message>
 </context>
 <context>
     <name>PresetExchangeUi</name>
@@ -847,6 +988,41 @@
         <source>Les chiffres de ce panneau sont à la focale propre du télescope, sans Barlow ni réducteur, en pixels sans binning.</source>
         <translation>The figures of this panel are at the telescope&apos;s own focal length, without Barlow or reducer, in pixels without binning.</translation>
     </message>
+    <message>
+        <source>Nuit</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Site :</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>Site d&apos;observation</source>
+        <translation>Observing site</translation>
+    </message>
+    <message>
+        <source>Supprimer le site</source>
+        <translation>Delete the site</translation>
+    </message>
+    <message>
+        <source>Enregistrer le site</source>
+        <translation>Save the site</translation>
+    </message>
+</context>
+<context>
+    <name>YearStripView</name>
+    <message>
+        <source>Heures utiles de chaque nuit de l&apos;année</source>
+        <translation>Useful hours of each night of the year</translation>
+    </message>
+    <message>
+        <source>L&apos;objet n&apos;est jamais haut dans la nuit noire cette année.</source>
+        <translation>The object is never high in the dark night this year.</translation>
+    </message>
+    <message>
+        <source>Meilleur mois : %1.</source>
+        <translation>Best month: %1.</translation>
+    </message>
 </context>
 <context>
     <name>accessibility</name>
@@ -865,6 +1041,117 @@
     <message>
         <source>fois</source>
         <translation>times</translation>
+    </message>
+</context>
+<context>
+    <name>night</name>
+    <message>
+        <source>pas cette nuit</source>
+        <translation>not this night</translation>
+    </message>
+    <message>
+        <source>Date hors de la période calculable (1900 à 2100).</source>
+        <translation>Date outside the computable period (1900 to 2100).</translation>
+    </message>
+    <message>
+        <source>Soleil de minuit : le Soleil ne se couche pas.</source>
+        <translation>Midnight sun: the Sun does not set.</translation>
+    </message>
+    <message>
+        <source>Nuit polaire : le Soleil ne se lève pas.</source>
+        <translation>Polar night: the Sun does not rise.</translation>
+    </message>
+    <message>
+        <source>Coucher du Soleil %1, lever %2.</source>
+        <translation>Sunset %1, sunrise %2.</translation>
+    </message>
+    <message>
+        <source>Pas de nuit astronomique : le Soleil reste au-dessus de −18°.</source>
+        <translation>No astronomical darkness: the Sun stays above −18°.</translation>
+    </message>
+    <message>
+        <source>Nuit astronomique d&apos;un bout à l&apos;autre.</source>
+        <translation>Astronomical darkness from end to end.</translation>
+    </message>
+    <message>
+        <source>Nuit astronomique de %1 à %2.</source>
+        <translation>Astronomical darkness from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>passage %1 à %2°</source>
+        <translation>transit %1 at %2°</translation>
+    </message>
+    <message>
+        <source>pas de passage cette nuit</source>
+        <translation>no transit this night</translation>
+    </message>
+    <message>
+        <source>Objet circumpolaire, %1.</source>
+        <translation>Circumpolar object, %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;objet ne se lève pas à cette latitude.</source>
+        <translation>The object never rises at this latitude.</translation>
+    </message>
+    <message>
+        <source>Objet : lever %1, %2, coucher %3.</source>
+        <translation>Object: rise %1, %2, set %3.</translation>
+    </message>
+    <message>
+        <source>Aucune heure de nuit noire.</source>
+        <translation>No hour of dark night.</translation>
+    </message>
+    <message>
+        <source>%1 h au-dessus de %2° en nuit noire</source>
+        <translation>%1 h above %2° in dark night</translation>
+    </message>
+    <message>
+        <source>, %1 h au-dessus de l&apos;horizon</source>
+        <translation>, %1 h above the horizon</translation>
+    </message>
+    <message>
+        <source>Lune éclairée à %1 %</source>
+        <translation>Moon %1 % lit</translation>
+    </message>
+    <message>
+        <source>levée toute la nuit</source>
+        <translation>up all night</translation>
+    </message>
+    <message>
+        <source>couchée toute la nuit</source>
+        <translation>down all night</translation>
+    </message>
+    <message>
+        <source>lever %1, coucher %2</source>
+        <translation>rise %1, set %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, à %3° de l&apos;objet.</source>
+        <translation>%1, %2, %3° from the object.</translation>
+    </message>
+    <message>
+        <source>Valeur manquante.</source>
+        <translation>Missing value.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme un angle (par exemple 2,35 ou 2°21′).</source>
+        <translation>“%1” does not read as an angle (for example 2.35 or 2°21′).</translation>
+    </message>
+    <message>
+        <source>%1° est hors des limites (de −%2° à %2°).</source>
+        <translation>%1° is out of bounds (−%2° to %2°).</translation>
+    </message>
+    <message>
+        <source>Une ascension droite va de 0 h à 24 h.</source>
+        <translation>A right ascension runs from 0 h to 24 h.</translation>
+    </message>
+    <message>
+        <source>Fuseau horaire inconnu : « %1 » (par exemple Europe/Paris).</source>
+        <translation>Unknown time zone: “%1” (for example Europe/Paris).</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une paire azimut/hauteur (par exemple 90/12).</source>
+        <translation>“%1” is not an azimuth/altitude pair (for example 90/12).</translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,23 @@ namespace calc {
     X(Edit338, out, objectOnSensor,          "",        alwaysOutput, "",     noField)
 // clang-format on
 
-#define VISTAPLAN_FIELDS(X) VISTAPLAN_WINDOW_FIELDS(X) VISTAPLAN_PLANNING_FIELDS(X)
+// The observing site on the night page, saved as a site preset: latitude and longitude
+// in degrees (east positive; decimal or degrees and minutes), elevation in metres, the
+// time zone's IANA name (empty: the system's), the minimum altitude in degrees, and the
+// horizon profile as azimuth/altitude pairs. The recalculation reads none of them, and
+// the night page checks them itself (they are not all plain numbers).
+// clang-format off
+#define VISTAPLAN_NIGHT_FIELDS(X)                                                                              \
+    X(Edit401, site, latitude,               "°",       alwaysInput,  "45",   noField)                          \
+    X(Edit402, site, longitude,              "°",       alwaysInput,  "0",    noField)                          \
+    X(Edit403, site, elevation,              "m",       alwaysInput,  "0",    noField)                          \
+    X(Edit404, site, timeZone,               "",        alwaysInput,  "",     noField)                          \
+    X(Edit405, site, minimumAltitude,        "°",       alwaysInput,  "30",   noField)                          \
+    X(Edit406, site, horizonProfile,         "",        alwaysInput,  "",     noField)
+// clang-format on
+
+#define VISTAPLAN_FIELDS(X)                                                                        \
+    VISTAPLAN_WINDOW_FIELDS(X) VISTAPLAN_PLANNING_FIELDS(X) VISTAPLAN_NIGHT_FIELDS(X)
 
 enum class Switch {
 #define VISTAPLAN_SWITCH_ENUM(control, meaning, partner, start) control,
@@ -183,6 +199,8 @@ inline constexpr int switchCount = int(std::size(detail::switchRows));
 // The main window's own fields come first, the planning page's after them.
 #define VISTAPLAN_COUNT_FIELD(...) +1
 inline constexpr int windowFieldCount = 0 VISTAPLAN_WINDOW_FIELDS(VISTAPLAN_COUNT_FIELD);
+inline constexpr int planningFieldCount = 0 VISTAPLAN_PLANNING_FIELDS(VISTAPLAN_COUNT_FIELD);
+inline constexpr int nightFieldCount = 0 VISTAPLAN_NIGHT_FIELDS(VISTAPLAN_COUNT_FIELD);
 #undef VISTAPLAN_COUNT_FIELD
 
 inline constexpr std::array<FieldInfo, fieldCount> fieldTable = std::to_array(detail::fieldRows);
@@ -220,7 +238,11 @@ constexpr Switch partner(Switch button) {
 }
 // Whether the field lies on the planning page, which is built when first shown.
 constexpr bool onPlanningPage(Field field) {
-    return int(field) >= windowFieldCount;
+    return int(field) >= windowFieldCount && int(field) < windowFieldCount + planningFieldCount;
+}
+// Whether the field lies on the night page (built when first shown as well).
+constexpr bool onNightPage(Field field) {
+    return int(field) >= windowFieldCount + planningFieldCount;
 }
 
 // The control name of a field ("Edit111"), and the reverse lookup (false when unknown).

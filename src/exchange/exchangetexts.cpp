@@ -65,6 +65,9 @@ QString kindName(Kind kind, int count) {
     case Kind::Object:
         return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "objets"))
                     : translated(QT_TRANSLATE_NOOP("PresetExchange", "objet"));
+    case Kind::Site:
+        return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "sites"))
+                    : translated(QT_TRANSLATE_NOOP("PresetExchange", "site"));
     }
     return QString();
 }
@@ -79,6 +82,8 @@ QString exportFileName(std::optional<Kind> kind) {
         return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-capteurs.ini"));
     case Kind::Object:
         return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-objets.ini"));
+    case Kind::Site:
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-sites.ini"));
     }
     return QString();
 }

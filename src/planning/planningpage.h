@@ -55,7 +55,7 @@ protected:
 private:
     void placeInFocusChain();
 
-    static constexpr int fieldCount = calc::fieldCount - calc::windowFieldCount;
+    static constexpr int fieldCount = calc::planningFieldCount;
 
     std::unique_ptr<Ui_PlanningPage> m_ui;
     std::array<QLineEdit *, fieldCount> m_edits{};

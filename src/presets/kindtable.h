@@ -130,6 +130,17 @@ static_assert(pairsFollowTheirFlags(telescopeKeys) && pairsFollowTheirFlags(sens
               pairsFollowTheirFlags(objectKeys));
 } // namespace detail
 
+// An observing site: the night page's fields; a missing key reads as its start text,
+// so that a site saved by an older version still loads whole.
+inline constexpr SettingsKey siteKeys[] = {
+    startTextKey(u"Latitude", calc::site::latitude),
+    startTextKey(u"Longitude", calc::site::longitude),
+    startTextKey(u"Elevation", calc::site::elevation),
+    startTextKey(u"FuseauHoraire", calc::site::timeZone),
+    startTextKey(u"HauteurMin", calc::site::minimumAltitude),
+    startTextKey(u"Horizon", calc::site::horizonProfile),
+};
+
 // The user's own settings, kept in the selection section after the lists' texts:
 // stored at close, read at start whatever the lists name.
 inline constexpr SettingsKey selectionSettings[] = {
@@ -141,7 +152,8 @@ inline constexpr SettingsKey selectionSettings[] = {
 #define VISTAPLAN_PRESET_KINDS(X)                                                                  \
     X(Telescope, u"T_", u"Telescope", telescopeKeys, ComboBox1, BitBtn11, BitBtn12)                \
     X(Sensor, u"C_", u"Capteur", sensorKeys, ComboBox2, BitBtn21, BitBtn22)                        \
-    X(Object, u"O_", u"Objet", objectKeys, ComboBox3, BitBtn31, BitBtn32)
+    X(Object, u"O_", u"Objet", objectKeys, ComboBox3, BitBtn31, BitBtn32)                          \
+    X(Site, u"S_", u"Site", siteKeys, ComboBox4, BitBtn41, BitBtn42)
 
 enum class Kind {
 #define VISTAPLAN_KIND_ENUM(kind, prefix, selectionKey, keys, list, save, erase) kind,

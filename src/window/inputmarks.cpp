@@ -118,7 +118,9 @@ void InputMarks::refreshAll() {
 }
 
 void InputMarks::refresh(Field field) {
-    if (!m_shown || !m_fields.edit(field)) // a page not built yet shows nothing to mark
+    // A page not built yet shows nothing to mark; the night page reads its site's
+    // texts (angles, a zone, a profile) and marks them itself.
+    if (!m_shown || !m_fields.edit(field) || calc::onNightPage(field))
         return;
     if (!m_fields.isInput(field)) {
         clear(field);

@@ -70,7 +70,7 @@ private:
     // Every field but those named carries no mark (the planning page, once built, too).
     static void checkOnlyMarked(const TForm1 &form, std::initializer_list<Field> marked) {
         for (const calc::FieldInfo &row : calc::fieldTable) {
-            if (calc::onPlanningPage(row.field) && !form.fields().edit(row.field))
+            if (!form.fields().edit(row.field)) // a page not built yet
                 continue;
             if (std::find(marked.begin(), marked.end(), row.field) == marked.end())
                 QVERIFY2(markOf(WindowFixture::edit(form, row.field)).isEmpty(),
@@ -298,9 +298,13 @@ void InterfaceLanguageTest::everyInputOfTheTableIsMarked() {
     WindowFixture::builtPlanningPage(*form); // its fields come after the window's showing
     int inputs = 0, editable = 0;
     for (const calc::FieldInfo &row : calc::fieldTable) {
-        editable += WindowFixture::edit(*form, row.field)->isReadOnly() ? 0 : 1;
+        // The night page reads its site's angles, zone and profile and marks them itself.
+        if (!calc::onNightPage(row.field))
+            editable += WindowFixture::edit(*form, row.field)->isReadOnly() ? 0 : 1;
     }
     for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (calc::onNightPage(row.field))
+            continue;
         QLineEdit *field = WindowFixture::edit(*form, row.field);
         const QString before = field->text();
         field->setText(u"1O"_s);

@@ -117,10 +117,13 @@ void TestWindowPresets::exampleFileComesBackAtStart() {
     QCOMPARE(text(*form, io::focalLength), u"600"_s); // 7.5 × 80, already recalculated
     QCOMPARE(text(*form, in::eyepieceFocalLength), u"20"_s);
     QVERIFY(!WindowFixture::edit(*form, io::focalRatio)->isReadOnly());
-    for (Kind kind : presets::allKinds()) {
+    for (Kind kind : {Kind::Telescope, Kind::Sensor, Kind::Object}) {
         QVERIFY(controls(*form, kind).save->isEnabled());
         QVERIFY(controls(*form, kind).erase->isEnabled());
     }
+    // A file from before the sites names none: that list stays empty, as at a first start.
+    QVERIFY(controls(*form, Kind::Site).list->currentText().isEmpty());
+    QVERIFY(!controls(*form, Kind::Site).save->isEnabled());
     QVERIFY(m_fixture.errors.isEmpty());
 }
 
@@ -166,7 +169,7 @@ void TestWindowPresets::noFileStartsEmptyAndCloseCreatesTheSelections() {
     QVERIFY(!QFile::exists(m_fixture.settingsPath()));
     form->close();
     QCOMPARE(m_fixture.readSettings(),
-             QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSeeing=2,5\n"));
+             QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nSeeing=2,5\n"));
 }
 
 void TestWindowPresets::typingANameLoadsEachPresetItPassesThrough() {
@@ -353,8 +356,8 @@ void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
     QCOMPARE(text(*form, in::aperture), u"200"_s);
     form->close();
     QCOMPARE(m_fixture.errors, QStringList());
-    // Only the seeing, which the file did not hold, is added at close.
-    QCOMPARE(m_fixture.readSettings(), original + "Seeing=2,5\r\n");
+    // Only the site and the seeing, which the file did not hold, are added at close.
+    QCOMPARE(m_fixture.readSettings(), original + "Site=\r\nSeeing=2,5\r\n");
 }
 
 // A settings file this user may write but not read: the error box says so at start
@@ -417,7 +420,7 @@ void TestWindowPresets::planningSettingsReachThePageBuiltOrNot() {
     form->close();
     QCOMPARE(m_fixture.readSettings(),
              "[Vistaplan]\nSeeing=" + seeingAtClose +
-                 "\nTelescope=Apo\nCapteur=Cam\nObjet=\n[T_Apo]\nDiametre=80\nOcculaire=25\n"
+                 "\nTelescope=Apo\nCapteur=Cam\nObjet=\nSite=\n[T_Apo]\nDiametre=80\nOcculaire=25\n"
                  "Rapport=0\nFocale=480\nBarlow=0,8\nChampOculaire=68\n[C_Cam]\nCCDLenghtH=5,6\n"
                  "CCDLenghtV=5,6\nCCDNumberH=659\nCCDNumberV=494\nFormatH=640\nFormatV=480\n"
                  "Binning=2\n");

@@ -3,6 +3,7 @@
 
 #include "windowfixture.h"
 
+#include "night/nightpage.h"
 #include "widgets/errorbox.h"
 
 #include <QFile>
@@ -57,6 +58,8 @@ PlanningPage &WindowFixture::planningPage(const TForm1 &form) {
 PlanningPage &WindowFixture::builtPlanningPage(const TForm1 &form) {
     PlanningPage &page = planningPage(form);
     page.build();
+    // The night page too: every field of the table then has its edit box.
+    find<NightPage>(form, u"TabSheet6")->build();
     return page;
 }
 

@@ -36,7 +36,8 @@ public:
 
     // A field's edit box; a planning page field's is null until that page is built.
     static QLineEdit *edit(const TForm1 &form, calc::Field field);
-    // The page "Cadrage", and the same built as when it is first shown.
+    // The page "Cadrage", and the same built as when it is first shown (with the page
+    // "Nuit", so that every field has its edit box).
     static PlanningPage &planningPage(const TForm1 &form);
     static PlanningPage &builtPlanningPage(const TForm1 &form);
     static QRadioButton *radio(const TForm1 &form, calc::Switch button);

@@ -137,8 +137,9 @@ void TestPlanningPage::pageFitsTheWindowAsItWas() {
     auto form = showPage();
     QCOMPARE(form->size(), QSize(569, 385));
     QCOMPARE(tabs(*form)->geometry(), QRect(0, 0, 569, 221));
-    QCOMPARE(tabs(*form)->count(), 3);
+    QCOMPARE(tabs(*form)->count(), 4);
     QCOMPARE(tabs(*form)->tabText(2), u"Cadrage"_s);
+    QCOMPARE(tabs(*form)->tabText(3), u"Nuit"_s);
     const PlanningPage &page = WindowFixture::planningPage(*form);
     for (const QWidget *child : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(page.rect().contains(child->geometry()), qPrintable(child->objectName()));

@@ -103,8 +103,11 @@ private Q_SLOTS:
         QCOMPARE(window().listText(Kind::Telescope), u"Newton 125"_s);
         QCOMPARE(window().listText(Kind::Sensor), u"Webcam"_s);
         QCOMPARE(window().listText(Kind::Object), u"Lune"_s);
-        for (Kind kind : presets::allKinds())
+        for (Kind kind : {Kind::Telescope, Kind::Sensor, Kind::Object})
             QVERIFY(window().saveEnabled(kind) && window().deleteEnabled(kind));
+        // The file names no site: that list stays empty.
+        QVERIFY(window().listText(Kind::Site).isEmpty());
+        QVERIFY(!window().saveEnabled(Kind::Site));
         // The example holds the start texts: only the final object-mode click runs.
         QCOMPARE(window().takeLog(), QStringList({u"RadioGroup1Click"_s, u"EditChange"_s}));
         QCOMPARE(readBytes(m_ini), exampleFile);
@@ -300,8 +303,9 @@ private Q_SLOTS:
         window().preset(in::seeing, u"3,2"_s);
         window().setListText(Kind::Telescope, u"Newton"_s);
         lists().saveSelections();
-        QCOMPARE(readBytes(m_ini), QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
-                                              "Telescope=Newton\nCapteur=\nObjet=\nSeeing=3,2\n"));
+        QCOMPARE(readBytes(m_ini),
+                 QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
+                            "Telescope=Newton\nCapteur=\nObjet=\nSite=\nSeeing=3,2\n"));
         restart();
         lists().loadSelections();
         QCOMPARE(window().takeLog(), QStringList({u"Edit111=200"_s, u"EditChange"_s,
@@ -412,7 +416,7 @@ private Q_SLOTS:
         lists().save(Kind::Object);
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini), QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
-                                              "Telescope=\r\nCapteur=\r\nSeeing=2,5\r\n"
+                                              "Telescope=\r\nCapteur=\r\nSite=\r\nSeeing=2,5\r\n"
                                               "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
                                               "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5"));
     }
@@ -487,7 +491,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_ini));
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini),
-                 QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSeeing=2,5\n"));
+                 QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nSeeing=2,5\n"));
     }
 
     void rememberedNameWithoutSection() {

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sky/nightevents.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+// The night's figures in words, as the page shows them and as the chart's accessible
+// description says them: times in the site's zone, states said as such, never an
+// empty or invented time.
+namespace night {
+
+struct FigureTexts {
+    QString sun;      // sunset and sunrise, or midnight sun / polar night
+    QString darkness; // astronomical night, or none
+    QString object;   // rise, transit, set, or circumpolar / never rises
+    QString hours;    // hours up in the dark
+    QString moon;     // phase, rise, set, separation
+    QStringList lines() const { return {sun, darkness, object, hours, moon}; }
+};
+
+// "21:34" in the zone; a time on the next day carries no mark (the night runs from noon
+// to noon).
+QString timeText(double julianDate, const QTimeZone &zone);
+// "6,5" with the given decimal separator.
+QString decimalText(double value, int decimals, QChar decimal);
+
+FigureTexts figureTexts(const sky::NightEvents &events, const QTimeZone &zone,
+                        double minimumAltitude, bool hasProfile, QChar decimal);
+
+} // namespace night

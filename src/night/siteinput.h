@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sky/nightevents.h"
+
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+// Reading the night page's texts: angles as users type them, the time zone, the horizon
+// profile. Each reader gives the value or the reason it cannot, in words.
+namespace night {
+
+struct AngleRead {
+    std::optional<double> value; // degrees (or hours for a right ascension)
+    QString problem;             // why not, when value is empty
+};
+
+// "2,35", "2.35", "-2,35", "2°21′", "2°21'30\"", "2 21 30", "48°51′N", "2°21′E", "W"
+// and "S" making it negative. Bounded to ±limit.
+AngleRead readAngle(const QString &text, double limit);
+// A right ascension: "0h42m44s", "00 42 44", "0,7122" (hours), or "10,68°" (degrees).
+// The value is in degrees.
+AngleRead readRightAscension(const QString &text);
+
+struct ZoneRead {
+    QTimeZone zone;
+    QString problem;
+};
+// An IANA name ("Europe/Paris"); empty: the system's zone.
+ZoneRead readZone(const QString &text);
+
+struct ProfileRead {
+    sky::HorizonProfile profile;
+    QString problem;
+};
+// Pairs "azimuth/altitude" separated by ";" or blanks: "0/5; 90/12; 180/8; 270/20".
+// Empty: no profile.
+ProfileRead readProfile(const QString &text);
+
+// Writes a time zone's name as the field shows it.
+QString zoneText(const QTimeZone &zone);
+
+} // namespace night

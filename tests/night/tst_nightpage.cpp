@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page "Nuit" in the real window: built and computed only when first shown, the
+// site preset saved, loaded and remembered through the window's lists, old files
+// without sites, marks on bad input with the other figures standing, the chart's words
+// and the year strip choosing the night.
+#include "night/altitudechart.h"
+#include "night/nightpage.h"
+#include "night/yearstripview.h"
+#include "widgets/combobox.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using presets::Kind;
+
+namespace site = calc::site;
+
+namespace {
+
+const QByteArray onePresetEach = "[T_Newton]\nDiametre=200\nOcculaire=25\nRapport=0\nFocale=1000\n"
+                                 "[C_Webcam]\nCCDLenghtH=5,6\nCCDLenghtV=5,6\nCCDNumberH=659\n"
+                                 "CCDNumberV=494\nFormatH=320\nFormatV=480\n"
+                                 "[O_Lune]\nVisuel=1\nDimension=1865\nMode=0\nObjet=3476\n"
+                                 "[Vistaplan]\nTelescope=Newton\nCapteur=Webcam\nObjet=Lune\n";
+
+// The user replaces a field's text: key by key, or, for signs no key types (° and ′),
+// as a paste.
+void type(QLineEdit *edit, const QString &keys) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    bool ascii = true;
+    for (const QChar c : keys)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(edit, keys);
+    else
+        edit->insert(keys);
+}
+
+} // namespace
+
+class TestNightPage : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture m_fixture;
+
+    std::unique_ptr<TForm1> makeForm() {
+        const QString path = m_fixture.settingsPath();
+        return m_fixture.makeForm([path] {
+            return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
+        });
+    }
+    static NightPage &page(const TForm1 &form) {
+        return *WindowFixture::find<NightPage>(form, u"TabSheet6");
+    }
+    // The window shown and active, with the page "Nuit" in front and computed.
+    std::unique_ptr<TForm1> showPage() {
+        auto form = makeForm();
+        form->show();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+        WindowFixture::find<QTabWidget>(*form, u"PageControl2")->setCurrentWidget(&page(*form));
+        page(*form).refresh();
+        return form;
+    }
+    static QLineEdit *edit(const TForm1 &form, calc::Field field) {
+        return WindowFixture::edit(form, field);
+    }
+    static QString figures(const TForm1 &form) { return page(form).figuresLabel()->text(); }
+
+private Q_SLOTS:
+    void init() { m_fixture.reset(); }
+
+    void nothingIsBuiltOrComputedBeforeThePageShows();
+    void sitePresetRoundTrip();
+    void oldFileWithoutSitesLoadsAsBefore();
+    void badInputIsMarkedWithItsReason_data();
+    void badInputIsMarkedWithItsReason();
+    void chartSaysTheFiguresInWords();
+    void yearStripClickChoosesTheNight();
+};
+
+void TestNightPage::nothingIsBuiltOrComputedBeforeThePageShows() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(!page(*form).isBuilt());
+    QVERIFY(!edit(*form, site::latitude));
+    // The site's texts are held until then, as the list would load them.
+    QCOMPARE(form->fields().text(site::minimumAltitude), u"30"_s);
+}
+
+void TestNightPage::sitePresetRoundTrip() {
+    m_fixture.writeSettings(onePresetEach);
+    {
+        auto form = showPage();
+        type(edit(*form, site::latitude), u"48°51′N"_s);
+        type(edit(*form, site::longitude), u"2,35"_s);
+        type(edit(*form, site::elevation), u"35"_s);
+        type(edit(*form, site::timeZone), u"Europe/Paris"_s);
+        type(edit(*form, site::minimumAltitude), u"25"_s);
+        type(edit(*form, site::horizonProfile), u"0/5; 90/12; 180/8; 270/20"_s);
+        const PresetControls &controls = WindowFixture::presetControls(*form, Kind::Site);
+        controls.list->setFocus();
+        QTest::keyClicks(controls.list, u"Paris"_s);
+        QTest::mouseClick(controls.save, Qt::LeftButton);
+        QVERIFY(controls.list->findText(u"Paris"_s) >= 0);
+        form->close();
+    }
+    const QByteArray saved = m_fixture.readSettings();
+    QVERIFY2(saved.contains("[S_Paris]"), saved.constData());
+    QVERIFY(saved.contains(QStringLiteral("Latitude=48°51′N").toUtf8()));
+    QVERIFY(saved.contains("FuseauHoraire=Europe/Paris"));
+    QVERIFY(saved.contains("Horizon=0/5; 90/12; 180/8; 270/20"));
+    QVERIFY(saved.contains("Site=Paris"));
+    // The next start names the site again and loads it into the page.
+    auto form = showPage();
+    QCOMPARE(WindowFixture::presetControls(*form, Kind::Site).list->currentText(), u"Paris"_s);
+    QCOMPARE(edit(*form, site::latitude)->text(), u"48°51′N"_s);
+    QCOMPARE(edit(*form, site::longitude)->text(), u"2,35"_s);
+    QCOMPARE(edit(*form, site::minimumAltitude)->text(), u"25"_s);
+    QCOMPARE(edit(*form, site::timeZone)->text(), u"Europe/Paris"_s);
+    QVERIFY(figures(*form).contains(u"au-dessus de 25°"_s));
+}
+
+void TestNightPage::oldFileWithoutSitesLoadsAsBefore() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    const PresetControls &controls = WindowFixture::presetControls(*form, Kind::Site);
+    QCOMPARE(controls.list->count(), 0);
+    QVERIFY(controls.list->currentText().isEmpty());
+    QVERIFY(!controls.save->isEnabled());
+    QCOMPARE(edit(*form, site::latitude)->text(), u"45"_s);
+    QCOMPARE(form->fields().text(calc::in::aperture), u"200"_s);
+    QVERIFY(m_fixture.errors.isEmpty());
+    // Closing stores an empty site name beside the others, and leaves them whole.
+    form->close();
+    const QByteArray saved = m_fixture.readSettings();
+    QVERIFY(saved.contains("Telescope=Newton"));
+    QVERIFY(saved.contains("[O_Lune]"));
+}
+
+void TestNightPage::badInputIsMarkedWithItsReason_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("latitude beyond 90") << int(site::latitude) << u"95"_s << u"hors des limites"_s;
+    QTest::newRow("longitude beyond 180")
+        << int(site::longitude) << u"200"_s << u"hors des limites"_s;
+    QTest::newRow("unknown time zone")
+        << int(site::timeZone) << u"Mars/Olympus"_s << u"Fuseau horaire inconnu"_s;
+    QTest::newRow("malformed horizon profile")
+        << int(site::horizonProfile) << u"90-12"_s << u"azimut/hauteur"_s;
+}
+
+// The field says why; the figures wait and say so; fixing the text brings them back;
+// nothing of the wrong text reaches a saved preset unless the user saves it.
+void TestNightPage::badInputIsMarkedWithItsReason() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    QLineEdit *marked = edit(*form, calc::Field(field));
+    const QString good = marked->text();
+    type(marked, text);
+    night.refresh();
+    QVERIFY2(night.problem(marked).contains(reason), qPrintable(night.problem(marked)));
+    QCOMPARE(marked->accessibleDescription(), night.problem(marked));
+    for (QLineEdit *other : {edit(*form, site::latitude), edit(*form, site::minimumAltitude)}) {
+        if (other != marked)
+            QVERIFY(night.problem(other).isEmpty());
+    }
+    QVERIFY(figures(*form).contains(u"marqués"_s));
+    QVERIFY(!night.chart()->data().valid);
+    type(marked, good);
+    night.refresh();
+    QVERIFY(night.problem(marked).isEmpty());
+    QVERIFY(night.chart()->data().valid);
+    QVERIFY(!m_fixture.readSettings().contains("[S_"));
+}
+
+void TestNightPage::chartSaysTheFiguresInWords() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    type(edit(*form, site::latitude), u"69,65"_s);
+    type(edit(*form, site::longitude), u"18,96"_s);
+    type(edit(*form, site::timeZone), u"Europe/Oslo"_s);
+    night.dateEdit()->setDate(QDate(2026, 6, 21));
+    night.refresh();
+    const QString description = night.chart()->accessibleDescription();
+    QVERIFY2(description.contains(u"Soleil de minuit"_s), qPrintable(description));
+    QVERIFY(description.contains(u"Lune"_s));
+    // The Sun never sets: the chart covers noon to noon, all of it in daylight.
+    const AltitudeChartData &data = night.chart()->data();
+    QVERIFY(data.valid);
+    QVERIFY(std::abs((data.curves.times.back() - data.curves.times.front()) * 24 - 24) < 0.01);
+    for (const double sun : data.curves.sun)
+        QCOMPARE(AltitudeChart::bandOf(sun), 0);
+    // Jupiter as the object: its figures, no coordinates asked for.
+    night.targetList()->setCurrentIndex(night.targetList()->findText(u"Jupiter"_s));
+    night.refresh();
+    QVERIFY(!night.rightAscensionEdit()->isEnabled());
+    QVERIFY(night.chart()->data().valid);
+}
+
+void TestNightPage::yearStripClickChoosesTheNight() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    night.dateEdit()->setDate(QDate(2026, 3, 1));
+    night.refresh();
+    YearStripView *strip = night.yearStrip();
+    QCOMPARE(int(strip->hours().size()), 365);
+    // M31 from 45° N is an autumn object.
+    QVERIFY2(QList<int>({9, 10, 11}).contains(strip->bestMonth()),
+             qPrintable(QString::number(strip->bestMonth())));
+    const QPoint point(strip->width() * 3 / 4, strip->height() / 2);
+    const QDate expected = strip->nightAt(point.x());
+    QVERIFY(expected.month() >= 9);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, point);
+    QCOMPARE(night.dateEdit()->date(), expected);
+}
+
+QTEST_MAIN(TestNightPage)
+#include "tst_nightpage.moc"

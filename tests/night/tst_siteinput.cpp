@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "night/nightfigures.h"
+#include "night/siteinput.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// The site's texts as users type them, and the night's figures in words.
+class SiteInputTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void angles_data();
+    void angles();
+    void rightAscensions_data();
+    void rightAscensions();
+    void zones();
+    void profiles_data();
+    void profiles();
+    void statesInWords_data();
+    void statesInWords();
+};
+
+void SiteInputTest::angles_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("degrees"); // NaN: refused
+    const double refused = std::nan("");
+    QTest::newRow("decimal comma") << u"2,35"_s << 180.0 << 2.35;
+    QTest::newRow("decimal point") << u"2.35"_s << 180.0 << 2.35;
+    QTest::newRow("negative") << u"-70,404"_s << 180.0 << -70.404;
+    QTest::newRow("degrees and minutes, typographic") << u"2°21′"_s << 180.0 << 2.35;
+    QTest::newRow("degrees minutes seconds, plain") << u"48°51'30\""_s << 90.0 << 48.858333;
+    QTest::newRow("blanks between parts") << u"48 51 30"_s << 90.0 << 48.858333;
+    QTest::newRow("north") << u"48°51′N"_s << 90.0 << 48.85;
+    QTest::newRow("south") << u"24°37′S"_s << 90.0 << -24.616667;
+    QTest::newRow("west") << u"70,4 W"_s << 180.0 << -70.4;
+    QTest::newRow("ouest") << u"70,4O"_s << 180.0 << -70.4;
+    QTest::newRow("latitude beyond 90") << u"95"_s << 90.0 << refused;
+    QTest::newRow("longitude beyond 180") << u"-181"_s << 180.0 << refused;
+    QTest::newRow("sixty minutes") << u"10°60′"_s << 90.0 << refused;
+    QTest::newRow("decimals before the last part") << u"10,5°30′"_s << 90.0 << refused;
+    QTest::newRow("letters") << u"Paris"_s << 90.0 << refused;
+    QTest::newRow("empty") << QString() << 90.0 << refused;
+    QTest::newRow("four parts") << u"1 2 3 4"_s << 90.0 << refused;
+}
+
+void SiteInputTest::angles() {
+    QFETCH(QString, text);
+    QFETCH(double, limit);
+    QFETCH(double, degrees);
+    const night::AngleRead read = night::readAngle(text, limit);
+    if (std::isnan(degrees)) {
+        QVERIFY(!read.value);
+        QVERIFY(!read.problem.isEmpty());
+    } else {
+        QVERIFY2(read.value, qPrintable(read.problem));
+        QVERIFY(std::abs(*read.value - degrees) < 1e-6);
+        QVERIFY(read.problem.isEmpty());
+    }
+}
+
+void SiteInputTest::rightAscensions_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("degrees");
+    const double refused = std::nan("");
+    QTest::newRow("h m s") << u"0h42m44s"_s << 10.683333;
+    QTest::newRow("blanks") << u"05 35 17,3"_s << 83.822083;
+    QTest::newRow("decimal hours") << u"5,5"_s << 82.5;
+    QTest::newRow("degrees") << u"10,68°"_s << 10.68;
+    QTest::newRow("24 h") << u"24h"_s << refused;
+    QTest::newRow("negative") << u"-1h"_s << refused;
+}
+
+void SiteInputTest::rightAscensions() {
+    QFETCH(QString, text);
+    QFETCH(double, degrees);
+    const night::AngleRead read = night::readRightAscension(text);
+    if (std::isnan(degrees)) {
+        QVERIFY(!read.value);
+        QVERIFY(!read.problem.isEmpty());
+    } else {
+        QVERIFY2(read.value, qPrintable(read.problem));
+        QVERIFY2(std::abs(*read.value - degrees) < 1e-5, qPrintable(QString::number(*read.value)));
+    }
+}
+
+void SiteInputTest::zones() {
+    const night::ZoneRead paris = night::readZone(u" Europe/Paris "_s);
+    QVERIFY(paris.problem.isEmpty());
+    QCOMPARE(paris.zone.id(), QByteArray("Europe/Paris"));
+    const night::ZoneRead system = night::readZone(QString());
+    QVERIFY(system.problem.isEmpty());
+    QCOMPARE(system.zone, QTimeZone::systemTimeZone());
+    const night::ZoneRead unknown = night::readZone(u"Mars/Olympus_Mons"_s);
+    QVERIFY(!unknown.problem.isEmpty());
+    QVERIFY(unknown.problem.contains(u"Mars/Olympus_Mons"_s));
+}
+
+void SiteInputTest::profiles_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("points"); // -1: refused
+    QTest::newRow("empty: no profile") << QString() << 0;
+    QTest::newRow("semicolons") << u"0/5; 90/12; 180/8; 270/20"_s << 4;
+    QTest::newRow("blanks and decimals") << u"0/5 90/12,5 180/8"_s << 3;
+    QTest::newRow("unsorted is sorted") << u"270/20;0/5"_s << 2;
+    QTest::newRow("missing altitude") << u"0/5; 90"_s << -1;
+    QTest::newRow("altitude beyond 90") << u"0/95"_s << -1;
+    QTest::newRow("negative azimuth") << u"-10/5"_s << -1;
+    QTest::newRow("dash instead of slash") << u"90-12"_s << -1;
+}
+
+void SiteInputTest::profiles() {
+    QFETCH(QString, text);
+    QFETCH(int, points);
+    const night::ProfileRead read = night::readProfile(text);
+    if (points < 0) {
+        QVERIFY(!read.problem.isEmpty());
+        QVERIFY(read.profile.isEmpty());
+        return;
+    }
+    QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+    QCOMPARE(int(read.profile.points.size()), points);
+    QVERIFY(std::is_sorted(read.profile.points.begin(), read.profile.points.end()));
+}
+
+void SiteInputTest::statesInWords_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("declination");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("midnight sun") << 69.65 << QDate(2026, 6, 21) << 41.27 << u"Soleil de minuit"_s;
+    QTest::newRow("polar night") << 69.65 << QDate(2026, 12, 21) << 41.27 << u"Nuit polaire"_s;
+    QTest::newRow("circumpolar object")
+        << 48.85 << QDate(2026, 10, 1) << 89.26 << u"circumpolaire"_s;
+    QTest::newRow("object that never rises")
+        << 48.85 << QDate(2026, 10, 1) << -88.96 << u"ne se lève pas"_s;
+    QTest::newRow("no astronomical night")
+        << 48.85 << QDate(2026, 6, 21) << 41.27 << u"Pas de nuit astronomique"_s;
+}
+
+// The states are said in words, and no line shows a time where there is none.
+void SiteInputTest::statesInWords() {
+    QFETCH(double, latitude);
+    QFETCH(QDate, date);
+    QFETCH(double, declination);
+    QFETCH(QString, words);
+    sky::NightRequest request;
+    request.site = {latitude, 19.0, 0};
+    request.zone = QTimeZone(QByteArrayLiteral("Europe/Oslo"));
+    request.date = date;
+    request.target = sky::Target::fixed(30.0, declination);
+    request.minimumAltitude = 30;
+    const night::FigureTexts texts =
+        night::figureTexts(sky::nightEvents(request), request.zone, 30, false, QLatin1Char(','));
+    const QString all = texts.lines().join(QLatin1Char('\n'));
+    QVERIFY2(all.contains(words), qPrintable(all));
+    QVERIFY(!all.contains(u"nan"_s));
+    for (const QString &line : texts.lines())
+        QVERIFY(!line.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(SiteInputTest)
+#include "tst_siteinput.moc"
