@@ -3,13 +3,13 @@
 
 #include "window/inputmarks.h"
 
+#include "art/art.h"
 #include "calculations/numberproblem.h"
 #include "window/formfields.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
-#include <QStyle>
 
 using calc::Field;
 using calc::NumberProblem;
@@ -112,9 +112,7 @@ void InputMarks::show(Field field, const QString &why) {
         mark.ownDescription = edit->accessibleDescription();
     }
     if (!mark.action) {
-        const QIcon icon =
-            edit->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, edit);
-        mark.action = new QAction(icon, QString(), edit);
+        mark.action = new QAction(art::errorMark(), QString(), edit);
         edit->addAction(mark.action, QLineEdit::TrailingPosition);
     }
     mark.why = why;
