@@ -6,6 +6,7 @@
 // against the settings file named on the command line (read, never written).
 #include "Unit1.h"
 #include "art/art.h"
+#include "art/picturestyle.h"
 #include "startupprobe.h"
 #include "window/language.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistaplan"));
     QApplication::setWindowIcon(art::programIcon());
+    art::installPictureStyle();
     language::install(language::forUser());
     QTemporaryDir dir;
     const QStringList arguments = QCoreApplication::arguments();

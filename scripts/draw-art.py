@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Draws the program icon and the two button glyphs as 16-colour XPM images.
+"""Draws the program icon, the two button glyphs and the marks as small XPM images.
 
 The pictures are ours and small enough to be described pixel by pixel; running this
 script again rewrites src/art/*.xpm (then `convert` makes the PNG copies).
@@ -29,6 +29,8 @@ COLOURS = {
     "g": "#C0C0C0",    # light grey lines of the icon
     "d": "#808080",    # dark grey edge
     "o": "#808000",    # olive body of the floppy
+    "r": "#C62828",    # red disc of the error mark
+    "b": "#1F5FA8",    # blue disc of the information and question marks
 }
 
 
@@ -114,6 +116,60 @@ def cross():
             for x in xs:
                 grid[y][x] = "k"
     return ["".join(row) for row in grid]
+
+
+def disc_mark(size, colour, symbol):
+    """A disc of colour filling the square, with a white symbol: symbol(x, y) says
+    whether the pixel centre (x, y), in units of the square, is part of it."""
+    grid = [["."] * size for _ in range(size)]
+    centre = size / 2.0
+    radius = centre - 0.5
+    for y in range(size):
+        for x in range(size):
+            px, py = x + 0.5, y + 0.5
+            if math.hypot(px - centre, py - centre) <= radius:
+                grid[y][x] = "w" if symbol(px / size, py / size) else colour
+    return ["".join(row) for row in grid]
+
+
+def cross_symbol(width):
+    """An X of the given stroke width (in units of the square) across the disc's middle."""
+    def inside(x, y):
+        if not (0.3 <= x <= 0.7 and 0.3 <= y <= 0.7):
+            return False
+        return abs(x - y) <= width / 2 or abs(x + y - 1.0) <= width / 2
+    return inside
+
+
+def information_symbol(x, y):
+    """A lower-case i: a dot over a bar."""
+    on_stem = 0.44 <= x <= 0.56
+    return on_stem and (0.2 <= y <= 0.32 or 0.38 <= y <= 0.78)
+
+
+QUESTION = [
+    "..XXXXXX..",
+    ".XXXXXXXX.",
+    "XXX....XXX",
+    "XX......XX",
+    "........XX",
+    ".......XXX",
+    "......XXX.",
+    ".....XXX..",
+    "....XXX...",
+    "....XX....",
+    "....XX....",
+    "..........",
+    "....XX....",
+    "....XX....",
+]
+
+
+def question_symbol(x, y):
+    """The question mark of QUESTION, one pixel per cell, in the middle of 32 pixels."""
+    col, row = int(x * 32) - 11, int(y * 32) - 9
+    return 0 <= row < len(QUESTION) and 0 <= col < len(QUESTION[0]) and \
+        QUESTION[row][col] == "X"
 
 
 # The protractor of icon() as shapes on the same 32-unit square, painted in order:
@@ -241,6 +297,12 @@ def main():
         assert len(rows) == 16 and all(len(r) == 16 for r in rows), rows
     write_xpm("save", FLOPPY, transparent_silver=True)
     write_xpm("delete", cross(), transparent_silver=True)
+    # The input mark beside a field, and the message boxes' icons.
+    write_xpm("error-16", disc_mark(16, "r", cross_symbol(0.16)), transparent_silver=False)
+    write_xpm("error-32", disc_mark(32, "r", cross_symbol(0.11)), transparent_silver=False)
+    write_xpm("information-32", disc_mark(32, "b", information_symbol),
+              transparent_silver=False)
+    write_xpm("question-32", disc_mark(32, "b", question_symbol), transparent_silver=False)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "art/art.h"
+#include "art/picturestyle.h"
 #include "exchange/presetexchangeui.h" // completes the type exchange() returns
 #include "window/language.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistaplan"));
     QApplication::setWindowIcon(art::programIcon());
+    art::installPictureStyle();
     language::install(language::forUser());
     TForm1 Form1;
     // A first start, with no settings file yet, offers the starter set once.

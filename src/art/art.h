@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 // The program's own pictures, compiled in: read at start without image plugins.
@@ -11,5 +12,10 @@ namespace art {
 QPixmap programIcon(); // 32 × 32, transparent around the half-disc
 QPixmap saveGlyph();   // 16 × 16 floppy disk, silver shown as the button face
 QPixmap deleteGlyph(); // 16 × 16 cross
+// A white cross on a red disc, 16 × 16 and 32 × 32: the input mark beside a field and
+// the error messages' icon.
+QIcon errorMark();
+QPixmap informationMark(); // 32 × 32 white "i" on a blue disc
+QPixmap questionMark();    // 32 × 32 white "?" on a blue disc
 
 } // namespace art

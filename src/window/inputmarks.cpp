@@ -3,6 +3,7 @@
 
 #include "window/inputmarks.h"
 
+#include "art/art.h"
 #include "calculations/numberproblem.h"
 #include "calculations/numbertext.h"
 #include "calculations/planning/inputranges.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolButton>
 
 using calc::Field;
@@ -143,11 +143,9 @@ void InputMarks::show(Field field, const QString &why) {
         mark.ownDescription = edit->accessibleDescription();
     }
     if (!mark.action) {
-        const QIcon icon =
-            edit->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, edit);
         // A screen reader names the mark's button, and reads the reason as its
         // description.
-        mark.action = new QAction(icon, tr("Erreur de saisie"), edit);
+        mark.action = new QAction(art::errorMark(), tr("Erreur de saisie"), edit);
         edit->addAction(mark.action, QLineEdit::TrailingPosition);
     }
     mark.why = why;

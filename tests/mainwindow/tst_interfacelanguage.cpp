@@ -5,6 +5,8 @@
 // the About window's, and the marks on inputs whose text does not read as a number.
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
+#include "art/art.h"
+#include "art/picturestyle.h"
 #include "widgets/combobox.h"
 #include "widgets/radiogroup.h"
 #include "window/language.h"
@@ -16,6 +18,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void marksFollowALocaleChange();
     void markButtonIsNamed_data();
     void markButtonIsNamed();
+    void marksAndMessageBoxesShowTheProgramsPictures();
 };
 
 // A sample of each kind of text: page and tab captions, unit words, a tooltip, list
@@ -401,6 +405,49 @@ void InterfaceLanguageTest::markButtonIsNamed() {
     aperture->setText(u"1 0"_s);
     QCOMPARE(accessible->text(QAccessible::Name), mark.section(u'|', 0, 0));
     QVERIFY(accessible->text(QAccessible::Description).contains(u"1 0"_s));
+}
+
+namespace {
+
+QImage imageOf(const QIcon &icon, int size) {
+    return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+// The mark beside a field and the message boxes' icons are the program's own pictures,
+// compiled in, so that showing them searches no icon theme; the boxes keep their kind
+// of icon for screen readers.
+void InterfaceLanguageTest::marksAndMessageBoxesShowTheProgramsPictures() {
+    auto form = m_fixture.makeForm();
+    showAndActivate(*form);
+    QLineEdit *field = WindowFixture::edit(*form, in::aperture);
+    field->setText(u"1O"_s);
+    QIcon mark;
+    for (const QAction *action : field->actions()) {
+        if (action->isVisible())
+            mark = action->icon();
+    }
+    QCOMPARE(imageOf(mark, 16), imageOf(art::errorMark(), 16));
+
+    QStyle *const original = QApplication::style();
+    const QString originalName = original->name();
+    art::installPictureStyle();
+    const struct {
+        QMessageBox::Icon kind;
+        QIcon picture;
+    } boxes[] = {{QMessageBox::Critical, art::errorMark()},
+                 {QMessageBox::Information, QIcon(art::informationMark())},
+                 {QMessageBox::Question, QIcon(art::questionMark())}};
+    for (const auto &box : boxes) {
+        QMessageBox message(box.kind, u"Vistaplan"_s, u"Texte"_s);
+        QCOMPARE(message.icon(), box.kind);
+        const int size =
+            message.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &message);
+        QCOMPARE(message.iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 imageOf(box.picture, size));
+    }
+    QApplication::setStyle(originalName);
 }
 
 QTEST_MAIN(InterfaceLanguageTest)
