@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Faire de &amp;même pour tous les autres conflits</source>
-        <translation>Do the &amp;same for all the other conflicts</translation>
+        <translation>Do the same for &amp;all the other conflicts</translation>
     </message>
     <message>
         <source>Préréglage déjà présent</source>
