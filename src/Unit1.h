@@ -87,6 +87,7 @@ private:
     void connectHandlers();
     void setUpField(calc::Field field);
     void planningPageBuilt();
+    void catalogueSizeChosen(const QString &arcseconds);
     void applyRoles(calc::Switch button);
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);

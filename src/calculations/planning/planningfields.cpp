@@ -19,6 +19,10 @@ PlanningInputs planningInputs(const FieldAccess &fields) {
     inputs.binning = fields.text(in::binning);
     inputs.seeing = fields.text(in::seeing);
     inputs.objectSize = fields.text(io::apparentSize);
+    inputs.minorAxis = fields.text(in::minorAxis);
+    inputs.positionAngle = fields.text(in::positionAngle);
+    inputs.rotation = fields.text(in::sensorRotation);
+    inputs.overlap = fields.text(in::mosaicOverlap);
     return inputs;
 }
 

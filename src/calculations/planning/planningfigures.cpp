@@ -60,6 +60,10 @@ enum Input {
     Binning,
     Seeing,
     ObjectSize,
+    MinorAxis,
+    PositionAngle,
+    Rotation,
+    Overlap,
     inputCount
 };
 constexpr QString PlanningInputs::*inputTexts[inputCount] = {
@@ -75,6 +79,10 @@ constexpr QString PlanningInputs::*inputTexts[inputCount] = {
     &PlanningInputs::binning,
     &PlanningInputs::seeing,
     &PlanningInputs::objectSize,
+    &PlanningInputs::minorAxis,
+    &PlanningInputs::positionAngle,
+    &PlanningInputs::rotation,
+    &PlanningInputs::overlap,
 };
 
 // The operands, and the figures that others are built on, each computed once; an
@@ -141,7 +149,20 @@ Figures::Figures(const PlanningInputs &inputs, const Separators &separators)
     criticalFocalRatio = figure(planning::criticalFocalRatio, operand(CellSizeH));
     nativeFocalRatio = figure(focalRatio, operand(FocalLength), operand(Aperture));
     object = figure(objectSize, operand(ObjectSize));
-    fit = figure(objectFit, operand(ObjectSize), fieldWidth, fieldHeight);
+    // With its shape, the object is an ellipse at its position angle in the turned
+    // frame; with its size alone, a disc, which no turn of the camera changes.
+    const std::optional<Extended> overlap =
+        operand(Overlap) ? operand(Overlap) : std::optional<Extended>(defaultOverlapPercent);
+    if (!inputs.minorAxis.trimmed().isEmpty() || !inputs.positionAngle.trimmed().isEmpty()) {
+        const std::optional<Extended> rotation =
+            inputs.rotation.trimmed().isEmpty() ? std::optional<Extended>(0.0L) : operand(Rotation);
+        fit = figure(shapedObjectFit, operand(ObjectSize), operand(MinorAxis),
+                     operand(PositionAngle), fieldWidth, fieldHeight, rotation, overlap);
+    } else {
+        fit = figure([](Extended size, Extended width, Extended height,
+                        Extended percent) { return objectFit(size, width, height, percent); },
+                     operand(ObjectSize), fieldWidth, fieldHeight, overlap);
+    }
 }
 
 void visualFigures(const Figures &f, PlanningOutputs &out) {
@@ -198,6 +219,17 @@ void objectFigures(const Figures &f, PlanningOutputs &out) {
     out.framing.frameHeight = inArcminutes(f.fieldHeight);
     out.framing.objectDiameter = inArcminutes(f.object);
     out.framing.trueFieldDiameter = inArcminutes(f.trueField);
+    out.framing.minorAxis = inArcminutes(figure(objectSize, f.operand(MinorAxis)));
+    if (f.operand(PositionAngle))
+        out.framing.positionAngle = static_cast<qreal>(f.operand(PositionAngle)->value());
+    if (f.operand(Rotation))
+        out.framing.rotation = static_cast<qreal>(f.operand(Rotation)->value());
+    if (f.operand(Overlap))
+        out.framing.overlapPercent = static_cast<qreal>(f.operand(Overlap)->value());
+    if (f.fit) {
+        out.framing.panelsAcross = f.fit->across;
+        out.framing.panelsDown = f.fit->down;
+    }
 
     FramingTexts texts;
     texts.object = written([&f](Extended degrees) { return f.angle(degrees); }, f.object);

@@ -25,6 +25,13 @@ struct PlanningInputs {
     QString binning;    // 1 to 4
     QString seeing;     // star FWHM, arcseconds
     QString objectSize; // apparent size, arcseconds
+    // The object's true shape, when known: its minor axis (arcseconds) and the position
+    // angle of its major axis (degrees); the camera's turn (the position angle of the
+    // frame's width, degrees) and the mosaic's overlap (% of a panel).
+    QString minorAxis;
+    QString positionAngle;
+    QString rotation;
+    QString overlap;
 };
 
 // Every figure of the page as text, each empty when one of its inputs does not read
