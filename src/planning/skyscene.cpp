@@ -194,16 +194,16 @@ void paintSky(QPainter &painter, const QRectF &target, const SkyScene &scene,
         painter.drawEllipse(layout.toScreen({0, 0}), radius, radius);
     }
 
-    // North up and east to the left, in the top left corner.
+    // North up and east to the left, in the top left corner, smaller on a small picture.
     painter.setPen(QPen(textColour, 1.2));
-    const QPointF corner = target.topLeft() + QPointF(arrowLength + 14, arrowLength + 14);
-    painter.drawLine(corner, corner + QPointF(0, -arrowLength));
-    painter.drawLine(corner, corner + QPointF(-arrowLength, 0));
+    const qreal arrow = std::min(arrowLength, target.height() / 6);
     const QFontMetricsF metrics(painter.font());
-    painter.drawText(
-        corner + QPointF(-metrics.horizontalAdvance(QLatin1Char('N')) / 2, -arrowLength - 3),
-        QCoreApplication::translate("Sky", "N"));
-    painter.drawText(corner + QPointF(-arrowLength - 10, metrics.ascent() / 2),
+    const QPointF corner = target.topLeft() + QPointF(arrow + 14, arrow + metrics.height());
+    painter.drawLine(corner, corner + QPointF(0, -arrow));
+    painter.drawLine(corner, corner + QPointF(-arrow, 0));
+    painter.drawText(corner + QPointF(-metrics.horizontalAdvance(QLatin1Char('N')) / 2, -arrow - 3),
+                     QCoreApplication::translate("Sky", "N"));
+    painter.drawText(corner + QPointF(-arrow - 10, metrics.ascent() / 2),
                      QCoreApplication::translate("Sky", "E"));
     if (!scene.objectName.isEmpty())
         painter.drawText(target.adjusted(4, 4, -4, -4), Qt::AlignTop | Qt::AlignRight,

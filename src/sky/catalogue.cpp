@@ -21,10 +21,6 @@ constexpr int columnCount = 12;
 constexpr qint64 largestFile = 64 * 1024 * 1024;
 constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("Sky", text);
-}
-
 // A number of the file, or NaN for an empty field; false for anything else.
 bool readNumber(QByteArrayView field, double &value) {
     if (field.isEmpty()) {
@@ -128,28 +124,30 @@ QString Catalogue::searchKey(QStringView text) {
 Catalogue Catalogue::read(const QString &path, QString *error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("catalogue introuvable ou illisible : %1").arg(path);
+        *error =
+            QCoreApplication::translate("Sky", "catalogue introuvable ou illisible : %1").arg(path);
         return {};
     }
     if (file.size() > largestFile) {
-        *error = tr("catalogue trop grand pour être le nôtre : %1").arg(path);
+        *error = QCoreApplication::translate("Sky", "catalogue trop grand pour être le nôtre : %1")
+                     .arg(path);
         return {};
     }
     const QByteArray data = file.readAll();
     Catalogue catalogue = parse(data, error);
     if (catalogue.isEmpty())
-        *error = tr("catalogue %1 : %2").arg(path, *error);
+        *error = QCoreApplication::translate("Sky", "catalogue %1 : %2").arg(path, *error);
     return catalogue;
 }
 
 Catalogue Catalogue::parse(QByteArrayView data, QString *error) {
     Catalogue catalogue;
     if (!data.startsWith(QByteArrayView(formatLine))) {
-        *error = tr("ce n'est pas un fichier de catalogue");
+        *error = QCoreApplication::translate("Sky", "ce n'est pas un fichier de catalogue");
         return {};
     }
     if (!data.endsWith('\n')) {
-        *error = tr("fichier tronqué");
+        *error = QCoreApplication::translate("Sky", "fichier tronqué");
         return {};
     }
     qsizetype start = 0;
@@ -163,13 +161,13 @@ Catalogue Catalogue::parse(QByteArrayView data, QString *error) {
             continue;
         DeepSkyObject object;
         if (!readObject(line, object)) {
-            *error = tr("ligne %1 illisible").arg(lineNumber);
+            *error = QCoreApplication::translate("Sky", "ligne %1 illisible").arg(lineNumber);
             return {};
         }
         catalogue.m_objects.push_back(std::move(object));
     }
     if (catalogue.m_objects.empty()) {
-        *error = tr("aucun objet");
+        *error = QCoreApplication::translate("Sky", "aucun objet");
         return {};
     }
     for (int index = 0; index < catalogue.size(); ++index) {

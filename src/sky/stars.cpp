@@ -27,10 +27,6 @@ constexpr double cellWidthAtEquator = 2.0; // degrees
 // Added to the searched ranges so that rounding never leaves out a cell.
 constexpr double slack = 1e-6;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("Sky", text);
-}
-
 template <typename T> T readLittle(const char *at) {
     return qFromLittleEndian<T>(at);
 }
@@ -63,22 +59,26 @@ SkyPosition Star::positionAfter(double years) const {
 StarCatalogue StarCatalogue::read(const QString &path, QString *error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("fichier d'étoiles introuvable ou illisible : %1").arg(path);
+        *error =
+            QCoreApplication::translate("Sky", "fichier d'étoiles introuvable ou illisible : %1")
+                .arg(path);
         return {};
     }
     if (file.size() > largestFile) {
-        *error = tr("fichier d'étoiles trop grand pour être le nôtre : %1").arg(path);
+        *error = QCoreApplication::translate("Sky",
+                                             "fichier d'étoiles trop grand pour être le nôtre : %1")
+                     .arg(path);
         return {};
     }
     StarCatalogue stars = parse(file.readAll(), error);
     if (stars.isEmpty())
-        *error = tr("fichier d'étoiles %1 : %2").arg(path, *error);
+        *error = QCoreApplication::translate("Sky", "fichier d'étoiles %1 : %2").arg(path, *error);
     return stars;
 }
 
 StarCatalogue StarCatalogue::parse(QByteArrayView data, QString *error) {
     if (data.size() < headerSize || std::memcmp(data.data(), magic, magicSize) != 0) {
-        *error = tr("ce n'est pas un fichier d'étoiles");
+        *error = QCoreApplication::translate("Sky", "ce n'est pas un fichier d'étoiles");
         return {};
     }
     const quint32 count = readLittle<quint32>(data.data() + magicSize);
@@ -86,7 +86,7 @@ StarCatalogue StarCatalogue::parse(QByteArrayView data, QString *error) {
     // In 64 bits, so that no count can wrap the expected size around.
     const quint64 expected = quint64(headerSize) + textLength + quint64(count) * recordSize;
     if (expected != quint64(data.size()) || count == 0) {
-        *error = tr("fichier tronqué ou abîmé");
+        *error = QCoreApplication::translate("Sky", "fichier tronqué ou abîmé");
         return {};
     }
     std::vector<Star> stars;
@@ -97,7 +97,7 @@ StarCatalogue StarCatalogue::parse(QByteArrayView data, QString *error) {
         const qint32 dec = readLittle<qint32>(record + 4);
         if (ra < 0 || ra >= qint32(360 * masPerDegree) || dec < -qint32(90 * masPerDegree) ||
             dec > qint32(90 * masPerDegree)) {
-            *error = tr("étoile %1 hors du ciel").arg(i + 1);
+            *error = QCoreApplication::translate("Sky", "étoile %1 hors du ciel").arg(i + 1);
             return {};
         }
         Star star;
