@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A size in arcminutes as arcseconds typed by the user: one decimal at most, with the
@@ -93,7 +95,7 @@ void PlanningPage::refreshPicture() {
         m_framingWindow->view()->setSky(scene);
         m_framingWindow->setPicture(m_picture.sizes, m_picture.description, separators);
         m_framingWindow->setMosaic(scene ? sceneMosaic(*scene, m_picture.sizes) : sky::Mosaic{},
-                                   m_ui ? m_ui->Edit345->text() : QString(),
+                                   m_ui ? m_ui->Edit345->text().section(u" · "_s, 0, 0) : QString(),
                                    m_picture.sizes.rotation.value_or(0));
         m_framingWindow->setSkyProblem(skyData().problem());
     }
@@ -138,6 +140,7 @@ void PlanningPage::chooseCatalogueObject(int index) {
     const calc::Separators separators = calc::localeSeparators();
     // Each as the user would type it, so that every change runs the recalculation.
     m_ui->Edit345->setText(object.label());
+    m_ui->Edit345->setCursorPosition(0); // the name's start shows, not its end
     m_ui->Edit341->setText(sky::rightAscensionText(object.position.ra));
     m_ui->Edit342->setText(sky::declinationText(object.position.dec));
     const bool elongated =

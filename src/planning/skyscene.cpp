@@ -31,6 +31,9 @@ constexpr qreal largestStar = 4.5; // pixels of radius
 constexpr qreal smallestStar = 0.6;
 constexpr qreal arrowLength = 22.0; // pixels
 constexpr double julianYear = 365.25;
+// Degrees: a catalogue entry this near the centre is the object framed, its place typed
+// to the second of time.
+constexpr double sameObject = 12.0 / 3600;
 
 QString folderForTests;
 std::unique_ptr<sky::SkyData> data;
@@ -147,6 +150,9 @@ void paintSky(QPainter &painter, const QRectF &target, const SkyScene &scene,
         const std::optional<sky::PlanePoint> point =
             sky::projectGnomonic(scene.centre, object.position);
         if (!point || object.type == u"NonEx" || object.type == u"*" || object.type == u"**")
+            continue;
+        // The object framed is drawn on its own, with its name, below.
+        if (object.label() == scene.objectName || std::hypot(point->xi, point->eta) < sameObject)
             continue;
         const double major = std::isnan(object.majorAxis) ? 0 : object.majorAxis / 60;
         const double minor = std::isnan(object.minorAxis) ? major : object.minorAxis / 60;

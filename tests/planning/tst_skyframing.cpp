@@ -175,7 +175,7 @@ void TestSkyFraming::mosaicPanelsInTheLargeWindow() {
     const QStringList lines = window->panelsCsv().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), panels + 1);
     QCOMPARE(lines.first(), u"name,ra_hours,dec_degrees,rotation_degrees"_s);
-    QVERIFY(lines.at(1).startsWith(u"\"M 31 · NGC 224 · Andromeda Galaxy - 1\","));
+    QVERIFY2(lines.at(1).startsWith(u"\"M 31 - 1\","), qPrintable(lines.at(1)));
     // The sky's inputs show in the large window now.
     QCOMPARE(edit(*form, in::rightAscension)->window(), window);
     QTemporaryDir folder;
