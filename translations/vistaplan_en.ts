@@ -459,10 +459,6 @@
         <translation>Catalogue:</translation>
     </message>
     <message>
-        <source>M31, NGC 224, IC 434, C14, Andromeda… : Bas puis Entrée choisit l&apos;objet</source>
-        <translation>M31, NGC 224, IC 434, C14, Andromeda…: Down then Enter chooses the object</translation>
-    </message>
-    <message>
         <source>Ascension droite :</source>
         <translation>Right ascension:</translation>
     </message>

@@ -67,6 +67,8 @@ void PlanningPage::build() {
     m_skyInputs = m_ui->SkyInputs;
     m_skyInputs->hide();
     m_skyInputs->setParent(nullptr);
+    // Laid out now, so that its captions and units stand where they will show.
+    m_skyInputs->layout()->setGeometry(QRect(QPoint(), m_skyInputs->sizeHint()));
     Q_EMIT built();
 }
 
