@@ -21,9 +21,9 @@ struct FramingSizes {
     // The object's true shape and the camera's turn, when known: the minor axis
     // (arcminutes, the diameter above being the major one), the major axis's position
     // angle and the position angle of the frame's width (degrees, north through east).
-    std::optional<qreal> minorAxis;
-    std::optional<qreal> positionAngle;
-    std::optional<qreal> rotation;
+    std::optional<qreal> minorAxis{};
+    std::optional<qreal> positionAngle{};
+    std::optional<qreal> rotation{};
     // The mosaic the fit asks for, and its overlap (% of a panel).
     qreal overlapPercent = 20;
     int panelsAcross = 1;
