@@ -142,6 +142,7 @@ void TForm1::connectHandlers() {
                                : QString());
     });
     connect(TabSheet6, &NightPage::built, this, &TForm1::nightPageBuilt);
+    connect(TabSheet5, &PlanningPage::catalogueSizeChosen, this, &TForm1::catalogueSizeChosen);
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
@@ -200,6 +201,16 @@ void TForm1::nightPageBuilt() {
         m_fields.edit(row.field)->installEventFilter(this);
     }
     accessibility::updateNames(m_fields);
+}
+
+// An object chosen in the catalogue: its major axis becomes the apparent size, deep-sky
+// mode, through the switches and the field as the user would set them, so that their
+// handlers run; the distance typed stays.
+void TForm1::catalogueSizeChosen(const QString &arcseconds) {
+    RadioButton31->setChecked(true);
+    RadioGroup1->setItemIndex(1);
+    if (!arcseconds.isEmpty())
+        Edit7->setText(arcseconds);
 }
 
 // Roles: an input is editable, white, a tab stop and recalculates on change; an

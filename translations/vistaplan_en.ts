@@ -20,6 +20,25 @@
     </message>
 </context>
 <context>
+    <name>CatalogueField</name>
+    <message>
+        <source>M31, NGC 224, Orion…</source>
+        <translation>M31, NGC 224, Orion…</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pu être lu : %1</source>
+        <translation>The catalogue could not be read: %1</translation>
+    </message>
+    <message>
+        <source>catalogue indisponible</source>
+        <translation>catalogue unavailable</translation>
+    </message>
+    <message>
+        <source>Aucun objet du catalogue ne répond à « %1 »</source>
+        <translation>No catalogue object answers to “%1”</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>&amp;Remplacer</source>
@@ -121,6 +140,62 @@
         <source>Image du cadrage</source>
         <translation>Framing picture</translation>
     </message>
+    <message>
+        <source>&amp;Copier les panneaux</source>
+        <translation>&amp;Copy the panels</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter en CSV…</source>
+        <translation>E&amp;xport as CSV…</translation>
+    </message>
+    <message>
+        <source>Molette ou + et − : zoom ; glisser ou flèches : déplacer le ciel</source>
+        <translation>Wheel or + and −: zoom; drag or arrows: move the sky</translation>
+    </message>
+    <message>
+        <source>Panneaux de la mosaïque</source>
+        <translation>Mosaic panels</translation>
+    </message>
+    <message>
+        <source>Panneau</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Ascension droite</source>
+        <translation>Right ascension</translation>
+    </message>
+    <message>
+        <source>Déclinaison</source>
+        <translation>Declination</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>L&apos;objet tient dans un champ : pas de mosaïque</source>
+        <translation>The object fits in one field: no mosaic</translation>
+    </message>
+    <message>
+        <source>Ciel indisponible : %1</source>
+        <translation>Sky unavailable: %1</translation>
+    </message>
+    <message>
+        <source>Exporter les panneaux</source>
+        <translation>Export the panels</translation>
+    </message>
+    <message>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Vistaplan</source>
+        <translation>Vistaplan</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1.</source>
+        <translation>Cannot write to %1.</translation>
+    </message>
 </context>
 <context>
     <name>InputMarks</name>
@@ -175,6 +250,22 @@
     <message>
         <source>Erreur de saisie</source>
         <translation>Input error</translation>
+    </message>
+    <message>
+        <source>« %1 » : l&apos;angle du capteur est entre −360° et 360°.</source>
+        <translation>“%1”: the sensor angle lies between −360° and 360°.</translation>
+    </message>
+    <message>
+        <source>« %1 » : le recouvrement est entre 0 et 90 %.</source>
+        <translation>“%1”: the overlap lies between 0 and 90 %.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme une ascension droite : de 0 h à 24 h, par exemple 00h42m44s ou 0 42 44.</source>
+        <translation>“%1” does not read as a right ascension: from 0 h to 24 h, for example 00h42m44s or 0 42 44.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme une déclinaison : de −90° à +90°, par exemple +41°16′ ou 41 16.</source>
+        <translation>“%1” does not read as a declination: from −90° to +90°, for example +41°16′ or 41 16.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +476,18 @@
         <source>%1 px (%2 % du champ)</source>
         <translation>%1 px (%2% of the field)</translation>
     </message>
+    <message>
+        <source>tient en diagonale en tournant la caméra de %1°</source>
+        <translation>fits diagonally with the camera turned by %1°</translation>
+    </message>
+    <message>
+        <source>tient en tournant la caméra de %1°</source>
+        <translation>fits with the camera turned by %1°</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il %4</source>
+        <translation>Object of %1 in a field of %2 × %3: it %4</translation>
+    </message>
 </context>
 <context>
     <name>PlanningPage</name>
@@ -503,6 +606,38 @@
     <message>
         <source>Image :</source>
         <translation>Image:</translation>
+    </message>
+    <message>
+        <source>Catalogue :</source>
+        <translation>Catalogue:</translation>
+    </message>
+    <message>
+        <source>Ascension droite :</source>
+        <translation>Right ascension:</translation>
+    </message>
+    <message>
+        <source>Déclinaison :</source>
+        <translation>Declination:</translation>
+    </message>
+    <message>
+        <source>Petit axe :</source>
+        <translation>Minor axis:</translation>
+    </message>
+    <message>
+        <source>Angle de position :</source>
+        <translation>Position angle:</translation>
+    </message>
+    <message>
+        <source>Angle du capteur :</source>
+        <translation>Sensor angle:</translation>
+    </message>
+    <message>
+        <source>Recouvrement :</source>
+        <translation>Overlap:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -745,6 +880,77 @@
     <message>
         <source>Les exemples ne sont pas installés : le fichier %1 est introuvable. Il est cherché dans : %2.</source>
         <translation>The examples are not installed: the file %1 cannot be found. It is looked for in: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>catalogue introuvable ou illisible : %1</source>
+        <translation>catalogue missing or unreadable: %1</translation>
+    </message>
+    <message>
+        <source>catalogue trop grand pour être le nôtre : %1</source>
+        <translation>catalogue too large to be ours: %1</translation>
+    </message>
+    <message>
+        <source>catalogue %1 : %2</source>
+        <translation>catalogue %1: %2</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de catalogue</source>
+        <translation>not a catalogue file</translation>
+    </message>
+    <message>
+        <source>fichier tronqué</source>
+        <translation>truncated file</translation>
+    </message>
+    <message>
+        <source>ligne %1 illisible</source>
+        <translation>line %1 unreadable</translation>
+    </message>
+    <message>
+        <source>aucun objet</source>
+        <translation>no object</translation>
+    </message>
+    <message>
+        <source>catalogue %1 introuvable</source>
+        <translation>catalogue %1 not found</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;étoiles %1 introuvable</source>
+        <translation>star file %1 not found</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;étoiles introuvable ou illisible : %1</source>
+        <translation>star file missing or unreadable: %1</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;étoiles trop grand pour être le nôtre : %1</source>
+        <translation>star file too large to be ours: %1</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;étoiles %1 : %2</source>
+        <translation>star file %1: %2</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier d&apos;étoiles</source>
+        <translation>not a star file</translation>
+    </message>
+    <message>
+        <source>fichier tronqué ou abîmé</source>
+        <translation>truncated or damaged file</translation>
+    </message>
+    <message>
+        <source>étoile %1 hors du ciel</source>
+        <translation>star %1 off the sky</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,14 @@ namespace calc {
     X(Edit327, out, goodFactors,             "",        alwaysOutput, "",     noField)                          \
     X(Edit336, out, suggestedFactor,         "",        alwaysOutput, "",     noField)                          \
     X(Edit337, out, objectFit,               "",        alwaysOutput, "",     noField)                          \
-    X(Edit338, out, objectOnSensor,          "",        alwaysOutput, "",     noField)
+    X(Edit338, out, objectOnSensor,          "",        alwaysOutput, "",     noField)                          \
+    X(Edit305, in,  sensorRotation,          "°",       alwaysInput,  "0",    noField)                          \
+    X(Edit306, in,  mosaicOverlap,           "%",       alwaysInput,  "20",   noField)                          \
+    X(Edit341, in,  rightAscension,          "",        alwaysInput,  "",     noField)                          \
+    X(Edit342, in,  declination,             "",        alwaysInput,  "",     noField)                          \
+    X(Edit343, in,  minorAxis,               "\"",      alwaysInput,  "",     noField)                          \
+    X(Edit344, in,  positionAngle,           "°",       alwaysInput,  "",     noField)                          \
+    X(Edit345, in,  catalogueName,           "",        alwaysInput,  "",     noField)
 // clang-format on
 
 // The observing site on the night page, saved as a site preset: latitude and longitude
@@ -243,6 +250,22 @@ constexpr bool onPlanningPage(Field field) {
 // Whether the field lies on the night page (built when first shown as well).
 constexpr bool onNightPage(Field field) {
     return int(field) >= windowFieldCount + planningFieldCount;
+}
+
+// What an input holds when it is not a number: a right ascension ("00h42m44s"), a
+// declination ("+41°16′09″") or a name; every other input holds a number.
+enum class TextKind { Number, RightAscension, Declination, Name };
+constexpr TextKind textKind(Field field) {
+    switch (field) {
+    case Field::Edit341:
+        return TextKind::RightAscension;
+    case Field::Edit342:
+        return TextKind::Declination;
+    case Field::Edit345:
+        return TextKind::Name;
+    default:
+        return TextKind::Number;
+    }
 }
 
 // The control name of a field ("Edit111"), and the reverse lookup (false when unknown).

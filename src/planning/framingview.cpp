@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +25,10 @@ const QColor scaleColour(200, 200, 200);
 
 constexpr qreal scaleTick = 3.0;     // pixels above and below the bar's ends
 constexpr qreal legendSample = 18.0; // pixels of each part's sample in the key
+constexpr double zoomStep = 1.25;
+constexpr double smallestZoom = 0.05, largestZoom = 200.0;
+constexpr qreal panStep = 40.0; // pixels an arrow key moves the sky
+constexpr qreal dragThreshold = 4.0;
 
 } // namespace
 
@@ -47,10 +55,48 @@ calc::planning::FramingGeometry FramingView::layout() const {
     return calc::planning::framingGeometry(m_sizes, QRectF(contentsRect()));
 }
 
+void FramingView::setSky(const std::optional<SkyScene> &scene) {
+    const bool moved = !scene || !m_sky || scene->centre.ra != m_sky->centre.ra ||
+                       scene->centre.dec != m_sky->centre.dec;
+    m_sky = scene;
+    if (moved) { // another object: the view starts again from the whole scene
+        m_zoom = 1.0;
+        m_pan = {};
+    }
+    update();
+}
+
+void FramingView::zoomBy(double factor) {
+    m_zoom = std::clamp(m_zoom * factor, smallestZoom, largestZoom);
+    update();
+}
+
+void FramingView::panBy(const QPointF &pixels) {
+    if (!m_sky)
+        return;
+    SkyScene scene = *m_sky;
+    scene.zoom = m_zoom;
+    const SkyLayout layout = skyLayout(scene, m_sizes, QRectF(contentsRect()));
+    if (!(layout.pixelsPerDegree > 0))
+        return;
+    m_pan.xi += pixels.x() / layout.pixelsPerDegree;
+    m_pan.eta += pixels.y() / layout.pixelsPerDegree;
+    update();
+}
+
 void FramingView::paintEvent(QPaintEvent *event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect area = contentsRect();
+    if (m_sky && m_sizes.frameWidth && m_sizes.frameHeight) {
+        painter.setClipRect(area);
+        painter.setRenderHint(QPainter::Antialiasing);
+        SkyScene scene = *m_sky;
+        scene.zoom = m_zoom;
+        scene.pan = m_pan;
+        paintSky(painter, QRectF(area), scene, m_sizes, m_separators);
+        return;
+    }
     painter.fillRect(area, skyColour);
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -133,7 +179,41 @@ void FramingView::drawLegend(QPainter &painter, const QRectF &band) const {
     }
 }
 
+void FramingView::mousePressEvent(QMouseEvent *event) {
+    m_dragFrom = event->position();
+    m_dragged = false;
+    QFrame::mousePressEvent(event);
+}
+
+void FramingView::mouseMoveEvent(QMouseEvent *event) {
+    if (m_navigable && (event->buttons() & Qt::LeftButton)) {
+        const QPointF step = event->position() - m_dragFrom;
+        if (m_dragged || step.manhattanLength() > dragThreshold) {
+            m_dragged = true;
+            m_dragFrom = event->position();
+            panBy(step);
+        }
+        return;
+    }
+    QFrame::mouseMoveEvent(event);
+}
+
+void FramingView::wheelEvent(QWheelEvent *event) {
+    if (!m_navigable) {
+        QFrame::wheelEvent(event);
+        return;
+    }
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0)
+        zoomBy(std::pow(zoomStep, steps));
+    event->accept();
+}
+
 void FramingView::mouseReleaseEvent(QMouseEvent *event) {
+    if (m_dragged) {
+        m_dragged = false;
+        return;
+    }
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         Q_EMIT activated();
         return;
@@ -142,6 +222,31 @@ void FramingView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void FramingView::keyPressEvent(QKeyEvent *event) {
+    if (m_navigable) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            zoomBy(zoomStep);
+            return;
+        case Qt::Key_Minus:
+            zoomBy(1 / zoomStep);
+            return;
+        case Qt::Key_Left:
+            panBy({panStep, 0});
+            return;
+        case Qt::Key_Right:
+            panBy({-panStep, 0});
+            return;
+        case Qt::Key_Up:
+            panBy({0, panStep});
+            return;
+        case Qt::Key_Down:
+            panBy({0, -panStep});
+            return;
+        default:
+            break;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -5,8 +5,11 @@
 
 #include "calculations/planning/framing.h"
 #include "calculations/separators.h"
+#include "planning/skyscene.h"
 
 #include <QFrame>
+
+#include <optional>
 
 // The framing picture: the sensor frame to scale, the object as a disc of its apparent
 // size and the eyepiece's true field as a dashed circle, all centred, with a scale bar
@@ -28,6 +31,13 @@ public:
     // A key to the three parts, drawn in the scale bar's band when there is room.
     void setLegendShown(bool shown);
 
+    // The sky behind the frame, when the object's place is known; without it the
+    // picture shows the frame and the object alone.
+    void setSky(const std::optional<SkyScene> &scene);
+    const std::optional<SkyScene> &sky() const { return m_sky; }
+    // The wheel and + / - zoom, a drag and the arrow keys move the sky (the large window).
+    void setNavigable(bool navigable) { m_navigable = navigable; }
+
 Q_SIGNALS:
     void activated();
 
@@ -35,11 +45,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void zoomBy(double factor);
+    void panBy(const QPointF &pixels);
+
     void drawLegend(QPainter &painter, const QRectF &band) const;
 
     calc::planning::FramingSizes m_sizes;
     calc::Separators m_separators;
     bool m_legendShown = false;
+    std::optional<SkyScene> m_sky;
+    bool m_navigable = false;
+    double m_zoom = 1.0;
+    sky::PlanePoint m_pan;
+    QPointF m_dragFrom;
+    bool m_dragged = false;
 };

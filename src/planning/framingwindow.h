@@ -5,15 +5,21 @@
 
 #include "calculations/planning/framing.h"
 #include "calculations/separators.h"
+#include "sky/framefit.h"
 
 #include <QSize>
 #include <QWidget>
 
 class FramingView;
 class QLabel;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
 
 // The framing picture large, in a window of its own that the user may resize, for a
-// closer look; its owner keeps it following the fields while it is open.
+// closer look; its owner keeps it following the fields while it is open. Beside it, the
+// object's place and shape, the camera's angle and the mosaic's panels with their
+// centres, which can be copied or exported for capture software.
 class FramingWindow : public QWidget {
     Q_OBJECT
 
@@ -28,11 +34,40 @@ public:
     // The picture, and below it the same in words.
     void setPicture(const calc::planning::FramingSizes &sizes, const QString &description,
                     const calc::Separators &separators);
+    // The page's fields of the object's place and shape, shown here from now on.
+    void setSkyInputs(QWidget *inputs);
+    // The panels of the mosaic (one panel: none to show), named after the object.
+    void setMosaic(const sky::Mosaic &mosaic, const QString &objectName, double rotation);
+    // Why the sky is missing, shown once under the picture; empty when all is well.
+    void setSkyProblem(const QString &problem);
+
+    QTableWidget *panelTable() const { return m_panels; }
+    // The panels as CSV: a header line, then name, RA (hours), Dec (degrees), rotation.
+    QString panelsCsv() const;
+    // Copies the panels (as CSV) to the clipboard; writes them to a file.
+    void copyPanels() const;
+    bool exportPanels(const QString &path) const;
 
     // The description as shown: no line break inside an angle ("1° 2,4′").
     static QString withoutBreaksInFigures(const QString &text);
 
 private:
+    void exportPanelsAs();
+    void updateDescription();
+
     FramingView *m_view;
     QLabel *m_description;
+    QVBoxLayout *m_side;
+    QTableWidget *m_panels;
+    QPushButton *m_copy;
+    QPushButton *m_export;
+    QString m_descriptionText;
+    QString m_skyProblem;
+    struct PanelRow {
+        QString name;
+        double ra = 0;
+        double dec = 0;
+        double rotation = 0;
+    };
+    QList<PanelRow> m_rows;
 };

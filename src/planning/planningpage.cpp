@@ -3,14 +3,41 @@
 
 #include "planning/planningpage.h"
 
+#include "calculations/numbertext.h"
+#include "planning/cataloguefield.h"
 #include "planning/framingview.h"
 #include "planning/framingwindow.h"
+#include "sky/coordinatetext.h"
 #include "ui_planningpage.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A size in arcminutes as arcseconds typed by the user: one decimal at most, with the
+// user's decimal separator ("10669,8"); empty when unknown.
+QString arcsecondsText(double arcminutes, const calc::Separators &separators) {
+    if (std::isnan(arcminutes) || arcminutes <= 0)
+        return QString();
+    const long double tenths = std::round(static_cast<long double>(arcminutes) * 600.0L);
+    QString text = calc::formatFixed(tenths / 10.0L, 1, separators);
+    text.remove(separators.thousands);
+    if (text.endsWith(QString(separators.decimal) + u'0'))
+        text.chop(2);
+    return text;
+}
+
+} // namespace
 
 PlanningPage::PlanningPage(QWidget *parent)
     : QWidget(parent) {}
 
-PlanningPage::~PlanningPage() = default;
+PlanningPage::~PlanningPage() {
+    if (m_skyInputs && !m_skyInputs->parent())
+        delete m_skyInputs.data();
+}
 
 void PlanningPage::setPicture(const calc::planning::FramingPicture &picture) {
     m_picture = picture;
@@ -28,12 +55,21 @@ void PlanningPage::build() {
     m_edits = {VISTAPLAN_PLANNING_FIELDS(VISTAPLAN_BIND)};
 #undef VISTAPLAN_BIND
     connect(m_ui->Image31, &FramingView::activated, this, &PlanningPage::openFramingWindow);
-    placeInFocusChain();
+    m_catalogueField = new CatalogueField(m_ui->Edit345);
+    connect(m_catalogueField, &CatalogueField::chosen, this, &PlanningPage::chooseCatalogueObject);
     // Controls made while the page is already showing stay hidden unless shown.
     if (isVisible()) {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             child->show();
     }
+    // The object's place and shape, the camera's angle and the overlap show in the large
+    // window, where there is room for them; until it opens they wait outside the page.
+    m_skyInputs = m_ui->SkyInputs;
+    m_skyInputs->hide();
+    m_skyInputs->setParent(nullptr);
+    // Laid out now, so that its captions and units stand where they will show.
+    m_skyInputs->layout()->setGeometry(QRect(QPoint(), m_skyInputs->sizeHint()));
+    placeInFocusChain();
     Q_EMIT built();
 }
 
@@ -75,15 +111,27 @@ void PlanningPage::refreshPicture() {
     if (!pageShows && !windowShows)
         return;
     const calc::Separators separators = calc::localeSeparators();
-    if (m_ui)
+    const std::optional<SkyScene> scene = skyScene();
+    if (m_ui) {
+        m_ui->Image31->setSky(scene);
         m_ui->Image31->setPicture(m_picture.sizes, m_picture.description, separators);
-    if (m_framingWindow)
+    }
+    if (m_framingWindow) {
+        m_framingWindow->view()->setSky(scene);
         m_framingWindow->setPicture(m_picture.sizes, m_picture.description, separators);
+        m_framingWindow->setMosaic(scene ? sceneMosaic(*scene, m_picture.sizes) : sky::Mosaic{},
+                                   m_ui ? m_ui->Edit345->text().section(u" · "_s, 0, 0) : QString(),
+                                   m_picture.sizes.rotation.value_or(0));
+        m_framingWindow->setSkyProblem(skyData().problem());
+    }
 }
 
 void PlanningPage::openFramingWindow() {
-    if (!m_framingWindow)
+    if (!m_framingWindow) {
         m_framingWindow = new FramingWindow(this);
+        if (m_skyInputs)
+            m_framingWindow->setSkyInputs(m_skyInputs);
+    }
     m_framingWindow->show();
     m_framingWindow->raise();
     m_framingWindow->activateWindow();
@@ -94,4 +142,36 @@ void PlanningPage::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     build();
     refreshPicture();
+}
+
+std::optional<SkyScene> PlanningPage::skyScene() const {
+    if (!m_ui)
+        return std::nullopt;
+    const std::optional<double> ra = sky::parseRightAscension(m_ui->Edit341->text());
+    const std::optional<double> dec = sky::parseDeclination(m_ui->Edit342->text());
+    if (!ra || !dec)
+        return std::nullopt;
+    SkyScene scene;
+    scene.centre = {*ra, *dec};
+    scene.objectName = m_ui->Edit345->text().trimmed();
+    return scene;
+}
+
+void PlanningPage::chooseCatalogueObject(int index) {
+    const sky::Catalogue &catalogue = skyData().catalogue();
+    if (!m_ui || index < 0 || index >= catalogue.size())
+        return;
+    const sky::DeepSkyObject &object = catalogue.object(index);
+    const calc::Separators separators = calc::localeSeparators();
+    // Each as the user would type it, so that every change runs the recalculation.
+    m_ui->Edit345->setText(object.label());
+    m_ui->Edit345->setCursorPosition(0); // the name's start shows, not its end
+    m_ui->Edit341->setText(sky::rightAscensionText(object.position.ra));
+    m_ui->Edit342->setText(sky::declinationText(object.position.dec));
+    const bool elongated =
+        !std::isnan(object.minorAxis) && !std::isnan(object.positionAngle) && object.minorAxis > 0;
+    m_ui->Edit343->setText(elongated ? arcsecondsText(object.minorAxis, separators) : QString());
+    m_ui->Edit344->setText(elongated ? calc::formatGeneral(object.positionAngle, separators)
+                                     : QString());
+    Q_EMIT catalogueSizeChosen(arcsecondsText(object.majorAxis, separators));
 }

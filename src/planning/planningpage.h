@@ -6,11 +6,16 @@
 #include "calculations/fieldtable.h"
 #include "calculations/planning/framingpicture.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include "planning/skyscene.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
+class CatalogueField;
 class FramingView;
 class FramingWindow;
 class QLineEdit;
@@ -46,8 +51,21 @@ public:
     // Opens the large window, or brings it to the front.
     void openFramingWindow();
 
+    // The field "Catalogue :" (null before build()).
+    CatalogueField *catalogueField() const { return m_catalogueField; }
+    // Fills the object's place, shape and name from the catalogue, then asks the window
+    // for its apparent size (catalogueSizeChosen).
+    void chooseCatalogueObject(int index);
+    // The sky behind the frame: where the object is, when its right ascension and
+    // declination read.
+    std::optional<SkyScene> skyScene() const;
+
 Q_SIGNALS:
     void built();
+    // The major axis of the object chosen in the catalogue, in arcseconds as the user
+    // would type it (empty when the catalogue gives none): the window writes it as the
+    // apparent size, deep-sky mode.
+    void catalogueSizeChosen(const QString &arcseconds);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,4 +79,6 @@ private:
     std::array<QLineEdit *, fieldCount> m_edits{};
     calc::planning::FramingPicture m_picture;
     FramingWindow *m_framingWindow = nullptr;
+    CatalogueField *m_catalogueField = nullptr;
+    QPointer<QWidget> m_skyInputs; // without a parent until the large window takes it
 };

@@ -87,6 +87,11 @@ inline constexpr SettingsKey objectKeys[] = {
     inputOfPairKey(u"Dimension", calc::io::apparentSize, u"", calc::io::imageSize, u""),
     objectModeKey(u"Mode", 0),
     textKey(u"Objet", calc::in::objectDiameterOrDistance, u""),
+    startTextKey(u"AscensionDroite", calc::in::rightAscension),
+    startTextKey(u"Declinaison", calc::in::declination),
+    startTextKey(u"PetitAxe", calc::in::minorAxis),
+    startTextKey(u"AnglePosition", calc::in::positionAngle),
+    startTextKey(u"Catalogue", calc::in::catalogueName),
 };
 
 // The key that holds a field's value (either field of a pair), or a switch's flag;
@@ -145,6 +150,8 @@ inline constexpr SettingsKey siteKeys[] = {
 // stored at close, read at start whatever the lists name.
 inline constexpr SettingsKey selectionSettings[] = {
     startTextKey(u"Seeing", calc::in::seeing),
+    startTextKey(u"Rotation", calc::in::sensorRotation),
+    startTextKey(u"Recouvrement", calc::in::mosaicOverlap),
 };
 
 // X(kind, section prefix, key of the selection section, keys, the window's list,

@@ -7,6 +7,7 @@
 #include "calculations/numberproblem.h"
 #include "calculations/numbertext.h"
 #include "calculations/planning/inputranges.h"
+#include "sky/coordinatetext.h"
 #include "window/formfields.h"
 
 #include <QAction>
@@ -30,6 +31,46 @@ QString readable(QChar c) {
     if (c.isPrint() && !c.isSpace())
         return QString(c);
     return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The camera's turn and the mosaic's overlap read as numbers but have a range.
+QString rangeProblem(Field field, const QString &text, const calc::Separators &separators) {
+    const std::optional<long double> value = calc::parseNumber(text, separators);
+    if (!value)
+        return QString();
+    if (field == calc::in::sensorRotation && !(*value >= -360.0L && *value <= 360.0L))
+        return InputMarks::tr("« %1 » : l'angle du capteur est entre −360° et 360°.")
+            .arg(quoted(text));
+    if (field == calc::in::mosaicOverlap && !(*value >= 0.0L && *value <= 90.0L))
+        return InputMarks::tr("« %1 » : le recouvrement est entre 0 et 90 %.").arg(quoted(text));
+    return QString();
+}
+
+// What a field that is not a number holds, and why its text does not read as that.
+QString textProblem(Field field, const QString &text, const calc::Separators &separators) {
+    if (text.trimmed().isEmpty())
+        return QString();
+    switch (calc::textKind(field)) {
+    case calc::TextKind::Number: {
+        const QString why = InputMarks::explanation(field, text, separators);
+        return why.isEmpty() ? rangeProblem(field, text, separators) : why;
+    }
+    case calc::TextKind::RightAscension:
+        if (sky::parseRightAscension(text))
+            return QString();
+        return InputMarks::tr("« %1 » ne se lit pas comme une ascension droite : de 0 h à 24 h, "
+                              "par exemple 00h42m44s ou 0 42 44.")
+            .arg(quoted(text));
+    case calc::TextKind::Declination:
+        if (sky::parseDeclination(text))
+            return QString();
+        return InputMarks::tr("« %1 » ne se lit pas comme une déclinaison : de −90° à +90°, "
+                              "par exemple +41°16′ ou 41 16.")
+            .arg(quoted(text));
+    case calc::TextKind::Name:
+        return QString();
+    }
+    return QString();
 }
 
 } // namespace
@@ -126,7 +167,7 @@ void InputMarks::refresh(Field field) {
         clear(field);
         return;
     }
-    const QString why = explanation(field, m_fields.text(field), m_separators());
+    const QString why = textProblem(field, m_fields.text(field), m_separators());
     if (why.isEmpty())
         clear(field);
     else

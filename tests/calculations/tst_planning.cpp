@@ -47,6 +47,10 @@ const Named inputNames[] = {
     {"binning", in::binning},
     {"seeing", in::seeing},
     {"objectSize", io::apparentSize},
+    {"minorAxis", in::minorAxis},
+    {"positionAngle", in::positionAngle},
+    {"rotation", in::sensorRotation},
+    {"overlap", in::mosaicOverlap},
 };
 
 // Every text figure but the description, which tells of several figures at once.
@@ -213,13 +217,29 @@ void PlanningTest::setupFigures_data() {
                        "objectFit=tient dans le champ;objectOnSensor=923 px (15 % du champ);"
                        "framingDescription=Objet de 31,1′ dans un champ de 3° 30,3′ × 2° 20,5′ : "
                        "il tient dans le champ. Champ réel de l'oculaire : 3° 23,1′"));
-    // M31 (190′ long): more than the 140,5′ short side, less than the diagonal
-    // √(210,25² + 140,55²) = 252,9′.
+    // M31 as a disc 190′ across: more than the 140,5′ short side, so it fits in no
+    // turn of the camera: across 190 ≤ 210,25, one panel; down 140,55 + 112,44 ≥ 190, two.
     addBothPairs("same with M31", refractor + QStringLiteral(";objectSize=11400"),
-                 QStringLiteral("objectFit=tient seulement en diagonale;"
+                 QStringLiteral("objectFit=mosaïque de 1 × 2 champs;"
                                 "framingDescription=Objet de 3° 10,0′ dans un champ de "
-                                "3° 30,3′ × 2° 20,5′ : il tient seulement en diagonale. "
+                                "3° 30,3′ × 2° 20,5′ : il faut une mosaïque de 1 × 2 champs. "
                                 "Champ réel de l'oculaire : 3° 23,1′"));
+    // M31 with its shape as OpenNGC gives it, 177,83′ × 69,66′ at 35°, the camera's width
+    // at 90°: 55° apart it reaches 2·√(88,915²·sin²55° + 34,83²·cos²55°) = 151,1′ down
+    // the 140,55′ side. Turned by −7° (48° apart) it reaches 140,1′ down and 129,8′
+    // across, by −6° 141,8′ down: the camera must turn by −7°.
+    addBothPairs("same with M31's shape, camera at 90°",
+                 refractor + QStringLiteral(";objectSize=10669,8;minorAxis=4179,6;"
+                                            "positionAngle=35;rotation=90"),
+                 QStringLiteral("objectFit=tient en tournant la caméra de −7°"));
+    addBothPairs("same with M31's shape, camera along it",
+                 refractor + QStringLiteral(";objectSize=10669,8;minorAxis=4179,6;"
+                                            "positionAngle=35;rotation=35"),
+                 QStringLiteral("objectFit=tient dans le champ"));
+    addBothPairs("same with M31's shape, camera angle out of range",
+                 refractor + QStringLiteral(";objectSize=10669,8;minorAxis=4179,6;"
+                                            "positionAngle=35;rotation=400"),
+                 QStringLiteral("objectFit=;fieldWidth=3° 30,3′"));
     // The 6248 × 4176 camera at 1000 mm: 1,3460° = 80,76′ (1° 20,8′) × 53,98′.
     // M31: across 80,76 + 64,61·2 ≥ 190 → 3; down 53,98 + 43,18·4 ≥ 190 → 5.
     addBothPairs("200/1000 with the 6248 × 4176 camera, M31",
@@ -435,8 +455,10 @@ void PlanningTest::objectFit_data() {
 
     // 0,75° × 1° is 2700″ × 3600″, whose diagonal is 4500″ exactly (3, 4, 5).
     QTest::newRow("on the short side") << 2700.0 << 0.75 << 1.0 << "tient dans le champ";
-    QTest::newRow("past the short side") << 2700.5 << 0.75 << 1.0 << "tient seulement en diagonale";
-    QTest::newRow("on the diagonal") << 4500.0 << 0.75 << 1.0 << "tient seulement en diagonale";
+    // A disc past the short side fits in no turn of the camera: across 2700 + 2160 ≥
+    // 2700,5, two panels; down 3600 ≥ 2700,5, one.
+    QTest::newRow("past the short side") << 2700.5 << 0.75 << 1.0 << "mosaïque de 2 × 1 champs";
+    QTest::newRow("on the diagonal") << 4500.0 << 0.75 << 1.0 << "mosaïque de 2 × 2 champs";
     // Across 2700 + 2160 ≥ 4500,5: 2; down 3600 + 2880 ≥ 4500,5: 2.
     QTest::newRow("past the diagonal") << 4500.5 << 0.75 << 1.0 << "mosaïque de 2 × 2 champs";
     // Across 3600 + 2 × 2880 = 9360 exactly: 3; down 2700 + 4 × 2160 = 11340: 5.

@@ -314,8 +314,15 @@ void InterfaceLanguageTest::everyInputOfTheTableIsMarked() {
         field->setText(u"1O"_s);
         if (form->fields().isInput(row.field)) {
             ++inputs;
-            QCOMPARE(markOf(field), u"« 1O » ne se lit pas comme un nombre : le caractère « O » "
-                                    "n'y a pas sa place."_s);
+            // A place on the sky has its own reason, and a name no mark at all.
+            if (calc::textKind(row.field) == calc::TextKind::Name)
+                QCOMPARE(markOf(field), QString());
+            else if (calc::textKind(row.field) != calc::TextKind::Number)
+                QVERIFY2(markOf(field).startsWith(u"« 1O » ne se lit pas comme une "_s),
+                         qPrintable(markOf(field)));
+            else
+                QCOMPARE(markOf(field), u"« 1O » ne se lit pas comme un nombre : le caractère "
+                                        "« O » n'y a pas sa place."_s);
         } else {
             QCOMPARE(markOf(field), QString());
         }

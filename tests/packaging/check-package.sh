@@ -45,7 +45,8 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$tmp
     for f in applications/org.example.vistaplan.desktop doc/vistaplan/changelog.gz \
         doc/vistaplan/copyright icons/hicolor/scalable/apps/vistaplan.svg \
         man/man1/vistaplan.1.gz man/fr/man1/vistaplan.1.gz \
-        metainfo/org.example.vistaplan.metainfo.xml vistaplan/vistaplan-examples.ini; do
+        metainfo/org.example.vistaplan.metainfo.xml vistaplan/vistaplan-examples.ini \
+        vistaplan/vistaplan-catalogue.tsv vistaplan/vistaplan-stars.bin; do
         echo "-rw-r--r-- root/root ./usr/share/$f"
     done
     for size in 32 48 64 128 256; do

@@ -170,9 +170,11 @@ void TestPlanningPage::figuresFollowTheOtherPages_data() {
             << u"125,00"_s;
         QTest::addRow("cell size, page %s", page)
             << built << false << in::cellWidth << u"2.9"_s << out::criticalFocalRatio << u"10,55"_s;
+        // A disc of 600″ on the start-up frame of 609″ × 456,5″: past the short side, so
+        // in no turn of the camera; down 456,5 + 365,2 ≥ 600 takes two panels.
         QTest::addRow("object's apparent size, page %s", page)
             << built << false << io::apparentSize << u"600"_s << out::objectFit
-            << u"tient seulement en diagonale"_s;
+            << u"mosaïque de 1 × 2 champs"_s;
     }
 }
 

@@ -256,16 +256,22 @@ private Q_SLOTS:
         QTest::newRow("object, apparent size, planetary")
             << Kind::Object << mode::apparentSizeEntered << 0
             << Texts{{io::apparentSize, u"25"_s}, {in::objectDiameterOrDistance, u"6779"_s}}
-            << QByteArray("Visuel=1\nDimension=25\nMode=0\nObjet=6779\n");
+            << QByteArray(
+                   "Visuel=1\nDimension=25\nMode=0\nObjet=6779\n"
+                   "AscensionDroite=\nDeclinaison=\nPetitAxe=\nAnglePosition=\nCatalogue=\n");
         QTest::newRow("object, image size, deep sky")
             << Kind::Object << mode::imageSizeEntered << 1
             << Texts{{io::imageSize, u"340"_s}, {in::objectDiameterOrDistance, u"2,5e6"_s}}
-            << QByteArray("Visuel=0\nDimension=340\nMode=1\nObjet=2,5e6\n");
+            << QByteArray(
+                   "Visuel=0\nDimension=340\nMode=1\nObjet=2,5e6\n"
+                   "AscensionDroite=\nDeclinaison=\nPetitAxe=\nAnglePosition=\nCatalogue=\n");
         QTest::newRow("object, no mode item")
             << Kind::Object << mode::apparentSizeEntered << -1
             << Texts{{io::apparentSize, u"  pas un nombre "_s},
                      {in::objectDiameterOrDistance, u""_s}}
-            << QByteArray("Visuel=1\nDimension=  pas un nombre \nMode=-1\nObjet=\n");
+            << QByteArray(
+                   "Visuel=1\nDimension=  pas un nombre \nMode=-1\nObjet=\n"
+                   "AscensionDroite=\nDeclinaison=\nPetitAxe=\nAnglePosition=\nCatalogue=\n");
     }
     void saveLoadRoundTrip() {
         QFETCH(Kind, kind);
@@ -303,9 +309,9 @@ private Q_SLOTS:
         window().preset(in::seeing, u"3,2"_s);
         window().setListText(Kind::Telescope, u"Newton"_s);
         lists().saveSelections();
-        QCOMPARE(readBytes(m_ini),
-                 QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
-                            "Telescope=Newton\nCapteur=\nObjet=\nSite=\nSeeing=3,2\n"));
+        QCOMPARE(readBytes(m_ini), QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
+                                              "Telescope=Newton\nCapteur=\nObjet=\nSite=\n"
+                                              "Seeing=3,2\nRotation=0\nRecouvrement=20\n"));
         restart();
         lists().loadSelections();
         QCOMPARE(window().takeLog(), QStringList({u"Edit111=200"_s, u"EditChange"_s,
@@ -417,8 +423,11 @@ private Q_SLOTS:
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini), QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
                                               "Telescope=\r\nCapteur=\r\nSite=\r\nSeeing=2,5\r\n"
+                                              "Rotation=0\r\nRecouvrement=20\r\n"
                                               "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
-                                              "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5"));
+                                              "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5\r\n"
+                                              "AscensionDroite=\r\nDeclinaison=\r\nPetitAxe=\r\n"
+                                              "AnglePosition=\r\nCatalogue="));
     }
 
     void typingLetterByLetter() {
@@ -453,7 +462,9 @@ private Q_SLOTS:
     }
 
     void deleteThenEmptyNamedPreset() {
-        writeBytes(m_ini, "[O_Lune]\nObjet=3476\n[O_Mars]\nObjet=6779\n");
+        writeBytes(m_ini,
+                   "[O_Lune]\nObjet=3476\n[O_Mars]\nObjet=6779\n"
+                   "AscensionDroite=\nDeclinaison=\nPetitAxe=\nAnglePosition=\nCatalogue=\n");
         lists().loadSelections();
         choose(Kind::Object, QStringLiteral("Mars"));
         window().takeLog();
@@ -491,7 +502,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_ini));
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini),
-                 QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nSeeing=2,5\n"));
+                 QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nSeeing=2,5\n"
+                            "Rotation=0\nRecouvrement=20\n"));
     }
 
     void rememberedNameWithoutSection() {

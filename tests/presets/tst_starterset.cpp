@@ -73,6 +73,10 @@ void TestStarterSet::everyFigureReadsAsANumber() {
                 keys[i].type != presets::SettingsKey::Type::InputOfPair)
                 continue;
             const QString value = preset.values.value(qsizetype(i));
+            // The sky's keys: a place or a name is no number, and a shape may be unknown.
+            if (calc::textKind(keys[i].field) != calc::TextKind::Number ||
+                (value.isEmpty() && calc::fieldInfo(keys[i].field).startText.empty()))
+                continue;
             const auto number = calc::parseNumber(value, separators);
             QVERIFY2(
                 number && *number > 0,

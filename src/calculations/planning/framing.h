@@ -18,6 +18,16 @@ struct FramingSizes {
     std::optional<qreal> frameHeight;
     std::optional<qreal> objectDiameter;
     std::optional<qreal> trueFieldDiameter;
+    // The object's true shape and the camera's turn, when known: the minor axis
+    // (arcminutes, the diameter above being the major one), the major axis's position
+    // angle and the position angle of the frame's width (degrees, north through east).
+    std::optional<qreal> minorAxis{};
+    std::optional<qreal> positionAngle{};
+    std::optional<qreal> rotation{};
+    // The mosaic the fit asks for, and its overlap (% of a panel).
+    qreal overlapPercent = 20;
+    int panelsAcross = 1;
+    int panelsDown = 1;
 };
 
 // The picture laid out in a target rectangle (pixels): the frame, the object disc and

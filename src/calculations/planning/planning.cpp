@@ -3,6 +3,8 @@
 
 #include "calculations/planning/planning.h"
 
+#include "sky/framefit.h"
+
 #include "calculations/constants.h"
 #include "calculations/numbertext.h"
 
@@ -28,9 +30,11 @@ constexpr long double criticalWavelength = 0.55L;
 constexpr long double pixelsPerCriticalPeriod = 2.0L;
 
 constexpr int largestBinning = 4;
-// Mosaic panels overlap by 20 %: each new panel advances four fifths of its side.
-constexpr long double panelFifths = 5.0L;
-constexpr long double advanceFifths = 4.0L;
+// Mosaic panels are counted in hundredths of a panel, so that a whole percentage of
+// overlap compares exactly (0.8 has no exact binary value).
+constexpr long double panelParts = 100.0L;
+constexpr long double largestOverlapPercent = 90.0L;
+constexpr long double largestRotation = 360.0L;
 
 Extended arcsecondsPerDegree() {
     return Extended(arcsecondsPerDegreeStep) * arcsecondsPerDegreeStep;
@@ -173,36 +177,87 @@ Extended objectSize(Extended objectArcseconds) {
     return positive(objectArcseconds) / arcsecondsPerDegree();
 }
 
-// A disc fits when it spans no more than the short side; along the diagonal when it
-// spans no more than the frame's diagonal, taken flat, as the framing picture draws it.
+// A disc looks the same turned: it fits when it spans no more than the short side.
 ObjectFit objectFit(Extended objectArcseconds, Extended frameWidthDegrees,
-                    Extended frameHeightDegrees) {
+                    Extended frameHeightDegrees, Extended overlapPercent) {
     const Extended size = positive(objectArcseconds);
     const Extended width = positive(frameWidthDegrees) * arcsecondsPerDegree();
     const Extended height = positive(frameHeightDegrees) * arcsecondsPerDegree();
+    overlapShare(overlapPercent);
     const Extended shortSide = width.value() < height.value() ? width : height;
     if (size.value() <= shortSide.value())
         return {ObjectFit::Kind::Fits, 1, 1};
-    if (size.value() <= squareRoot(width * width + height * height).value())
-        return {ObjectFit::Kind::DiagonalOnly, 1, 1};
-    return {ObjectFit::Kind::Mosaic, mosaicPanels(size, width), mosaicPanels(size, height)};
+    return {ObjectFit::Kind::Mosaic, mosaicPanels(size, width, overlapPercent),
+            mosaicPanels(size, height, overlapPercent)};
 }
 
-// n panels cover frame + (n - 1)·frame·(1 - overlap), compared in fifths of a panel so
-// that round sizes meet exactly (0.8 has no exact binary value). The count is first
-// worked out in one step, then moved to the smallest n whose coverage reaches the
-// size, so that rounding in that step never adds or drops a panel.
-int mosaicPanels(Extended size, Extended frame) {
-    const Extended target = positive(size) * panelFifths;
+long double overlapShare(Extended overlapPercent) {
+    const long double percent = overlapPercent.value();
+    if (!(percent >= 0.0L && percent <= largestOverlapPercent))
+        throw Failure(Failure::Kind::InvalidOperation);
+    return percent / panelParts;
+}
+
+ObjectFit shapedObjectFit(Extended majorArcseconds, Extended minorArcseconds,
+                          Extended positionAngleDegrees, Extended frameWidthDegrees,
+                          Extended frameHeightDegrees, Extended rotationDegrees,
+                          Extended overlapPercent) {
+    const long double major = positive(majorArcseconds).value();
+    const long double minor = positive(minorArcseconds).value();
+    const long double angle = positionAngleDegrees.value();
+    const long double rotation = rotationDegrees.value();
+    if (!std::isfinite(angle) || !(std::fabs(rotation) <= largestRotation))
+        throw Failure(Failure::Kind::InvalidOperation);
+    const long double width = (positive(frameWidthDegrees) * arcsecondsPerDegree()).value();
+    const long double height = (positive(frameHeightDegrees) * arcsecondsPerDegree()).value();
+    const double share = double(overlapShare(overlapPercent));
+    // The minor axis is at most the major one, whichever field holds which.
+    const sky::EllipseShape shape{double(std::max(major, minor)), double(std::min(major, minor)),
+                                  double(angle)};
+    const sky::FrameFit fit =
+        sky::frameFit(shape, {double(width), double(height), double(rotation)}, true, share);
+    ObjectFit result;
+    result.across = fit.across;
+    result.down = fit.down;
+    switch (fit.kind) {
+    case sky::FrameFit::Kind::Fits:
+        result.kind = ObjectFit::Kind::Fits;
+        break;
+    case sky::FrameFit::Kind::DiagonalOnly:
+        result.kind = ObjectFit::Kind::DiagonalOnly;
+        break;
+    case sky::FrameFit::Kind::FitsTurned: {
+        result.kind = ObjectFit::Kind::FitsTurned;
+        result.turn = fit.turn;
+        result.diagonal = fit.diagonal;
+        const long double turned = std::fmod(rotation + fit.turn, 180.0L);
+        result.turnedTo = turned < 0 ? turned + 180.0L : turned;
+        break;
+    }
+    case sky::FrameFit::Kind::Mosaic:
+        result.kind = ObjectFit::Kind::Mosaic;
+        break;
+    }
+    return result;
+}
+
+// n panels cover frame + (n - 1)·frame·(1 - overlap), compared in hundredths of a panel
+// so that round sizes meet exactly. The count is first worked out in one step, then
+// moved to the smallest n whose coverage reaches the size, so that rounding in that
+// step never adds or drops a panel.
+int mosaicPanels(Extended size, Extended frame, Extended overlapPercent) {
+    const Extended target = positive(size) * panelParts;
     positive(frame);
+    overlapShare(overlapPercent);
+    const long double advanceParts = panelParts - overlapPercent.value();
     auto covers = [&](int panels) {
-        const Extended fifths = Extended(panelFifths) + (Extended(panels) - 1.0L) * advanceFifths;
-        return (frame * fifths).value() >= target.value();
+        const Extended parts = Extended(panelParts) + (Extended(panels) - 1.0L) * advanceParts;
+        return (frame * parts).value() >= target.value();
     };
     if (covers(1))
         return 1;
     // More panels than a 32-bit count holds is an invalid operation, as elsewhere.
-    const Extended steps = (target - frame * panelFifths) / (frame * advanceFifths);
+    const Extended steps = (target - frame * panelParts) / (frame * advanceParts);
     int panels = truncateToInt(std::ceil(steps.value()) + 1.0L);
     while (panels > 1 && covers(panels - 1))
         --panels;

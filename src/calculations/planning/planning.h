@@ -65,14 +65,32 @@ Extended criticalFactor(Extended criticalFocalRatio, Extended nativeFocalRatio);
 // the frame W × H.
 Extended objectSize(Extended objectArcseconds);
 struct ObjectFit {
-    enum class Kind { Fits, DiagonalOnly, Mosaic };
+    enum class Kind { Fits, DiagonalOnly, FitsTurned, Mosaic };
     Kind kind = Kind::Fits;
-    int across = 1; // panels of a mosaic, 20 % overlap; 1 × 1 otherwise
+    int across = 1; // panels of a mosaic; 1 × 1 otherwise
     int down = 1;
+    int turn = 0;          // FitsTurned: degrees to turn the camera, + north through east
+    Extended turnedTo = 0; // FitsTurned: the camera's angle once turned, 0 to below 180
+    bool diagonal = false; // FitsTurned: then lying across the frame's diagonal
 };
+// The panels overlap by `overlapPercent` of a panel, 0 to 90.
+inline constexpr long double defaultOverlapPercent = 20.0L;
+// A disc fits when it spans no more than the short side, whatever the camera's turn;
+// otherwise it needs a mosaic.
 ObjectFit objectFit(Extended objectArcseconds, Extended frameWidthDegrees,
-                    Extended frameHeightDegrees);
-// The fewest panels of side `frame` (20 % overlap) that cover `size`, in one direction.
-int mosaicPanels(Extended size, Extended frame);
+                    Extended frameHeightDegrees,
+                    Extended overlapPercent = Extended(defaultOverlapPercent));
+// An ellipse of its axes (arcseconds) at its position angle, in the frame whose width
+// lies at `rotationDegrees` (-360 to 360, north through east): it fits as it is (or only
+// along the diagonal), once the camera turns by a number of degrees, or needs a mosaic.
+ObjectFit shapedObjectFit(Extended majorArcseconds, Extended minorArcseconds,
+                          Extended positionAngleDegrees, Extended frameWidthDegrees,
+                          Extended frameHeightDegrees, Extended rotationDegrees,
+                          Extended overlapPercent);
+// The fewest panels of side `frame` that cover `size`, in one direction.
+int mosaicPanels(Extended size, Extended frame,
+                 Extended overlapPercent = Extended(defaultOverlapPercent));
+// The overlap as a share of a panel; throws Failure outside 0 to 90 %.
+long double overlapShare(Extended overlapPercent);
 
 } // namespace calc::planning

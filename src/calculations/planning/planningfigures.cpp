@@ -91,9 +91,12 @@ private:
 // The page's operands, each parsed once: the page writes none of them, so a second
 // reading could only give the same value.
 constexpr Field operands[] = {
-    in::aperture,  io::focalLength,  in::eyepieceFocalLength, in::focalFactor, in::apparentField,
-    in::cellWidth, in::cellsAcross,  in::cellHeight,          in::cellsDown,   in::binning,
-    in::seeing,    io::apparentSize,
+    in::aperture,      io::focalLength,   in::eyepieceFocalLength,
+    in::focalFactor,   in::apparentField, in::cellWidth,
+    in::cellsAcross,   in::cellHeight,    in::cellsDown,
+    in::binning,       in::seeing,        io::apparentSize,
+    in::minorAxis,     in::positionAngle, in::sensorRotation,
+    in::mosaicOverlap,
 };
 
 Figures::Figures(const FieldAccess &fields, const Separators &separators)
@@ -131,7 +134,22 @@ Figures::Figures(const FieldAccess &fields, const Separators &separators)
     criticalFocalRatio = figure(planning::criticalFocalRatio, operand(in::cellWidth));
     nativeFocalRatio = figure(focalRatio, operand(io::focalLength), operand(in::aperture));
     object = figure(objectSize, operand(io::apparentSize));
-    fit = figure(objectFit, operand(io::apparentSize), fieldWidth, fieldHeight);
+    // With its shape, the object is an ellipse at its position angle in the turned
+    // frame; with its size alone, a disc, which no turn of the camera changes.
+    const std::optional<Extended> overlap = operand(in::mosaicOverlap)
+                                                ? operand(in::mosaicOverlap)
+                                                : std::optional<Extended>(defaultOverlapPercent);
+    const auto typed = [&fields](Field field) { return !fields.text(field).trimmed().isEmpty(); };
+    if (typed(in::minorAxis) || typed(in::positionAngle)) {
+        const std::optional<Extended> rotation =
+            typed(in::sensorRotation) ? operand(in::sensorRotation) : std::optional<Extended>(0.0L);
+        fit = figure(shapedObjectFit, operand(io::apparentSize), operand(in::minorAxis),
+                     operand(in::positionAngle), fieldWidth, fieldHeight, rotation, overlap);
+    } else {
+        fit = figure([](Extended size, Extended width, Extended height,
+                        Extended percent) { return objectFit(size, width, height, percent); },
+                     operand(io::apparentSize), fieldWidth, fieldHeight, overlap);
+    }
 }
 
 void visualFigures(const Figures &f, PlanningOutputs &page) {
@@ -197,6 +215,17 @@ void objectFigures(const Figures &f, PlanningOutputs &page) {
     page.framing.frameHeight = inArcminutes(f.fieldHeight);
     page.framing.objectDiameter = inArcminutes(f.object);
     page.framing.trueFieldDiameter = inArcminutes(f.trueField);
+    page.framing.minorAxis = inArcminutes(figure(objectSize, f.operand(in::minorAxis)));
+    if (f.operand(in::positionAngle))
+        page.framing.positionAngle = static_cast<qreal>(f.operand(in::positionAngle)->value());
+    if (f.operand(in::sensorRotation))
+        page.framing.rotation = static_cast<qreal>(f.operand(in::sensorRotation)->value());
+    if (f.operand(in::mosaicOverlap))
+        page.framing.overlapPercent = static_cast<qreal>(f.operand(in::mosaicOverlap)->value());
+    if (f.fit) {
+        page.framing.panelsAcross = f.fit->across;
+        page.framing.panelsDown = f.fit->down;
+    }
 
     FramingTexts texts;
     texts.object = written([&f](Extended degrees) { return f.angle(degrees); }, f.object);

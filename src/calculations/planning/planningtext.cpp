@@ -108,12 +108,24 @@ QString objectOnSensorText(Extended pixels, Extended percentOfWidth, const Separ
              formatFixed(percentOfWidth.value(), 0, separators));
 }
 
+// A turn with its sign, "+8" or "−8" (a true minus sign, as a reader expects it).
+QString turnText(int turn) {
+    return (turn < 0 ? QString(QChar(0x2212)) : QStringLiteral("+")) +
+           formatInteger(turn < 0 ? -turn : turn);
+}
+
 QString objectFitText(const ObjectFit &fit) {
     switch (fit.kind) {
     case ObjectFit::Kind::Fits:
         return QCoreApplication::translate("Planning", "tient dans le champ");
     case ObjectFit::Kind::DiagonalOnly:
         return QCoreApplication::translate("Planning", "tient seulement en diagonale");
+    case ObjectFit::Kind::FitsTurned:
+        return (fit.diagonal
+                    ? QCoreApplication::translate("Planning",
+                                                  "tient en diagonale en tournant la caméra de %1°")
+                    : QCoreApplication::translate("Planning", "tient en tournant la caméra de %1°"))
+            .arg(turnText(fit.turn));
     case ObjectFit::Kind::Mosaic:
         return QCoreApplication::translate("Planning", "mosaïque de %1 × %2 champs")
             .arg(formatInteger(fit.across), formatInteger(fit.down));
@@ -150,6 +162,10 @@ QString framingDescription(const FramingTexts &texts) {
                         "Planning",
                         "Objet de %1 dans un champ de %2 × %3 : il tient seulement en diagonale")
                         .arg(object, width, height);
+        } else if (kind == ObjectFit::Kind::FitsTurned) {
+            scene = QCoreApplication::translate("Planning",
+                                                "Objet de %1 dans un champ de %2 × %3 : il %4")
+                        .arg(object, width, height, objectFitText(*texts.fit));
         } else {
             scene =
                 QCoreApplication::translate("Planning", "Objet de %1 dans un champ de %2 × %3 : "

@@ -35,7 +35,8 @@ QString factorRangeText(const FactorRange &range, const Separators &separators);
 // frame's width, "12 640 px (118 % du champ)".
 QString objectOnSensorText(Extended pixels, Extended percentOfWidth, const Separators &separators);
 
-// "tient dans le champ", "tient seulement en diagonale", "mosaïque de 3 × 2 champs".
+// "tient dans le champ", "tient seulement en diagonale", "tient en tournant la
+// caméra de −8°", "tient en diagonale en tournant la caméra de +30°", "mosaïque de 3 × 2 champs".
 QString objectFitText(const ObjectFit &fit);
 
 // A scale bar's length, in the unit that reads best: "30″", "5′", "2°".

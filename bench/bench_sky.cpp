@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sky: reading the catalogue and the stars when first needed, a search keystroke
+// over the whole catalogue, a star query, and drawing the framing picture on the sky.
+#include "benchmain.h"
+#include "planning/skyscene.h"
+#include "sky/catalogue.h"
+#include "sky/stars.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString dataFile(const char *name) {
+    return QStringLiteral(VISTAPLAN_DATA_FOLDER "/") + QLatin1String(name);
+}
+
+void BM_CatalogueLoad(benchmark::State &state) {
+    for (auto _ : state) {
+        QString error;
+        const sky::Catalogue catalogue =
+            sky::Catalogue::read(dataFile(sky::catalogueFileName), &error);
+        benchmark::DoNotOptimize(catalogue.size());
+    }
+}
+BENCHMARK(BM_CatalogueLoad)->Unit(benchmark::kMillisecond);
+
+void BM_StarLoad(benchmark::State &state) {
+    for (auto _ : state) {
+        QString error;
+        const sky::StarCatalogue stars =
+            sky::StarCatalogue::read(dataFile(sky::starFileName), &error);
+        benchmark::DoNotOptimize(stars.size());
+    }
+}
+BENCHMARK(BM_StarLoad)->Unit(benchmark::kMillisecond);
+
+// One keystroke's search, for each stage of typing a few names.
+void BM_SearchKeystroke(benchmark::State &state) {
+    QString error;
+    const sky::Catalogue catalogue = sky::Catalogue::read(dataFile(sky::catalogueFileName), &error);
+    const QString typed[] = {u"M"_s,       u"M3"_s,    u"M31"_s,   u"N"_s,    u"NGC 2"_s,
+                             u"NGC 224"_s, u"Andro"_s, u"Orion"_s, u"IC 4"_s, u"C14"_s};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(catalogue.search(typed[next], 15));
+        next = (next + 1) % std::size(typed);
+    }
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
+
+void BM_StarQuery5Degrees(benchmark::State &state) {
+    QString error;
+    const sky::StarCatalogue stars = sky::StarCatalogue::read(dataFile(sky::starFileName), &error);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stars.query({83.8, -5.4}, 3.6));
+}
+BENCHMARK(BM_StarQuery5Degrees)->Unit(benchmark::kMicrosecond);
+
+// The picture of the page's large window (560 × 420) on the sky around M42, for a
+// frame of `range(0)` arcminutes, the data already read.
+void BM_PaintSky(benchmark::State &state) {
+    setSkyDataFolder(QStringLiteral(VISTAPLAN_DATA_FOLDER));
+    skyData().catalogue();
+    skyData().stars();
+    const qreal side = qreal(state.range(0));
+    calc::planning::FramingSizes sizes;
+    sizes.frameWidth = side;
+    sizes.frameHeight = side * 2 / 3;
+    sizes.objectDiameter = 85.0;
+    sizes.minorAxis = 60.0;
+    sizes.positionAngle = 0.0;
+    sizes.rotation = 90.0;
+    SkyScene scene;
+    scene.centre = {83.82, -5.39};
+    scene.objectName = QStringLiteral("M 42");
+    QImage image(560, 420, QImage::Format_ARGB32_Premultiplied);
+    const calc::Separators separators{QLatin1Char(','), QChar(0x202F)};
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintSky(painter, QRectF(image.rect()), scene, sizes, separators);
+    }
+}
+BENCHMARK(BM_PaintSky)->Arg(300)->Arg(30)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return runWindowBenchmarks(argc, argv);
+}

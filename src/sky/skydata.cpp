@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sky/skydata.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace sky {
+
+QString findDataFile(const QString &applicationFolder, const char *fileName) {
+    const QString relative = QStringLiteral("vistaplan/") + QLatin1String(fileName);
+    const QString beside = QDir(applicationFolder).filePath(QStringLiteral("../share/") + relative);
+    if (QFileInfo(beside).isFile())
+        return QDir::cleanPath(beside);
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+}
+
+SkyData::SkyData(QString applicationFolder, QString folder)
+    : m_applicationFolder(std::move(applicationFolder))
+    , m_folder(std::move(folder)) {}
+
+QString SkyData::path(const char *fileName) const {
+    if (!m_folder.isEmpty())
+        return QDir(m_folder).filePath(QLatin1String(fileName));
+    return findDataFile(m_applicationFolder, fileName);
+}
+
+const Catalogue &SkyData::catalogue() {
+    if (!m_catalogue) {
+        const QString file = path(catalogueFileName);
+        if (file.isEmpty()) {
+            m_catalogueProblem = QCoreApplication::translate("Sky", "catalogue %1 introuvable")
+                                     .arg(QLatin1String(catalogueFileName));
+            m_catalogue = std::make_unique<Catalogue>();
+        } else {
+            m_catalogue = std::make_unique<Catalogue>(Catalogue::read(file, &m_catalogueProblem));
+        }
+    }
+    return *m_catalogue;
+}
+
+const StarCatalogue &SkyData::stars() {
+    if (!m_stars) {
+        const QString file = path(starFileName);
+        if (file.isEmpty()) {
+            m_starProblem = QCoreApplication::translate("Sky", "fichier d'étoiles %1 introuvable")
+                                .arg(QLatin1String(starFileName));
+            m_stars = std::make_unique<StarCatalogue>();
+        } else {
+            m_stars = std::make_unique<StarCatalogue>(StarCatalogue::read(file, &m_starProblem));
+        }
+    }
+    return *m_stars;
+}
+
+QString SkyData::problem() const {
+    QStringList problems;
+    if (!m_catalogueProblem.isEmpty())
+        problems << m_catalogueProblem;
+    if (!m_starProblem.isEmpty())
+        problems << m_starProblem;
+    return problems.join(u'\n');
+}
+
+} // namespace sky

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace sky {
+
+// A place on the sky, J2000 right ascension and declination, both in degrees.
+struct SkyPosition {
+    double ra = 0;  // 0 to 360
+    double dec = 0; // -90 to 90
+};
+
+inline constexpr double pi = 3.14159265358979323846;
+inline constexpr double radiansPerDegree = pi / 180.0;
+
+// The angle between two places, in degrees (haversine: exact for small angles too).
+double angularDistance(const SkyPosition &a, const SkyPosition &b);
+
+// An angle brought into [0, 360).
+double normalizedDegrees(double degrees);
+
+} // namespace sky

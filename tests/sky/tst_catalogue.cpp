@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sky/catalogue.h"
+#include "sky/coordinatetext.h"
+#include "sky/skydata.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// The catalogue made from OpenNGC: look-ups by every name form, and damaged files.
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void firstMatch_data();
+    void firstMatch();
+    void andromedaAsTheDataSays();
+    void everyMatchBeginsWithTheQuery();
+    void noMatch();
+    void damagedFile_data();
+    void damagedFile();
+    void loadsOnlyWhenAskedAndTellsOnce();
+
+private:
+    sky::Catalogue m_catalogue;
+};
+
+void TestCatalogue::initTestCase() {
+    QString error;
+    m_catalogue = sky::Catalogue::read(
+        QStringLiteral(VISTAPLAN_DATA_FOLDER "/") + QLatin1String(sky::catalogueFileName), &error);
+    QVERIFY2(!m_catalogue.isEmpty(), qPrintable(error));
+    QVERIFY(m_catalogue.size() > 13000);
+}
+
+void TestCatalogue::firstMatch_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Messier") << u"M31"_s << u"NGC 224"_s;
+    QTest::newRow("Messier, lower case with a blank") << u"m 31"_s << u"NGC 224"_s;
+    QTest::newRow("NGC with a blank") << u"NGC 224"_s << u"NGC 224"_s;
+    QTest::newRow("NGC run together") << u"NGC224"_s << u"NGC 224"_s;
+    QTest::newRow("NGC with leading zeros") << u"ngc0224"_s << u"NGC 224"_s;
+    QTest::newRow("IC") << u"IC 434"_s << u"IC 434"_s;
+    QTest::newRow("Caldwell of the addendum") << u"C14"_s << u"C 14"_s;
+    QTest::newRow("Caldwell of an NGC object") << u"C 65"_s << u"NGC 253"_s;
+    QTest::newRow("common name") << u"Andromeda"_s << u"NGC 224"_s;
+    QTest::newRow("common name, a later word") << u"orion"_s << u"NGC 1976"_s;
+    QTest::newRow("Messier of the addendum") << u"M 45"_s << u"Mel 22"_s;
+    QTest::newRow("duplicate's name") << u"IC 11"_s << u"NGC 281"_s;
+    QTest::newRow("exact before longer") << u"M3"_s << u"NGC 5272"_s;
+}
+
+void TestCatalogue::firstMatch() {
+    QFETCH(QString, query);
+    QFETCH(QString, name);
+    const QList<int> found = m_catalogue.search(query);
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(m_catalogue.object(found.first()).name, name);
+}
+
+// Values as OpenNGC gives them for NGC 224.
+void TestCatalogue::andromedaAsTheDataSays() {
+    const int index = m_catalogue.search(u"M31").value(0, -1);
+    QVERIFY(index >= 0);
+    const sky::DeepSkyObject &m31 = m_catalogue.object(index);
+    QCOMPARE(sky::rightAscensionText(m31.position.ra), u"00h42m44s"_s);
+    QCOMPARE(sky::declinationText(m31.position.dec), u"+41°16′09″"_s);
+    QCOMPARE(m31.majorAxis, 177.83);
+    QCOMPARE(m31.minorAxis, 69.66);
+    QCOMPARE(m31.positionAngle, 35.0);
+    QCOMPARE(m31.magnitude, 3.44);
+    QCOMPARE(m31.magnitudeBand, QChar(u'V'));
+    QCOMPARE(m31.type, u"G"_s);
+    QCOMPARE(m31.shortName(), u"M 31"_s);
+    QCOMPARE(m31.label(), u"M 31 · NGC 224 · Andromeda Galaxy"_s);
+    QCOMPARE(m_catalogue.find(m31.label()), index);
+    // Unknown figures read as NaN, not as zero.
+    const sky::DeepSkyObject &m40 = m_catalogue.object(m_catalogue.search(u"M40").value(0));
+    QVERIFY(std::isnan(m40.majorAxis));
+}
+
+void TestCatalogue::everyMatchBeginsWithTheQuery() {
+    const QList<int> found = m_catalogue.search(u"NGC 70", 50);
+    QCOMPARE(found.size(), 50);
+    QCOMPARE(m_catalogue.object(found.first()).name, u"NGC 70"_s);
+    for (int index : found) {
+        const sky::DeepSkyObject &object = m_catalogue.object(index);
+        bool begins = sky::Catalogue::searchKey(object.name).startsWith(u"ngc70");
+        for (const QString &other : object.otherNames)
+            begins = begins || sky::Catalogue::searchKey(other).startsWith(u"ngc70");
+        QVERIFY2(begins, qPrintable(object.name));
+    }
+}
+
+void TestCatalogue::noMatch() {
+    QVERIFY(m_catalogue.search(u"Zzyzx").isEmpty());
+    QVERIFY(m_catalogue.search(u"").isEmpty());
+    QVERIFY(m_catalogue.search(u"  ").isEmpty());
+    QCOMPARE(m_catalogue.find(u"Zzyzx"), -1);
+}
+
+void TestCatalogue::damagedFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray header = "# vistaplan-catalogue 1\n";
+    const QByteArray good = "NGC 1\tG\t1.5\t27.7\t1.6\t1.1\t112\t12.9\tB\t23\t\t\n";
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("another file") << QByteArray("[T_Newton]\nDiametre=200\n");
+    QTest::newRow("header only") << header;
+    QTest::newRow("cut in a line") << header + good + good.left(12);
+    QTest::newRow("a column short")
+        << header + "NGC 1\tG\t1.5\t27.7\t1.6\t1.1\t112\t12.9\tB\t23\t\n";
+    QTest::newRow("a column more")
+        << header + "NGC 1\tG\t1.5\t27.7\t1.6\t1.1\t112\t12.9\tB\t23\t\t\t\n";
+    QTest::newRow("RA of 360") << header + "NGC 1\tG\t360\t27.7\t1.6\t1.1\t112\t12.9\tB\t23\t\t\n";
+    QTest::newRow("Dec beyond the pole")
+        << header + "NGC 1\tG\t1\t90.5\t1.6\t1.1\t112\t12.9\tB\t23\t\t\n";
+    QTest::newRow("not a number") << header + "NGC 1\tG\t1x\t27\t1.6\t1.1\t112\t12.9\tB\t23\t\t\n";
+    QTest::newRow("infinite size") << header + "NGC 1\tG\t1\t27\tinf\t1.1\t112\t12.9\tB\t23\t\t\n";
+    QTest::newRow("negative size") << header + "NGC 1\tG\t1\t27\t-1\t1.1\t112\t12.9\tB\t23\t\t\n";
+    QTest::newRow("binary") << header + QByteArray(300, '\0') + "\n";
+}
+
+void TestCatalogue::damagedFile() {
+    QFETCH(QByteArray, content);
+    QString error;
+    const sky::Catalogue catalogue = sky::Catalogue::parse(content, &error);
+    QVERIFY(catalogue.isEmpty());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(catalogue.search(u"NGC 1").isEmpty());
+}
+
+void TestCatalogue::loadsOnlyWhenAskedAndTellsOnce() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    sky::SkyData data(QString(), folder.path());
+    QVERIFY(!data.catalogueLoaded());
+    QVERIFY(data.problem().isEmpty());
+    QVERIFY(data.catalogue().isEmpty());
+    QVERIFY(data.catalogueLoaded());
+    const QString problem = data.problem();
+    QVERIFY(problem.contains(QLatin1String(sky::catalogueFileName)));
+    // Asked again, the same empty catalogue and the same one reason.
+    QVERIFY(data.catalogue().isEmpty());
+    QCOMPARE(data.problem(), problem);
+    QVERIFY(!data.starsLoaded());
+}
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
