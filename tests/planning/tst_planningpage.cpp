@@ -465,18 +465,18 @@ void TestPlanningPage::outOfRangeInputsAreMarked() {
     QCOMPARE(field->toolTip(), QString());
 }
 
-// From the tabs, Tab goes through the page's own inputs, left to right, then to its
-// picture, and only then to the object panel below.
+// From the tabs, Tab goes through the page's own inputs, left to right, then to the
+// catalogue field and the picture below it, and only then to the object panel below.
 void TestPlanningPage::tabVisitsThePageInputsFirst() {
     auto form = showPage();
     QWidget *tabBar = tabs(*form)->findChild<QTabBar *>();
     tabBar->setFocus();
     QStringList visited;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited.join(u' '), u"Edit301 Edit302 Edit303 Edit304 Image31"_s);
+    QCOMPARE(visited.join(u' '), u"Edit301 Edit302 Edit303 Edit304 Edit345 Image31"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto *panel = WindowFixture::find<QWidget>(*form, u"Panel1");
     QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
