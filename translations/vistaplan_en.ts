@@ -687,6 +687,10 @@
         <source>vistaplan-sites.ini</source>
         <translation>vistaplan-sites.ini</translation>
     </message>
+    <message>
+        <source>Vous avez déjà un site « %1 » avec d&apos;autres valeurs. Que faire du site importé ?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PresetExchangeUi</name>
