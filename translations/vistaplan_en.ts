@@ -688,8 +688,8 @@
         <translation>vistaplan-sites.ini</translation>
     </message>
     <message>
-        <source>Vous avez déjà un site « %1 » avec d&apos;autres valeurs. Que faire du site importé ?</source>
-        <translation type="unfinished"></translation>
+        <source>Vous avez déjà un site «&#xa0;%1&#xa0;» avec d&apos;autres valeurs. Que faire du site importé ?</source>
+        <translation>You already have a site “%1” with other values. What should be done with the imported site?</translation>
     </message>
 </context>
 <context>

@@ -192,7 +192,7 @@ QString conflictQuestion(Kind kind, const QString &name) {
             .arg(name);
     case Kind::Site:
         return translated(QT_TRANSLATE_NOOP("PresetExchange",
-                                            "Vous avez déjà un site « %1 » avec d'autres "
+                                            "Vous avez déjà un site « %1 » avec d'autres "
                                             "valeurs. Que faire du site importé ?"))
             .arg(name);
     }
