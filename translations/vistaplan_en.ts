@@ -822,6 +822,10 @@
         <source>vistaplan-sites.ini</source>
         <translation>vistaplan-sites.ini</translation>
     </message>
+    <message>
+        <source>Vous avez déjà un site «&#xa0;%1&#xa0;» avec d&apos;autres valeurs. Que faire du site importé ?</source>
+        <translation>You already have a site “%1” with other values. What should be done with the imported site?</translation>
+    </message>
 </context>
 <context>
     <name>PresetExchangeUi</name>

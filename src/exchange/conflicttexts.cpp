@@ -190,8 +190,11 @@ QString conflictQuestion(Kind kind, const QString &name) {
                                             "Vous avez déjà un objet « %1 » avec d'autres "
                                             "valeurs. Que faire de l'objet importé ?"))
             .arg(name);
-    case Kind::Site: // said with the kind's own label, below
-        break;
+    case Kind::Site:
+        return translated(QT_TRANSLATE_NOOP("PresetExchange",
+                                            "Vous avez déjà un site « %1 » avec d'autres "
+                                            "valeurs. Que faire du site importé ?"))
+            .arg(name);
     }
     return translated(QT_TRANSLATE_NOOP("PresetExchange",
                                         "Vous avez déjà %1 avec d'autres valeurs. Que faire "

@@ -115,6 +115,17 @@ constexpr const SettingsKey *keyOf(std::span<const SettingsKey> keys, calc::Swit
 }
 
 namespace detail {
+// Where a switch's flag stands among the keys; the keys' count when it has none.
+// Positions rather than pointers: the sanitizers' builds compare no pointers at compile
+// time.
+constexpr std::size_t flagPosition(std::span<const SettingsKey> keys, calc::Switch button) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].type == SettingsKey::Type::Flag && keys[i].button == button)
+            return i;
+    }
+    return keys.size();
+}
+
 // A pair's value belongs to whichever field its switch makes the input: the flag that
 // sets that switch must come before it, or loading would put the value in the other
 // field.
@@ -123,10 +134,10 @@ constexpr bool pairsFollowTheirFlags(std::span<const SettingsKey> keys) {
         if (keys[i].type != SettingsKey::Type::InputOfPair)
             continue;
         const calc::Switch button = calc::fieldInfo(keys[i].field).role.button;
-        const SettingsKey *flag = keyOf(keys, button);
-        if (!flag)
-            flag = keyOf(keys, calc::partner(button));
-        if (!flag || flag > &keys[i])
+        std::size_t flag = flagPosition(keys, button);
+        if (flag == keys.size())
+            flag = flagPosition(keys, calc::partner(button));
+        if (flag >= i)
             return false;
     }
     return true;

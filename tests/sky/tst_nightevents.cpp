@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "nightreferences.h"
+#include "referencetarget.h"
 #include "sky/nightevents.h"
 
 #include <QTest>
@@ -31,17 +31,6 @@ private Q_SLOTS:
 namespace {
 
 constexpr double oneMinute = 1.0 / 1440.0;
-
-sky::Target targetOf(const reference::NightRow &row) {
-    const QByteArray name(row.object);
-    if (name == "Sun")
-        return sky::Target::of(sky::Body::Sun);
-    if (name == "Moon")
-        return sky::Target::of(sky::Body::Moon);
-    if (name == "Mars")
-        return sky::Target::of(sky::Body::Mars);
-    return sky::Target::fixed(row.ra, row.dec);
-}
 
 sky::NightRequest requestOf(const reference::NightRow &row) {
     sky::NightRequest request;
