@@ -140,6 +140,7 @@ void TForm1::connectHandlers() {
                                ? tr("Les chiffres de ce panneau sont à la focale propre du "
                                     "télescope, sans Barlow ni réducteur, en pixels sans binning.")
                                : QString());
+        showCatalogueBar();
     });
     connect(TabSheet6, &NightPage::built, this, &TForm1::nightPageBuilt);
     connect(TabSheet5, &PlanningPage::catalogueSizeChosen, this, &TForm1::catalogueSizeChosen);
@@ -189,6 +190,15 @@ void TForm1::planningPageBuilt() {
         m_marks->watch(row.field);
     }
     accessibility::updateNames(m_fields);
+    PageControl2->setCornerWidget(TabSheet5->catalogueBar(), Qt::TopRightCorner);
+    showCatalogueBar();
+}
+
+// The field "Catalogue :" shows beside the tabs with the page it serves only: the
+// telescope's and the sensor's pages stay as they are.
+void TForm1::showCatalogueBar() {
+    if (QWidget *bar = TabSheet5->catalogueBar())
+        bar->setVisible(PageControl2->currentWidget() == TabSheet5);
 }
 
 // The night page's site fields take their held texts; the page computes from them

@@ -102,6 +102,7 @@ private:
     void planningPageBuilt();
     void nightPageBuilt();
     void catalogueSizeChosen(const QString &arcseconds);
+    void showCatalogueBar();
     void applyRoles(calc::Switch button);
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);

@@ -37,6 +37,8 @@ PlanningPage::PlanningPage(QWidget *parent)
 PlanningPage::~PlanningPage() {
     if (m_skyInputs && !m_skyInputs->parent())
         delete m_skyInputs.data();
+    if (m_catalogueBar && !m_catalogueBar->parent())
+        delete m_catalogueBar.data();
 }
 
 void PlanningPage::setPicture(const calc::planning::FramingPicture &picture) {
@@ -69,15 +71,21 @@ void PlanningPage::build() {
     m_skyInputs->setParent(nullptr);
     // Laid out now, so that its captions and units stand where they will show.
     m_skyInputs->layout()->setGeometry(QRect(QPoint(), m_skyInputs->sizeHint()));
-    placeInFocusChain();
+    // The field "Catalogue :" stands beside the page's tab, where the window puts it;
+    // the picture keeps the column's height.
+    m_catalogueBar = m_ui->CatalogueBar;
+    m_catalogueBar->setParent(nullptr);
     Q_EMIT built();
+    placeInFocusChain();
 }
 
 // Controls made now come last in the window's focus chain, after the object panel; Tab
 // must reach the page's own inputs first, so they go back right after the page, in
-// the order the page's description gives them.
+// the order the page's description gives them, the field "Catalogue :" first.
 void PlanningPage::placeInFocusChain() {
     QList<QWidget *> own;
+    if (m_ui->Edit345->window() == window())
+        own << m_ui->Edit345;
     for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
         if (isAncestorOf(next))
             own << next;

@@ -51,8 +51,10 @@ public:
     // Opens the large window, or brings it to the front.
     void openFramingWindow();
 
-    // The field "Catalogue :" (null before build()).
+    // The field "Catalogue :" (null before build()), and the bar that holds it with its
+    // caption, for the window to place beside the page's tab.
     CatalogueField *catalogueField() const { return m_catalogueField; }
+    QWidget *catalogueBar() const { return m_catalogueBar; }
     // Fills the object's place, shape and name from the catalogue, then asks the window
     // for its apparent size (catalogueSizeChosen).
     void chooseCatalogueObject(int index);
@@ -81,4 +83,5 @@ private:
     FramingWindow *m_framingWindow = nullptr;
     CatalogueField *m_catalogueField = nullptr;
     QPointer<QWidget> m_skyInputs; // without a parent until the large window takes it
+    QPointer<QWidget> m_catalogueBar; // without a parent until the window places it
 };

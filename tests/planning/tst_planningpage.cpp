@@ -476,7 +476,7 @@ void TestPlanningPage::tabVisitsThePageInputsFirst() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited.join(u' '), u"Edit301 Edit302 Edit303 Edit304 Edit345 Image31"_s);
+    QCOMPARE(visited.join(u' '), u"Edit345 Edit301 Edit302 Edit303 Edit304 Image31"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto *panel = WindowFixture::find<QWidget>(*form, u"Panel1");
     QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
