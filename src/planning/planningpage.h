@@ -82,6 +82,6 @@ private:
     calc::planning::FramingPicture m_picture;
     FramingWindow *m_framingWindow = nullptr;
     CatalogueField *m_catalogueField = nullptr;
-    QPointer<QWidget> m_skyInputs; // without a parent until the large window takes it
+    QPointer<QWidget> m_skyInputs;    // without a parent until the large window takes it
     QPointer<QWidget> m_catalogueBar; // without a parent until the window places it
 };
