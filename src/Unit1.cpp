@@ -213,12 +213,14 @@ void TForm1::nightPageBuilt() {
     accessibility::updateNames(m_fields);
 }
 
-// An object chosen in the catalogue: its major axis becomes the apparent size, deep-sky
-// mode, through the switches and the field as the user would set them, so that their
-// handlers run; the distance typed stays.
-void TForm1::catalogueSizeChosen(const QString &arcseconds) {
+// An object chosen in the catalogue: its size becomes the apparent size, through the
+// switches and the fields as the user would set them, so that their handlers run. A
+// deep-sky object keeps the distance typed; a body brings its diameter, planetary mode.
+void TForm1::catalogueSizeChosen(const QString &arcseconds, const QString &diameterKm) {
     RadioButton31->setChecked(true);
-    RadioGroup1->setItemIndex(1);
+    RadioGroup1->setItemIndex(diameterKm.isEmpty() ? 1 : 0);
+    if (!diameterKm.isEmpty())
+        Edit9->setText(diameterKm);
     if (!arcseconds.isEmpty())
         Edit7->setText(arcseconds);
 }

@@ -101,7 +101,7 @@ private:
     void setUpField(calc::Field field);
     void planningPageBuilt();
     void nightPageBuilt();
-    void catalogueSizeChosen(const QString &arcseconds);
+    void catalogueSizeChosen(const QString &arcseconds, const QString &diameterKm);
     void showCatalogueBar();
     void applyRoles(calc::Switch button);
     void makeInput(calc::Field field);

@@ -22,10 +22,6 @@
 <context>
     <name>CatalogueField</name>
     <message>
-        <source>M31, NGC 224, Orion…</source>
-        <translation>M31, NGC 224, Orion…</translation>
-    </message>
-    <message>
         <source>Le catalogue n&apos;a pu être lu : %1</source>
         <translation>The catalogue could not be read: %1</translation>
     </message>
@@ -36,6 +32,14 @@
     <message>
         <source>Aucun objet du catalogue ne répond à « %1 »</source>
         <translation>No catalogue object answers to “%1”</translation>
+    </message>
+    <message>
+        <source>M31, NGC 224, Orion, Jupiter…</source>
+        <translation>M31, NGC 224, Orion, Jupiter…</translation>
+    </message>
+    <message>
+        <source>%1 · %2″ le %3</source>
+        <translation>%1 · %2″ on %3</translation>
     </message>
 </context>
 <context>
@@ -270,42 +274,6 @@
 </context>
 <context>
     <name>NightPage</name>
-    <message>
-        <source>Soleil</source>
-        <translation>Sun</translation>
-    </message>
-    <message>
-        <source>Lune</source>
-        <translation>Moon</translation>
-    </message>
-    <message>
-        <source>Mercure</source>
-        <translation>Mercury</translation>
-    </message>
-    <message>
-        <source>Vénus</source>
-        <translation>Venus</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Jupiter</translation>
-    </message>
-    <message>
-        <source>Saturne</source>
-        <translation>Saturn</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Uranus</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Neptune</translation>
-    </message>
     <message>
         <source>Latitude :</source>
         <translation>Latitude:</translation>
@@ -1480,6 +1448,45 @@
     <message>
         <source>Ne peut écrire dans %1 : un nom ou une valeur contient un caractère nul.</source>
         <translation>Cannot write to %1: a name or a value holds a null character.</translation>
+    </message>
+</context>
+<context>
+    <name>sky::BodyNames</name>
+    <message>
+        <source>Soleil</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Lune</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Mercure</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Vénus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturne</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptune</translation>
     </message>
 </context>
 </TS>

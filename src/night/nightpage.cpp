@@ -8,6 +8,7 @@
 #include "night/nightwindow.h"
 #include "night/siteinput.h"
 #include "night/yearstripview.h"
+#include "sky/bodynames.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,30 +26,6 @@ using calc::Field;
 constexpr sky::Body listedBodies[] = {sky::Body::Moon,   sky::Body::Mercury, sky::Body::Venus,
                                       sky::Body::Mars,   sky::Body::Jupiter, sky::Body::Saturn,
                                       sky::Body::Uranus, sky::Body::Neptune};
-
-QString bodyName(sky::Body body) {
-    switch (body) {
-    case sky::Body::Sun:
-        return NightPage::tr("Soleil");
-    case sky::Body::Moon:
-        return NightPage::tr("Lune");
-    case sky::Body::Mercury:
-        return NightPage::tr("Mercure");
-    case sky::Body::Venus:
-        return NightPage::tr("Vénus");
-    case sky::Body::Mars:
-        return NightPage::tr("Mars");
-    case sky::Body::Jupiter:
-        return NightPage::tr("Jupiter");
-    case sky::Body::Saturn:
-        return NightPage::tr("Saturne");
-    case sky::Body::Uranus:
-        return NightPage::tr("Uranus");
-    case sky::Body::Neptune:
-        return NightPage::tr("Neptune");
-    }
-    return QString();
-}
 
 // One caption, field and unit, with the labels as the field's buddies (they name it to
 // assistive tools).
@@ -112,7 +89,7 @@ void NightPage::build() {
     m_target->setGeometry(209, 109, 74, 21);
     m_target->addItem(tr("Coordonnées"));
     for (const sky::Body body : listedBodies)
-        m_target->addItem(bodyName(body), int(body));
+        m_target->addItem(sky::bodyName(body), int(body));
     targetLabel->setBuddy(m_target);
     // Andromeda's galaxy until the user types another object.
     m_rightAscension = addField(this, tr("AD J2000 :"), QString(), 5, 132, 74, "Edit407");

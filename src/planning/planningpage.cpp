@@ -7,6 +7,7 @@
 #include "planning/cataloguefield.h"
 #include "planning/framingview.h"
 #include "planning/framingwindow.h"
+#include "sky/bodynames.h"
 #include "sky/coordinatetext.h"
 #include "ui_planningpage.h"
 
@@ -59,6 +60,7 @@ void PlanningPage::build() {
     connect(m_ui->Image31, &FramingView::activated, this, &PlanningPage::openFramingWindow);
     m_catalogueField = new CatalogueField(m_ui->Edit345);
     connect(m_catalogueField, &CatalogueField::chosen, this, &PlanningPage::chooseCatalogueObject);
+    connect(m_catalogueField, &CatalogueField::bodyChosen, this, &PlanningPage::chooseBody);
     // Controls made while the page is already showing stay hidden unless shown.
     if (isVisible()) {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -181,5 +183,20 @@ void PlanningPage::chooseCatalogueObject(int index) {
     m_ui->Edit343->setText(elongated ? arcsecondsText(object.minorAxis, separators) : QString());
     m_ui->Edit344->setText(elongated ? calc::formatGeneral(object.positionAngle, separators)
                                      : QString());
-    Q_EMIT catalogueSizeChosen(arcsecondsText(object.majorAxis, separators));
+    Q_EMIT catalogueSizeChosen(arcsecondsText(object.majorAxis, separators), QString());
+}
+
+// A body is a disc: its place (on the catalogue's axes, where the stars are) and its
+// size at the field's instant, and its diameter for the planetary mode.
+void PlanningPage::chooseBody(sky::Body body, const sky::Place &place) {
+    if (!m_ui)
+        return;
+    const calc::Separators separators = calc::localeSeparators();
+    m_ui->Edit345->setText(sky::bodyName(body));
+    m_ui->Edit341->setText(sky::rightAscensionText(place.rightAscensionJ2000));
+    m_ui->Edit342->setText(sky::declinationText(place.declinationJ2000));
+    m_ui->Edit343->clear();
+    m_ui->Edit344->clear();
+    Q_EMIT catalogueSizeChosen(arcsecondsText(place.angularDiameterArcsec / 60, separators),
+                               calc::formatGeneral(place.diameterKm, separators));
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "planning/skyscene.h"
+#include "sky/ephemeris.h"
 
 #include <array>
 #include <memory>
@@ -58,16 +59,20 @@ public:
     // Fills the object's place, shape and name from the catalogue, then asks the window
     // for its apparent size (catalogueSizeChosen).
     void chooseCatalogueObject(int index);
+    // Fills the place and name of the Sun, the Moon or a planet, then asks the window
+    // for its apparent size and diameter, planetary mode.
+    void chooseBody(sky::Body body, const sky::Place &place);
     // The sky behind the frame: where the object is, when its right ascension and
     // declination read.
     std::optional<SkyScene> skyScene() const;
 
 Q_SIGNALS:
     void built();
-    // The major axis of the object chosen in the catalogue, in arcseconds as the user
-    // would type it (empty when the catalogue gives none): the window writes it as the
-    // apparent size, deep-sky mode.
-    void catalogueSizeChosen(const QString &arcseconds);
+    // The size of the object chosen in the catalogue, in arcseconds as the user would
+    // type it (empty when the catalogue gives none), and for a body its diameter in km:
+    // the window writes them as the apparent size, in the deep-sky mode (the distance
+    // typed stays) or, with a diameter, the planetary mode.
+    void catalogueSizeChosen(const QString &arcseconds, const QString &diameterKm);
 
 protected:
     void showEvent(QShowEvent *event) override;

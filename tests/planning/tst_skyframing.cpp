@@ -74,6 +74,7 @@ private Q_SLOTS:
 
     void choosingFillsTheObjectAndKeepsTheDistance();
     void noMatchSaysSo();
+    void choosingAPlanetFillsThePlanetaryMode();
     void shapeReachesTheFitAndThePicture();
     void skyInputsAreMarked_data();
     void skyInputsAreMarked();
@@ -106,6 +107,31 @@ void TestSkyFraming::noMatchSaysSo() {
     QCOMPARE(offered.size(), 1);
     QVERIFY(offered.first().contains(u"Zzyzx"));
     QVERIFY(offered.first().startsWith(u"Aucun objet"));
+}
+
+// Jupiter at its 2026 opposition: 46,6″ as announced, its equatorial diameter, and
+// its place among the stars; the object panel turns planetary.
+void TestSkyFraming::choosingAPlanetFillsThePlanetaryMode() {
+    auto form = showPage();
+    WindowFixture::planningPage(*form).catalogueField()->setInstant(
+        QDateTime(QDate(2026, 1, 10), QTime(8, 0), Qt::UTC));
+    type(edit(*form, in::catalogueName), u"jup"_s);
+    const QStringList offered = WindowFixture::planningPage(*form).catalogueField()->offered();
+    QVERIFY(!offered.isEmpty());
+    QVERIFY2(offered.first().startsWith(u"Jupiter · 46,"_s), qPrintable(offered.first()));
+    chooseFromCatalogue(*form, u"jup"_s);
+    QCOMPARE(edit(*form, in::catalogueName)->text(), u"Jupiter"_s);
+    QCOMPARE(WindowFixture::find<TRadioGroup>(*form, u"RadioGroup1")->itemIndex(), 0);
+    QCOMPARE(edit(*form, in::objectDiameterOrDistance)->text(), u"142984"_s);
+    const double arcseconds =
+        QLocale(QLocale::French).toDouble(edit(*form, io::apparentSize)->text());
+    QVERIFY2(qAbs(arcseconds - 46.6) <= 0.1, qPrintable(edit(*form, io::apparentSize)->text()));
+    // In Gemini that winter, among the stars of the J2000 axes.
+    QVERIFY(edit(*form, in::rightAscension)->text().startsWith(u"07h"_s));
+    QVERIFY(edit(*form, in::declination)->text().startsWith(u"+22°"_s));
+    QVERIFY(edit(*form, in::minorAxis)->text().isEmpty());
+    QVERIFY(WindowFixture::planningPage(*form).picture()->sky());
+    QVERIFY(!edit(*form, out::objectDistanceOrSize)->text().isEmpty());
 }
 
 // The fit of an ellipse in the turned frame, and the picture's ellipse and sky.
@@ -195,6 +221,9 @@ void TestSkyFraming::missingCatalogueIsToldOnce() {
     type(field, u"M31"_s);
     QVERIFY(field->toolTip().contains(u"vistaplan-catalogue.tsv"));
     QVERIFY(WindowFixture::planningPage(*form).catalogueField()->offered().isEmpty());
+    // The bodies do not need it.
+    type(field, u"Sat"_s);
+    QCOMPARE(WindowFixture::planningPage(*form).catalogueField()->offered().size(), 1);
     // The page works without the sky: a place typed draws the frame alone.
     edit(*form, in::rightAscension)->setText(u"00h42m44s"_s);
     edit(*form, in::declination)->setText(u"+41°16′"_s);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "sky/bodynames.h"
 #include "sky/catalogue.h"
 #include "sky/coordinatetext.h"
 #include "sky/skydata.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void andromedaAsTheDataSays();
     void everyMatchBeginsWithTheQuery();
     void noMatch();
+    void bodiesByName_data();
+    void bodiesByName();
     void damagedFile_data();
     void damagedFile();
     void loadsOnlyWhenAskedAndTellsOnce();
@@ -97,6 +100,29 @@ void TestCatalogue::everyMatchBeginsWithTheQuery() {
             begins = begins || sky::Catalogue::searchKey(other).startsWith(u"ngc70");
         QVERIFY2(begins, qPrintable(object.name));
     }
+}
+
+// The Sun, the Moon and the planets by the start of their French or English name,
+// whatever the interface's language (the tests run untranslated, in French).
+void TestCatalogue::bodiesByName_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("French") << u"Saturne"_s << u"Saturne"_s;
+    QTest::newRow("English") << u"saturn"_s << u"Saturne"_s;
+    QTest::newRow("accent left out") << u"venus"_s << u"Vénus"_s;
+    QTest::newRow("one letter, both languages") << u"M"_s << u"Lune Mercure Mars"_s;
+    QTest::newRow("the Sun in English") << u"Sun"_s << u"Soleil"_s;
+    QTest::newRow("a catalogue name") << u"M31"_s << QString();
+    QTest::newRow("blank") << u"  "_s << QString();
+}
+
+void TestCatalogue::bodiesByName() {
+    QFETCH(QString, query);
+    QFETCH(QString, names);
+    QStringList found;
+    for (sky::Body body : sky::bodiesNamed(query))
+        found << sky::bodyName(body);
+    QCOMPARE(found.join(u' '), names);
 }
 
 void TestCatalogue::noMatch() {
