@@ -153,10 +153,6 @@
         <translation>E&amp;xport as CSV…</translation>
     </message>
     <message>
-        <source>Molette ou + et − : zoom ; glisser ou flèches : déplacer le ciel</source>
-        <translation>Wheel or + and −: zoom; drag or arrows: move the sky</translation>
-    </message>
-    <message>
         <source>Panneaux de la mosaïque</source>
         <translation>Mosaic panels</translation>
     </message>
@@ -199,6 +195,22 @@
     <message>
         <source>Ne peut écrire dans %1.</source>
         <translation>Cannot write to %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Recentrer</source>
+        <translation>&amp;Recentre</translation>
+    </message>
+    <message>
+        <source>Molette ou + et − : zoom ; glisser ou flèches : déplacer le ciel ; glisser le cadre ou Maj+flèches : déplacer le cadre ; glisser sa poignée : le tourner</source>
+        <translation>Wheel or + and −: zoom; drag or arrows: move the sky; drag the frame or Shift+arrows: move the frame; drag its handle: turn it</translation>
+    </message>
+    <message>
+        <source>Ramener le cadre sur l&apos;objet</source>
+        <translation>Bring the frame back onto the object</translation>
+    </message>
+    <message>
+        <source>Centre du cadre : %1 %2</source>
+        <translation>Frame centre: %1 %2</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@ constexpr double zoomStep = 1.25;
 constexpr double smallestZoom = 0.05, largestZoom = 200.0;
 constexpr qreal panStep = 40.0; // pixels an arrow key moves the sky
 constexpr qreal dragThreshold = 4.0;
+constexpr qreal handleGap = 16.0;   // pixels from the frame's top edge to its handle
+constexpr qreal handleRadius = 5.0; // pixels; the mouse takes it a little wider
 
 } // namespace
 
@@ -71,17 +73,65 @@ void FramingView::zoomBy(double factor) {
     update();
 }
 
+SkyLayout FramingView::skyLayoutNow() const {
+    SkyScene scene = *m_sky;
+    scene.zoom = m_zoom;
+    scene.pan = m_pan;
+    return skyLayout(scene, m_sizes, QRectF(contentsRect()));
+}
+
 void FramingView::panBy(const QPointF &pixels) {
     if (!m_sky)
         return;
-    SkyScene scene = *m_sky;
-    scene.zoom = m_zoom;
-    const SkyLayout layout = skyLayout(scene, m_sizes, QRectF(contentsRect()));
+    const SkyLayout layout = skyLayoutNow();
     if (!(layout.pixelsPerDegree > 0))
         return;
     m_pan.xi += pixels.x() / layout.pixelsPerDegree;
     m_pan.eta += pixels.y() / layout.pixelsPerDegree;
     update();
+}
+
+// Screen right is west and screen up is north: a move on the screen moves the frame
+// the other way in xi.
+void FramingView::moveFrameBy(const QPointF &pixels) {
+    const SkyLayout layout = skyLayoutNow();
+    if (!m_sky || !(layout.pixelsPerDegree > 0))
+        return;
+    m_sky->frameOffset.xi -= pixels.x() / layout.pixelsPerDegree;
+    m_sky->frameOffset.eta -= pixels.y() / layout.pixelsPerDegree;
+    update();
+    Q_EMIT frameMoved(m_sky->frameOffset);
+}
+
+// The handle stands above the frame's top edge, on the side its "up" points to.
+std::optional<QPointF> FramingView::turnHandle() const {
+    if (!m_sky || !m_sizes.frameWidth || !m_sizes.frameHeight)
+        return std::nullopt;
+    const SkyLayout layout = skyLayoutNow();
+    if (!(layout.pixelsPerDegree > 0))
+        return std::nullopt;
+    const sky::PlanePoint down = sky::frameDown(m_sizes.rotation.value_or(0));
+    const QPointF centre = layout.toScreen(m_sky->frameOffset);
+    const QPointF downOnScreen =
+        layout.toScreen({m_sky->frameOffset.xi + down.xi, m_sky->frameOffset.eta + down.eta}) -
+        centre;
+    const qreal length = std::hypot(downOnScreen.x(), downOnScreen.y());
+    const qreal reach = *m_sizes.frameHeight / 60 * layout.pixelsPerDegree / 2 + handleGap;
+    return centre - downOnScreen / length * reach;
+}
+
+// The frame's "up" (the opposite of its down axis) turns towards the mouse: down is
+// (cos r, −sin r) in the plane, so r = atan2(η, −ξ) of the way up.
+void FramingView::turnTowards(const QPointF &screen) {
+    const SkyLayout layout = skyLayoutNow();
+    if (!m_sky || !(layout.pixelsPerDegree > 0))
+        return;
+    const sky::PlanePoint at = layout.toPlane(screen);
+    const double upXi = at.xi - m_sky->frameOffset.xi, upEta = at.eta - m_sky->frameOffset.eta;
+    if (upXi == 0 && upEta == 0)
+        return;
+    const double rotation = std::atan2(upEta, -upXi) / sky::radiansPerDegree;
+    Q_EMIT turned(std::round(rotation * 10) / 10);
 }
 
 void FramingView::paintEvent(QPaintEvent *event) {
@@ -95,6 +145,13 @@ void FramingView::paintEvent(QPaintEvent *event) {
         scene.zoom = m_zoom;
         scene.pan = m_pan;
         paintSky(painter, QRectF(area), scene, m_sizes, m_separators);
+        if (m_navigable) {
+            if (const std::optional<QPointF> handle = turnHandle()) {
+                painter.setPen(QPen(frameColour, 1.2));
+                painter.setBrush(skyColour);
+                painter.drawEllipse(*handle, handleRadius, handleRadius);
+            }
+        }
         return;
     }
     painter.fillRect(area, skyColour);
@@ -179,9 +236,25 @@ void FramingView::drawLegend(QPainter &painter, const QRectF &band) const {
     }
 }
 
+// Over the sky, a press on the handle turns the frame, one inside the frame moves it,
+// one elsewhere moves the sky.
 void FramingView::mousePressEvent(QMouseEvent *event) {
     m_dragFrom = event->position();
     m_dragged = false;
+    m_drag = Drag::Sky;
+    if (m_navigable && m_sky && m_sizes.frameWidth && m_sizes.frameHeight) {
+        const std::optional<QPointF> handle = turnHandle();
+        const QPointF fromHandle = handle ? event->position() - *handle : QPointF();
+        const SkyLayout layout = skyLayoutNow();
+        if (handle && std::hypot(fromHandle.x(), fromHandle.y()) <= handleRadius + 3) {
+            m_drag = Drag::Turn;
+        } else if (layout.pixelsPerDegree > 0 &&
+                   framePolygon(layout, m_sky->frameOffset, *m_sizes.frameWidth / 60,
+                                *m_sizes.frameHeight / 60, m_sizes.rotation.value_or(0))
+                       .containsPoint(event->position(), Qt::OddEvenFill)) {
+            m_drag = Drag::Frame;
+        }
+    }
     QFrame::mousePressEvent(event);
 }
 
@@ -191,7 +264,12 @@ void FramingView::mouseMoveEvent(QMouseEvent *event) {
         if (m_dragged || step.manhattanLength() > dragThreshold) {
             m_dragged = true;
             m_dragFrom = event->position();
-            panBy(step);
+            if (m_drag == Drag::Turn)
+                turnTowards(event->position());
+            else if (m_drag == Drag::Frame)
+                moveFrameBy(step);
+            else
+                panBy(step);
         }
         return;
     }
@@ -222,6 +300,24 @@ void FramingView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void FramingView::keyPressEvent(QKeyEvent *event) {
+    if (m_navigable && (event->modifiers() & Qt::ShiftModifier)) {
+        switch (event->key()) {
+        case Qt::Key_Left:
+            moveFrameBy({-panStep / 4, 0});
+            return;
+        case Qt::Key_Right:
+            moveFrameBy({panStep / 4, 0});
+            return;
+        case Qt::Key_Up:
+            moveFrameBy({0, -panStep / 4});
+            return;
+        case Qt::Key_Down:
+            moveFrameBy({0, panStep / 4});
+            return;
+        default:
+            break;
+        }
+    }
     if (m_navigable) {
         switch (event->key()) {
         case Qt::Key_Plus:

@@ -35,11 +35,19 @@ public:
     // picture shows the frame and the object alone.
     void setSky(const std::optional<SkyScene> &scene);
     const std::optional<SkyScene> &sky() const { return m_sky; }
-    // The wheel and + / - zoom, a drag and the arrow keys move the sky (the large window).
+    // The wheel and + / - zoom, a drag and the arrow keys move the sky; over the sky, a
+    // drag inside the frame (or Shift and the arrows) moves the frame, and its handle
+    // turns it (the large window).
     void setNavigable(bool navigable) { m_navigable = navigable; }
+    // Where the handle that turns the frame stands, on the screen; null without a sky.
+    std::optional<QPointF> turnHandle() const;
 
 Q_SIGNALS:
     void activated();
+    // The user moved the frame off the object (degrees of the tangent plane at it).
+    void frameMoved(const sky::PlanePoint &offset);
+    // The user turned the frame with its handle: the sensor's angle, in degrees.
+    void turned(double rotation);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,8 +58,13 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    enum class Drag { None, Sky, Frame, Turn };
+
     void zoomBy(double factor);
     void panBy(const QPointF &pixels);
+    SkyLayout skyLayoutNow() const;
+    void moveFrameBy(const QPointF &pixels);
+    void turnTowards(const QPointF &screen);
 
     void drawLegend(QPainter &painter, const QRectF &band) const;
 
@@ -64,4 +77,5 @@ private:
     sky::PlanePoint m_pan;
     QPointF m_dragFrom;
     bool m_dragged = false;
+    Drag m_drag = Drag::None;
 };

@@ -26,7 +26,9 @@ FramingWindow::FramingWindow(QWidget *parent)
     , m_side(new QVBoxLayout)
     , m_panels(new QTableWidget(0, 4, this))
     , m_copy(new QPushButton(tr("&Copier les panneaux"), this))
-    , m_export(new QPushButton(tr("E&xporter en CSV…"), this)) {
+    , m_export(new QPushButton(tr("E&xporter en CSV…"), this))
+    , m_frameCentre(new QLabel(this))
+    , m_recentre(new QPushButton(tr("&Recentrer"), this)) {
     setObjectName(QStringLiteral("FramingWindow"));
     // A window takes the application's font, not its parent's: this one is a view of
     // the main window and speaks in its font.
@@ -36,7 +38,9 @@ FramingWindow::FramingWindow(QWidget *parent)
     m_view->setAccessibleName(tr("Image du cadrage"));
     m_view->setLegendShown(true);
     m_view->setNavigable(true);
-    m_view->setToolTip(tr("Molette ou + et − : zoom ; glisser ou flèches : déplacer le ciel"));
+    m_view->setToolTip(tr("Molette ou + et − : zoom ; glisser ou flèches : déplacer le ciel ; "
+                          "glisser le cadre ou Maj+flèches : déplacer le cadre ; glisser sa "
+                          "poignée : le tourner"));
     m_description->setObjectName(QStringLiteral("FramingDescription"));
     m_description->setWordWrap(true);
     m_description->setContentsMargins(6, 0, 6, 0);
@@ -48,9 +52,16 @@ FramingWindow::FramingWindow(QWidget *parent)
         {tr("Panneau"), tr("Ascension droite"), tr("Déclinaison"), tr("Rotation")});
     m_panels->verticalHeader()->hide();
     m_panels->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_panels->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_copy->setObjectName(QStringLiteral("CopyPanels"));
     m_export->setObjectName(QStringLiteral("ExportPanels"));
+    m_frameCentre->setObjectName(QStringLiteral("FrameCentre"));
+    m_frameCentre->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_recentre->setObjectName(QStringLiteral("Recentre"));
+    m_recentre->setToolTip(tr("Ramener le cadre sur l'objet"));
+    auto *centre = new QHBoxLayout;
+    centre->addWidget(m_frameCentre, 1);
+    centre->addWidget(m_recentre);
+    m_side->addLayout(centre);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_copy);
     buttons->addWidget(m_export);
@@ -71,7 +82,9 @@ FramingWindow::FramingWindow(QWidget *parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
     connect(m_copy, &QPushButton::clicked, this, &FramingWindow::copyPanels);
     connect(m_export, &QPushButton::clicked, this, &FramingWindow::exportPanelsAs);
+    connect(m_recentre, &QPushButton::clicked, this, &FramingWindow::recentred);
     setMosaic({}, QString(), 0);
+    setFrameCentre(std::nullopt, false);
 }
 
 void FramingWindow::setPicture(const calc::planning::FramingSizes &sizes,
@@ -89,14 +102,29 @@ void FramingWindow::setSkyInputs(QWidget *inputs) {
 
 void FramingWindow::setMosaic(const sky::Mosaic &mosaic, const QString &objectName,
                               double rotation) {
-    m_rows.clear();
+    QList<PanelRow> rows;
     if (mosaic.panels.size() > 1) {
         const QString name = objectName.isEmpty() ? tr("Panneau") : objectName;
         int number = 1;
         for (const sky::MosaicPanel &panel : mosaic.panels)
-            m_rows.append({QStringLiteral("%1 - %2").arg(name).arg(number++), panel.centre.ra,
-                           panel.centre.dec, rotation});
+            rows.append({QStringLiteral("%1 - %2").arg(name).arg(number++), panel.centre.ra,
+                         panel.centre.dec, rotation});
     }
+    if (rows != m_rows || m_panels->rowCount() != rows.size()) {
+        m_rows = rows;
+        fillPanelTable();
+    }
+    m_copy->setEnabled(!m_rows.isEmpty());
+    m_export->setEnabled(!m_rows.isEmpty());
+    m_panels->setToolTip(m_rows.isEmpty() ? tr("L'objet tient dans un champ : pas de mosaïque")
+                                          : QString());
+}
+
+// Filled whole, then measured once: a table that sizes its columns to their contents
+// would measure every row again for each cell set.
+void FramingWindow::fillPanelTable() {
+    m_panels->setUpdatesEnabled(false);
+    m_panels->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_panels->setRowCount(int(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row) {
         const PanelRow &panel = m_rows[row];
@@ -106,15 +134,21 @@ void FramingWindow::setMosaic(const sky::Mosaic &mosaic, const QString &objectNa
         for (int column = 0; column < 4; ++column)
             m_panels->setItem(row, column, new QTableWidgetItem(texts[column]));
     }
-    m_copy->setEnabled(!m_rows.isEmpty());
-    m_export->setEnabled(!m_rows.isEmpty());
-    m_panels->setToolTip(m_rows.isEmpty() ? tr("L'objet tient dans un champ : pas de mosaïque")
-                                          : QString());
+    m_panels->resizeColumnsToContents();
+    m_panels->setUpdatesEnabled(true);
 }
 
 void FramingWindow::setSkyProblem(const QString &problem) {
     m_skyProblem = problem;
     updateDescription();
+}
+
+void FramingWindow::setFrameCentre(const std::optional<sky::SkyPosition> &centre, bool moved) {
+    m_frameCentre->setText(
+        centre ? tr("Centre du cadre : %1 %2")
+                     .arg(sky::rightAscensionText(centre->ra), sky::declinationText(centre->dec))
+               : QString());
+    m_recentre->setEnabled(moved);
 }
 
 // An angle written "1° 2,4′" is one figure: the line may break around it, not inside.

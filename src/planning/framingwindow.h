@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <optional>
+
 class FramingView;
 class QLabel;
 class QPushButton;
@@ -40,7 +42,16 @@ public:
     void setMosaic(const sky::Mosaic &mosaic, const QString &objectName, double rotation);
     // Why the sky is missing, shown once under the picture; empty when all is well.
     void setSkyProblem(const QString &problem);
+    // The frame's centre on the sky (none without a sky), and whether the user moved it
+    // off the object, which the button "Recentrer" undoes.
+    void setFrameCentre(const std::optional<sky::SkyPosition> &centre, bool moved);
+    QLabel *frameCentreLabel() const { return m_frameCentre; }
+    QPushButton *recentreButton() const { return m_recentre; }
 
+Q_SIGNALS:
+    void recentred();
+
+public:
     QTableWidget *panelTable() const { return m_panels; }
     // The panels as CSV: a header line, then name, RA (hours), Dec (degrees), rotation.
     QString panelsCsv() const;
@@ -54,6 +65,7 @@ public:
 private:
     void exportPanelsAs();
     void updateDescription();
+    void fillPanelTable();
 
     FramingView *m_view;
     QLabel *m_description;
@@ -61,6 +73,8 @@ private:
     QTableWidget *m_panels;
     QPushButton *m_copy;
     QPushButton *m_export;
+    QLabel *m_frameCentre;
+    QPushButton *m_recentre;
     QString m_descriptionText;
     QString m_skyProblem;
     struct PanelRow {
@@ -68,6 +82,7 @@ private:
         double ra = 0;
         double dec = 0;
         double rotation = 0;
+        bool operator==(const PanelRow &) const = default;
     };
     QList<PanelRow> m_rows;
 };

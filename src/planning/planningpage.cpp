@@ -17,17 +17,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A size in arcminutes as arcseconds typed by the user: one decimal at most, with the
-// user's decimal separator ("10669,8"); empty when unknown.
-QString arcsecondsText(double arcminutes, const calc::Separators &separators) {
-    if (std::isnan(arcminutes) || arcminutes <= 0)
-        return QString();
-    const long double tenths = std::round(static_cast<long double>(arcminutes) * 600.0L);
+// A figure as a user types it: one decimal at most, with the user's decimal separator
+// and no thousands separator ("10669,8", "-35").
+QString typedText(double value, const calc::Separators &separators) {
+    const long double tenths = std::round(std::abs(static_cast<long double>(value)) * 10.0L);
     QString text = calc::formatFixed(tenths / 10.0L, 1, separators);
     text.remove(separators.thousands);
     if (text.endsWith(QString(separators.decimal) + u'0'))
         text.chop(2);
-    return text;
+    return value < 0 && tenths > 0 ? u'-' + text : text;
+}
+
+// A size in arcminutes as arcseconds typed by the user; empty when unknown.
+QString arcsecondsText(double arcminutes, const calc::Separators &separators) {
+    if (std::isnan(arcminutes) || arcminutes <= 0)
+        return QString();
+    return typedText(arcminutes * 60, separators);
 }
 
 } // namespace
@@ -133,6 +138,9 @@ void PlanningPage::refreshPicture() {
                                    m_ui ? m_ui->Edit345->text().section(u" · "_s, 0, 0) : QString(),
                                    m_picture.sizes.rotation.value_or(0));
         m_framingWindow->setSkyProblem(skyData().problem());
+        m_framingWindow->setFrameCentre(
+            scene ? std::optional(frameCentre(*scene)) : std::nullopt,
+            scene && (scene->frameOffset.xi != 0 || scene->frameOffset.eta != 0));
     }
 }
 
@@ -141,6 +149,10 @@ void PlanningPage::openFramingWindow() {
         m_framingWindow = new FramingWindow(this);
         if (m_skyInputs)
             m_framingWindow->setSkyInputs(m_skyInputs);
+        connect(m_framingWindow->view(), &FramingView::frameMoved, this, &PlanningPage::moveFrame);
+        connect(m_framingWindow->view(), &FramingView::turned, this, &PlanningPage::turnFrame);
+        connect(m_framingWindow, &FramingWindow::recentred, this,
+                [this] { moveFrame(sky::PlanePoint{}); });
     }
     m_framingWindow->show();
     m_framingWindow->raise();
@@ -164,7 +176,27 @@ std::optional<SkyScene> PlanningPage::skyScene() const {
     SkyScene scene;
     scene.centre = {*ra, *dec};
     scene.objectName = m_ui->Edit345->text().trimmed();
+    // A frame moved off another object starts again on this one.
+    if (m_frameMovedAround.ra == *ra && m_frameMovedAround.dec == *dec)
+        scene.frameOffset = m_frameOffset;
     return scene;
+}
+
+void PlanningPage::moveFrame(const sky::PlanePoint &offset) {
+    const std::optional<SkyScene> scene = skyScene();
+    if (!scene)
+        return;
+    m_frameMovedAround = scene->centre;
+    m_frameOffset = offset;
+    refreshPicture();
+}
+
+// The handle's angle is written into the sensor's angle as a user's typing would be, so
+// that the figures, the fit and the mosaic follow.
+void PlanningPage::turnFrame(double rotation) {
+    if (!m_ui)
+        return;
+    m_ui->Edit305->setText(typedText(rotation, calc::localeSeparators()));
 }
 
 void PlanningPage::chooseCatalogueObject(int index) {

@@ -79,6 +79,8 @@ protected:
 
 private:
     void placeInFocusChain();
+    void moveFrame(const sky::PlanePoint &offset);
+    void turnFrame(double rotation);
 
     static constexpr int fieldCount = calc::planningFieldCount;
 
@@ -89,4 +91,7 @@ private:
     CatalogueField *m_catalogueField = nullptr;
     QPointer<QWidget> m_skyInputs;    // without a parent until the large window takes it
     QPointer<QWidget> m_catalogueBar; // without a parent until the window places it
+    // Where the user moved the frame off the object, for the object at that place.
+    sky::SkyPosition m_frameMovedAround;
+    sky::PlanePoint m_frameOffset;
 };

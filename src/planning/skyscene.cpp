@@ -43,18 +43,6 @@ double yearsSinceJ2000() {
     return QDate(2000, 1, 1).daysTo(QDate::currentDate()) / julianYear;
 }
 
-// A plane extent turned to the screen: half the frame's width and height along its axes.
-QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, double width,
-                       double height, double rotation) {
-    const sky::PlanePoint across = sky::frameAcross(rotation), down = sky::frameDown(rotation);
-    QPolygonF polygon;
-    for (const auto &[u, v] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}) {
-        polygon << layout.toScreen({centre.xi + u * width * across.xi + v * height * down.xi,
-                                    centre.eta + u * width * across.eta + v * height * down.eta});
-    }
-    return polygon;
-}
-
 // An ellipse of its axes (degrees) with its major axis at a position angle.
 void drawEllipse(QPainter &painter, const SkyLayout &layout, const QPointF &at, double major,
                  double minor, double angle) {
@@ -81,10 +69,25 @@ void setSkyDataFolder(const QString &folder) {
     data.reset();
 }
 
+QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, double width,
+                       double height, double rotation) {
+    const sky::PlanePoint across = sky::frameAcross(rotation), down = sky::frameDown(rotation);
+    QPolygonF polygon;
+    for (const auto &[u, v] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}) {
+        polygon << layout.toScreen({centre.xi + u * width * across.xi + v * height * down.xi,
+                                    centre.eta + u * width * across.eta + v * height * down.eta});
+    }
+    return polygon;
+}
+
+sky::SkyPosition frameCentre(const SkyScene &scene) {
+    return sky::unprojectGnomonic(scene.centre, scene.frameOffset);
+}
+
 sky::Mosaic sceneMosaic(const SkyScene &scene, const calc::planning::FramingSizes &sizes) {
     const double width = sizes.frameWidth.value_or(0) / 60,
                  height = sizes.frameHeight.value_or(0) / 60;
-    return sky::mosaicPanels(scene.centre, {width, height, sizes.rotation.value_or(0)},
+    return sky::mosaicPanels(frameCentre(scene), {width, height, sizes.rotation.value_or(0)},
                              sizes.panelsAcross, sizes.panelsDown, sizes.overlapPercent / 100);
 }
 
@@ -184,20 +187,22 @@ void paintSky(QPainter &painter, const QRectF &target, const SkyScene &scene,
             painter.setPen(QPen(panelColour, 1.0, Qt::DashLine));
             int number = 1;
             for (const sky::MosaicPanel &panel : mosaic.panels) {
-                const QPolygonF polygon =
-                    framePolygon(layout, panel.offset, width, height, rotation);
+                // Each panel's place, seen from the object's tangent plane.
+                const sky::PlanePoint at =
+                    sky::projectGnomonic(scene.centre, panel.centre).value_or(panel.offset);
+                const QPolygonF polygon = framePolygon(layout, at, width, height, rotation);
                 painter.drawPolygon(polygon);
                 painter.drawText(polygon.boundingRect(), Qt::AlignCenter,
                                  QString::number(number++));
             }
         }
         painter.setPen(QPen(frameColour, 1.5));
-        painter.drawPolygon(framePolygon(layout, {0, 0}, width, height, rotation));
+        painter.drawPolygon(framePolygon(layout, scene.frameOffset, width, height, rotation));
     }
     if (sizes.trueFieldDiameter) {
         painter.setPen(QPen(trueFieldColour, 1.2, Qt::DashLine));
         const qreal radius = *sizes.trueFieldDiameter / 60 * layout.pixelsPerDegree / 2;
-        painter.drawEllipse(layout.toScreen({0, 0}), radius, radius);
+        painter.drawEllipse(layout.toScreen(scene.frameOffset), radius, radius);
     }
 
     // North up and east to the left, in the top left corner, smaller on a small picture.

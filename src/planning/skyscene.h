@@ -9,6 +9,7 @@
 #include "sky/projection.h"
 #include "sky/skydata.h"
 
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -21,7 +22,13 @@ struct SkyScene {
     QString objectName;  // shown beside the object's own ellipse
     double zoom = 1.0;   // 1: the frame, the object and the mosaic fill the picture
     sky::PlanePoint pan; // the picture's centre in the tangent plane, degrees
+    // Where the user moved the frame, off the object, in the tangent plane at the
+    // object (degrees); the mosaic's panels go round it.
+    sky::PlanePoint frameOffset;
 };
+
+// The frame's centre on the sky.
+sky::SkyPosition frameCentre(const SkyScene &scene);
 
 // The sky data the program reads, once, when first needed: beside the executable, or
 // in the folder set for the tests.
@@ -48,6 +55,10 @@ struct SkyLayout {
 };
 SkyLayout skyLayout(const SkyScene &scene, const calc::planning::FramingSizes &sizes,
                     const QRectF &target);
+
+// The frame's four corners on the screen, turned as the camera is.
+QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, double width,
+                       double height, double rotation);
 
 // Draws the stars, the catalogue's objects, the object, the mosaic's panels, the frame,
 // the eyepiece's field, the north and east arrows and a scale bar.

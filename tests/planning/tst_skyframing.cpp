@@ -13,7 +13,9 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void skyInputsAreMarked_data();
     void skyInputsAreMarked();
     void mosaicPanelsInTheLargeWindow();
+    void frameMovesAndTurnsInTheLargeWindow();
     void missingCatalogueIsToldOnce();
 };
 
@@ -210,6 +213,56 @@ void TestSkyFraming::mosaicPanelsInTheLargeWindow() {
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(written.readAll()), window->panelsCsv());
+    window->close();
+}
+
+// In the large window the frame is dragged off the object (its centre's coordinates
+// follow, the object's stay) and turned by its handle, which writes the sensor's angle.
+void TestSkyFraming::frameMovesAndTurnsInTheLargeWindow() {
+    auto form = showPage();
+    chooseFromCatalogue(*form, u"M31"_s);
+    edit(*form, in::sensorRotation)->setText(u"0"_s);
+    PlanningPage &page = WindowFixture::planningPage(*form);
+    page.openFramingWindow();
+    FramingWindow *window = page.framingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    FramingView *view = window->view();
+    const QString atObject = window->frameCentreLabel()->text();
+    QVERIFY2(atObject.contains(u"00h42m44s +41°16′09″"_s), qPrintable(atObject));
+    QVERIFY(!window->recentreButton()->isEnabled());
+
+    // A drag from the frame's centre to the right moves it west: its right ascension falls.
+    const QPoint middle = view->contentsRect().center();
+    QTest::mousePress(view, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(view, middle + QPoint(20, 0));
+    QTest::mouseMove(view, middle + QPoint(60, 0));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, middle + QPoint(60, 0));
+    const QString moved = window->frameCentreLabel()->text();
+    QVERIFY2(moved.contains(u"00h4"_s) && !moved.contains(u"00h42m44s"_s), qPrintable(moved));
+    QVERIFY(moved.section(u"00h"_s, 1) < atObject.section(u"00h"_s, 1));
+    QCOMPARE(edit(*form, in::rightAscension)->text(), u"00h42m44s"_s);
+    QVERIFY(window->recentreButton()->isEnabled());
+    // The panels go round the frame where it now is (Shift and an arrow move it too).
+    QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
+    QVERIFY(window->frameCentreLabel()->text() != moved);
+
+    // Its handle at rotation 0 points west, to the right; dragged above the frame's
+    // centre it points north: the long side lies east-west, rotation 90.
+    const std::optional<QPointF> handle = view->turnHandle();
+    QVERIFY(handle);
+    QVERIFY(handle->x() > middle.x() + 60);
+    QTest::mousePress(view, Qt::LeftButton, {}, handle->toPoint());
+    QTest::mouseMove(view, handle->toPoint() + QPoint(-10, -10));
+    QTest::mouseMove(view, QPoint(middle.x() + 60, 5));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(middle.x() + 60, 5));
+    const double rotation =
+        QLocale(QLocale::French).toDouble(edit(*form, in::sensorRotation)->text());
+    QVERIFY2(rotation > 80 && rotation < 100, qPrintable(edit(*form, in::sensorRotation)->text()));
+    QCOMPARE(*view->sizes().rotation, rotation);
+
+    window->recentreButton()->click();
+    QCOMPARE(window->frameCentreLabel()->text(), atObject);
+    QVERIFY(!window->recentreButton()->isEnabled());
     window->close();
 }
 
