@@ -182,7 +182,9 @@ Catalogue Catalogue::parse(QByteArrayView data, QString *error) {
                 catalogue.m_keys.push_back(
                     {searchKey(QStringView(common).sliced(at + 1)), index, 2});
         }
+        catalogue.m_byDeclination.push_back({object.position.dec, index});
     }
+    std::sort(catalogue.m_byDeclination.begin(), catalogue.m_byDeclination.end());
     return catalogue;
 }
 
@@ -230,12 +232,17 @@ int Catalogue::find(QStringView name) const {
     return -1;
 }
 
+// Only the band of declinations within the radius is measured: a 2° picture looks at
+// a few hundred objects, not the whole catalogue.
 QList<int> Catalogue::near(const SkyPosition &centre, double radius) const {
     QList<int> found;
-    for (int index = 0; index < size(); ++index) {
-        if (angularDistance(centre, object(index).position) <= radius)
-            found << index;
+    const auto first = std::lower_bound(m_byDeclination.begin(), m_byDeclination.end(),
+                                        std::pair{centre.dec - radius, -1});
+    for (auto at = first; at != m_byDeclination.end() && at->first <= centre.dec + radius; ++at) {
+        if (angularDistance(centre, object(at->second).position) <= radius)
+            found << at->second;
     }
+    std::sort(found.begin(), found.end());
     return found;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace sky {
@@ -69,6 +70,7 @@ private:
     };
     std::vector<DeepSkyObject> m_objects;
     std::vector<Key> m_keys;
+    std::vector<std::pair<double, int>> m_byDeclination; // (declination, object), sorted
 };
 
 } // namespace sky

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void andromedaAsTheDataSays();
     void everyMatchBeginsWithTheQuery();
     void noMatch();
+    void nearMatchesABruteForceScan();
     void bodiesByName_data();
     void bodiesByName();
     void damagedFile_data();
@@ -123,6 +124,23 @@ void TestCatalogue::bodiesByName() {
     for (sky::Body body : sky::bodiesNamed(query))
         found << sky::bodyName(body);
     QCOMPARE(found.join(u' '), names);
+}
+
+// The objects near a place are those a scan of the whole catalogue finds, at the poles,
+// across RA 0/24 h and with radii from a few arcminutes to the whole sky.
+void TestCatalogue::nearMatchesABruteForceScan() {
+    const sky::SkyPosition centres[] = {{10.68, 41.27}, {0.1, 89.9},  {359.9, -89.5},
+                                        {0.05, -0.3},   {83.8, -5.4}, {270, 66.5}};
+    for (const sky::SkyPosition &centre : centres) {
+        for (double radius : {0.2, 2.5, 30.0, 180.0}) {
+            QList<int> scanned;
+            for (int index = 0; index < m_catalogue.size(); ++index) {
+                if (sky::angularDistance(centre, m_catalogue.object(index).position) <= radius)
+                    scanned << index;
+            }
+            QCOMPARE(m_catalogue.near(centre, radius), scanned);
+        }
+    }
 }
 
 void TestCatalogue::noMatch() {
