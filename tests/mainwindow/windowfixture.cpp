@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QTabWidget>
+#include <QTest>
 
 WindowFixture::WindowFixture()
     : m_path(m_dir.filePath(QStringLiteral("vistaplan.ini"))) {
@@ -45,6 +47,15 @@ std::unique_ptr<TForm1> WindowFixture::makeForm(presets::SettingsLocator locate)
         };
     }
     return std::make_unique<TForm1>(locate);
+}
+
+std::unique_ptr<TForm1> WindowFixture::showPlanningPage() const {
+    auto form = makeForm();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window did not become active");
+    find<QTabWidget>(*form, u"PageControl2")->setCurrentWidget(&planningPage(*form));
+    return form;
 }
 
 QLineEdit *WindowFixture::edit(const TForm1 &form, calc::Field field) {

@@ -30,6 +30,8 @@ public:
 
     // A window on the fixture's settings file, or on what locate gives.
     std::unique_ptr<TForm1> makeForm(presets::SettingsLocator locate = {}) const;
+    // A window made, shown and active, with the page "Cadrage" in front.
+    std::unique_ptr<TForm1> showPlanningPage() const;
 
     // The messages the error box showed, in order.
     QStringList errors;

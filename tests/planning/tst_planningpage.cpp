@@ -50,14 +50,7 @@ private:
     WindowFixture m_fixture;
 
     // The window shown and active, with the page "Cadrage" in front.
-    std::unique_ptr<TForm1> showPage() {
-        auto form = m_fixture.makeForm();
-        form->show();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("the window did not become active");
-        tabs(*form)->setCurrentWidget(&WindowFixture::planningPage(*form));
-        return form;
-    }
+    std::unique_ptr<TForm1> showPage() { return m_fixture.showPlanningPage(); }
     static QTabWidget *tabs(const TForm1 &form) {
         return WindowFixture::find<QTabWidget>(form, u"PageControl2");
     }

@@ -35,15 +35,7 @@ class TestSkyFraming : public QObject {
 private:
     WindowFixture m_fixture;
 
-    std::unique_ptr<TForm1> showPage() {
-        auto form = m_fixture.makeForm();
-        form->show();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("the window did not become active");
-        WindowFixture::find<QTabWidget>(*form, u"PageControl2")
-            ->setCurrentWidget(&WindowFixture::planningPage(*form));
-        return form;
-    }
+    std::unique_ptr<TForm1> showPage() { return m_fixture.showPlanningPage(); }
     static QLineEdit *edit(const TForm1 &form, Field field) {
         return WindowFixture::edit(form, field);
     }
