@@ -8,6 +8,7 @@
 #include "sky/catalogue.h"
 #include "sky/stars.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -18,6 +19,31 @@ namespace {
 QString dataFile(const char *name) {
     return QStringLiteral(VISTAPLAN_DATA_FOLDER "/") + QLatin1String(name);
 }
+
+// The process's resident memory in KiB, from the kernel's own count.
+double residentKiB() {
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble();
+    }
+    return 0;
+}
+
+// What the catalogue and the stars add to the resident memory once read, as the
+// program reads them: measured first, in a process that has read nothing yet.
+void BM_SkyDataResidentMemory(benchmark::State &state) {
+    for (auto _ : state) {
+        setSkyDataFolder(QStringLiteral(VISTAPLAN_DATA_FOLDER));
+        const double before = residentKiB();
+        benchmark::DoNotOptimize(skyData().catalogue().size());
+        benchmark::DoNotOptimize(skyData().stars().size());
+        state.counters["MiB"] = (residentKiB() - before) / 1024;
+    }
+}
+BENCHMARK(BM_SkyDataResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueLoad(benchmark::State &state) {
     for (auto _ : state) {
