@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <utility>
+
 using calc::Field;
 using calc::Switch;
 using presets::Kind;
@@ -132,6 +134,7 @@ void TForm1::connectHandlers() {
     VISTAPLAN_PRESET_KINDS(VISTAPLAN_CONNECT_PRESETS)
 #undef VISTAPLAN_CONNECT_PRESETS
     m_fields.setHeldInputHandler([this] { EditChange(); });
+    m_fields.setBeforeSwitchHandler([this] { runDueRecalculation(); });
     connect(TabSheet5, &PlanningPage::built, this, &TForm1::planningPageBuilt);
     // Beside the page "Cadrage", whose figures include the Barlow and the binning, the
     // object panel says at which focal length its own figures are.
@@ -157,8 +160,21 @@ void TForm1::FormClose() {
     SaveSelections();
 }
 
+// Every text the loads write still runs its change handler, EditChange, which only
+// notes that a recalculation is due; the loads then end with one recalculation. A
+// mode switch first runs the one due, while the old roles hold, so every field ends
+// with the text that a recalculation after each write gives.
 void TForm1::LoadSelections() {
-    m_presets.loadSelections();
+    m_loadingSelections = true;
+    try {
+        m_presets.loadSelections();
+    } catch (...) {
+        m_loadingSelections = false;
+        runDueRecalculation();
+        throw;
+    }
+    m_loadingSelections = false;
+    runDueRecalculation();
 }
 
 void TForm1::SaveSelections() {
@@ -166,6 +182,18 @@ void TForm1::SaveSelections() {
 }
 
 void TForm1::EditChange() {
+    if (m_loadingSelections)
+        m_recalculationDue = true;
+    else
+        recalculate();
+}
+
+void TForm1::runDueRecalculation() {
+    if (std::exchange(m_recalculationDue, false))
+        recalculate();
+}
+
+void TForm1::recalculate() {
     TabSheet5->setPicture(calc::recalculate(m_fields, calc::localeSeparators()));
     Q_EMIT recalculated();
 }

@@ -49,8 +49,9 @@ public:
     // The font of the window and every control in it.
     static QFont windowFont();
 
-    // The controls the field and kind tables describe.
+    // The controls the field and kind tables describe; writes follow the event rules.
     const FormFields &fields() const { return m_fields; }
+    FormFields &fields() { return m_fields; }
     // The exporting and importing of presets from the lists' menus and by dropped files.
     PresetExchangeUi &exchange() const { return *m_exchange; }
 
@@ -90,6 +91,8 @@ private:
     void FormClose();
     void LoadSelections();
     void SaveSelections();
+    void recalculate();
+    void runDueRecalculation();
     bool EditKeyPress(QLineEdit *edit, QKeyEvent *key);
 
     void presetListChange(presets::Kind kind);
@@ -114,6 +117,9 @@ private:
     std::array<QMetaObject::Connection, calc::fieldCount> m_changeHandlers;
     std::unique_ptr<InputMarks> m_marks;
     std::unique_ptr<PresetExchangeUi> m_exchange;
+    // While LoadSelections runs, EditChange notes that a recalculation is due instead.
+    bool m_loadingSelections = false;
+    bool m_recalculationDue = false;
     bool m_activated = false;
     bool m_centred = false;
 };

@@ -214,6 +214,25 @@
     </message>
 </context>
 <context>
+    <name>ImportProgressDialog</name>
+    <message>
+        <source>Lecture des préréglages…</source>
+        <translation>Reading the presets…</translation>
+    </message>
+    <message>
+        <source>Comparaison avec vos préréglages…</source>
+        <translation>Comparing with your presets…</translation>
+    </message>
+    <message>
+        <source>Écriture des préréglages…</source>
+        <translation>Writing the presets…</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>InputMarks</name>
     <message>
         <source>« %1 » ne se lit pas comme un nombre : le séparateur décimal est « %2 ».</source>
@@ -864,6 +883,14 @@
     <message>
         <source>Les exemples ne sont pas installés : le fichier %1 est introuvable. Il est cherché dans : %2.</source>
         <translation>The examples are not installed: the file %1 cannot be found. It is looked for in: %2.</translation>
+    </message>
+    <message>
+        <source>Importation de «&#xa0;%1&#xa0;»…</source>
+        <translation>Importing “%1”…</translation>
+    </message>
+    <message>
+        <source>Ajout des exemples…</source>
+        <translation>Adding the examples…</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 using presets::Kind;
@@ -45,14 +46,18 @@ QString draggedFile(const QMimeData *mime) {
 // in its place.
 class ConflictRelay : public presets::ConflictQuestion {
 public:
-    explicit ConflictRelay(const PresetExchangeUi::AskConflict &ask)
-        : m_ask(ask) {}
+    ConflictRelay(const PresetExchangeUi::AskConflict &ask, ImportProgressDialog &progress)
+        : m_ask(ask)
+        , m_progress(progress) {}
     presets::ConflictAnswer ask(const presets::Conflict &conflict) override {
-        return m_ask(conflict);
+        const presets::ConflictAnswer answer = m_ask(conflict);
+        m_progress.questionAnswered();
+        return answer;
     }
 
 private:
     const PresetExchangeUi::AskConflict &m_ask;
+    ImportProgressDialog &m_progress;
 };
 
 } // namespace
@@ -261,8 +266,12 @@ void PresetExchangeUi::chooseAndImport() {
 }
 
 void PresetExchangeUi::importFile(const QString &path) {
-    importBatch([&path] { return presets::readImportFile(path, calc::localeSeparators().decimal); },
-                exchangetexts::importHeading(QFileInfo(path).fileName()));
+    const QString fileName = QFileInfo(path).fileName();
+    importBatch(
+        [&path](presets::ImportProgress *progress) {
+            return presets::readImportFile(path, calc::localeSeparators().decimal, progress);
+        },
+        exchangetexts::importHeading(fileName), tr("Importation de « %1 »…").arg(fileName));
 }
 
 void PresetExchangeUi::addStarterSet() {
@@ -273,19 +282,34 @@ void PresetExchangeUi::addStarterSet() {
     }
     const QString languageCode = language::code(language::current());
     importBatch(
-        [&path, &languageCode] {
-            return presets::readStarterSet(path, calc::localeSeparators().decimal, languageCode);
+        [&path, &languageCode](presets::ImportProgress *progress) {
+            return presets::readStarterSet(path, calc::localeSeparators().decimal, languageCode,
+                                           progress);
         },
-        tr("Ajout des exemples :"));
+        tr("Ajout des exemples :"), tr("Ajout des exemples…"));
 }
 
-void PresetExchangeUi::importBatch(const std::function<presets::ImportBatch()> &read,
-                                   const QString &heading) {
+void PresetExchangeUi::importBatch(const ReadBatch &read, const QString &heading,
+                                   const QString &progressTitle) {
+    // The window repaints while a long import runs: an import asked for meanwhile (a
+    // drop queued before it began) is not started inside it.
+    if (m_importing)
+        return;
+    m_importing = true;
+    const auto ended = qScopeGuard([this] { m_importing = false; });
     errorbox::reportErrors(&m_window, [&] {
-        const presets::ImportBatch batch = read();
-        ConflictRelay question(m_askConflict);
-        const presets::ImportSummary summary =
-            presets::importPresets(settingsPath(), batch, question);
+        presets::ImportSummary summary;
+        {
+            // Its dialog closes before any message shows.
+            ImportProgressDialog progress(m_window, progressTitle, m_progressDelay);
+            try {
+                const presets::ImportBatch batch = read(&progress);
+                ConflictRelay question(m_askConflict, progress);
+                summary = presets::importPresets(settingsPath(), batch, question, &progress);
+            } catch (const presets::ImportCancelled &) {
+                summary.cancelled = true;
+            }
+        }
         if (summary.cancelled)
             return;
         if (summary.changedFile())

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "exchange/importprogressdialog.h"
 #include "presets/presetimport.h"
 #include "window/formfields.h"
 
@@ -64,6 +65,8 @@ public:
     void setExportFileChooser(ChooseFile choose) { m_chooseExportFile = std::move(choose); }
     void setImportFileChooser(ChooseFile choose) { m_chooseImportFile = std::move(choose); }
     void setConflictAnswerer(AskConflict ask) { m_askConflict = std::move(ask); }
+    // How long an import runs before its progress shows (importProgressDelay).
+    void setProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,7 +74,8 @@ protected:
 private:
     void installMenu(presets::Kind kind, QWidget *target, QLineEdit *edit);
     void popupMenu(presets::Kind kind, QWidget *target, QLineEdit *edit, const QPoint &at);
-    void importBatch(const std::function<presets::ImportBatch()> &read, const QString &fileName);
+    using ReadBatch = std::function<presets::ImportBatch(presets::ImportProgress *)>;
+    void importBatch(const ReadBatch &read, const QString &heading, const QString &progressTitle);
     void refillLists();
     void showMessage(const QString &text);
     void showOffer();
@@ -89,4 +93,6 @@ private:
     ChooseFile m_chooseExportFile;
     ChooseFile m_chooseImportFile;
     AskConflict m_askConflict;
+    std::chrono::milliseconds m_progressDelay = importProgressDelay;
+    bool m_importing = false;
 };

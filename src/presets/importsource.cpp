@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <optional>
 
 namespace presets {
@@ -98,10 +99,19 @@ bool holdsTooLongValue(const SettingsFile &file, Kind kind, const QString &name)
 
 // The presets of a file in the settings file's format; a section with no key of its
 // kind is no preset worth taking (a stray header, a broken line).
-ImportBatch readPresetSections(const SettingsFile &file) {
+ImportBatch readPresetSections(const SettingsFile &file, ImportProgress *progress) {
     ImportBatch batch;
+    std::array<QStringList, kindCount> names;
+    std::size_t total = 0;
     for (Kind kind : allKinds()) {
-        for (const QString &name : presetNames(file, kind)) {
+        names[std::size_t(kind)] = presetNames(file, kind);
+        total += std::size_t(names[std::size_t(kind)].size());
+    }
+    const StageProgress stage(progress, ImportStage::Reading, total);
+    std::size_t done = 0;
+    for (Kind kind : allKinds()) {
+        for (const QString &name : names[std::size_t(kind)]) {
+            stage.item(done++);
             if (!hasKnownKey(file, kind, name))
                 batch.skipped.push_back({kind, name, SkipReason::NoKnownValue, {}});
             else if (holdsTooLongValue(file, kind, name))
@@ -124,10 +134,10 @@ bool hasControlCharacter(const QString &text) {
     return false;
 }
 
-ImportBatch readImportFile(const QString &path, QChar decimal) {
+ImportBatch readImportFile(const QString &path, QChar decimal, ImportProgress *progress) {
     checkReadable(path);
     const SettingsFile file(path);
-    ImportBatch batch = readPresetSections(file);
+    ImportBatch batch = readPresetSections(file, progress);
     if (batch.presets.empty() && batch.skipped.empty() && isOcularsFile(file))
         batch = readOculars(file, decimal);
     dropFaultyTexts(batch);

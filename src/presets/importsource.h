@@ -4,6 +4,7 @@
 #pragma once
 
 #include "presets/importbatch.h"
+#include "presets/importprogress.h"
 #include "presets/ini/settingsfile.h"
 
 #include <QChar>
@@ -21,8 +22,9 @@ inline constexpr qint64 maxImportBytes = 16 * 1024 * 1024;
 // cameras of an Oculars plugin file, whose figures are written with decimal.
 // Presets that cannot be imported are listed with the reason. Throws SettingsError,
 // with a message for the user, for a file that is missing, too large, not text, in
-// UTF-16, unreadable, or that holds nothing to import.
-ImportBatch readImportFile(const QString &path, QChar decimal);
+// UTF-16, unreadable, or that holds nothing to import. Tells progress, when given,
+// of the presets read, and throws ImportCancelled when it says stop.
+ImportBatch readImportFile(const QString &path, QChar decimal, ImportProgress *progress = nullptr);
 
 // Whether a name or value holds a control character (a tab excepted), as a binary
 // file or a broken line end leaves.

@@ -76,12 +76,14 @@ private:
 // half-written preset stays. Whether a text can be stored depends on the text and the
 // file's encoding alone: one pass finds every such preset, a second writes the rest.
 SettingsFile write(const SettingsFile &file, std::vector<Step> &steps,
-                   std::vector<SkippedItem> &skipped) {
+                   std::vector<SkippedItem> &skipped, ImportProgress *progress) {
     std::vector<bool> failed(steps.size(), false);
+    const StageProgress stage(progress, ImportStage::Writing, steps.size());
     for (;;) {
         SettingsFile work = file;
         bool done = true;
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            stage.item(i);
             if (failed[i])
                 continue;
             try {
@@ -122,8 +124,16 @@ QString freeName(const QString &name, const std::function<bool(const QString &)>
     }
 }
 
-ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batch,
-                            ConflictQuestion &question) {
+namespace {
+
+ImportSummary cancelledImport() {
+    ImportSummary summary;
+    summary.cancelled = true;
+    return summary;
+}
+
+ImportSummary importInto(const QString &settingsPath, const ImportBatch &batch,
+                         ConflictQuestion &question, ImportProgress *progress) {
     if (isProtected(settingsPath)) {
         throw SettingsError(
             QCoreApplication::translate("presets::Import",
@@ -135,6 +145,7 @@ ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batc
     ImportSummary summary;
     summary.skipped = batch.skipped;
     Plan plan(file);
+    const StageProgress stage(progress, ImportStage::Comparing, batch.presets.size());
     std::optional<Choice> standing;
     const auto roomLeft = [&plan, &summary] {
         if (plan.addedCount() < maxImportedPresets)
@@ -142,7 +153,9 @@ ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batc
         ++summary.beyondLimit;
         return false;
     };
-    for (const PresetRecord &preset : batch.presets) {
+    for (std::size_t i = 0; i < batch.presets.size(); ++i) {
+        stage.item(i);
+        const PresetRecord &preset = batch.presets[i];
         if (!plan.isTaken(preset.kind, preset.name)) {
             if (roomLeft())
                 plan.add(preset, false);
@@ -172,7 +185,7 @@ ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batc
         }
         switch (choice) {
         case Choice::Cancel:
-            return {{}, {}, {}, {}, true, 0};
+            return cancelledImport();
         case Choice::Replace:
             plan.replace(preset);
             break;
@@ -191,16 +204,30 @@ ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batc
     }
 
     std::vector<Step> &steps = plan.steps();
-    SettingsFile result = write(file, steps, summary.skipped);
+    SettingsFile result = write(file, steps, summary.skipped, progress);
     for (const Step &step : steps) {
         const PresetName name{step.preset.kind, step.preset.name};
         (step.replaces ? summary.replaced : summary.added).push_back(name);
         if (step.renamed)
             summary.renamed.push_back(name);
     }
+    // The last moment a stop may come: the file is written whole or not at all.
+    if (progress && !progress->advance(ImportStage::Writing, steps.size(), steps.size()))
+        return cancelledImport();
     if (summary.changedFile())
         result.commit();
     return summary;
+}
+
+} // namespace
+
+ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batch,
+                            ConflictQuestion &question, ImportProgress *progress) {
+    try {
+        return importInto(settingsPath, batch, question, progress);
+    } catch (const ImportCancelled &) {
+        return cancelledImport();
+    }
 }
 
 } // namespace presets

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "presets/importbatch.h"
+#include "presets/importprogress.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,10 +68,12 @@ QString freeName(const QString &name, const std::function<bool(const QString &)>
 // encoding) is skipped with the file's message, the others go on. The file is written
 // once, atomically, and only when a preset was added or replaced. A replaced preset
 // is rewritten where its section stands. At most maxImportedPresets are added.
+// progress, when given, hears of the comparing and the writing, and its stop is a
+// Cancel: nothing is written.
 //
 // Throws SettingsError, changing nothing, when the file is read-only (its owner may not
 // write it) or cannot be written.
 ImportSummary importPresets(const QString &settingsPath, const ImportBatch &batch,
-                            ConflictQuestion &question);
+                            ConflictQuestion &question, ImportProgress *progress = nullptr);
 
 } // namespace presets

@@ -41,8 +41,9 @@ QStringList starterSetPlaces(const QString &applicationFolder) {
     return places;
 }
 
-ImportBatch readStarterSet(const QString &path, QChar decimal, const QString &languageCode) {
-    ImportBatch batch = readImportFile(path, decimal);
+ImportBatch readStarterSet(const QString &path, QChar decimal, const QString &languageCode,
+                           ImportProgress *progress) {
+    ImportBatch batch = readImportFile(path, decimal, progress);
     if (!languageCode.isEmpty() && languageCode != u"fr") {
         const SettingsFile file(path);
         const QString nameKey = QStringLiteral("Name[%1]").arg(languageCode);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "presets/importbatch.h"
+#include "presets/importprogress.h"
 
 #include <QChar>
 #include <QString>
@@ -29,8 +30,10 @@ QStringList starterSetPlaces(const QString &applicationFolder);
 // The starter set's presets, each decimal comma of a number replaced by decimal so that
 // the figures read as numbers under the user's locale. Its names are French; with
 // another interface language ("en"), a preset whose section gives a name in it
-// (Name[en]) takes that name. Throws SettingsError as readImportFile does.
+// (Name[en]) takes that name. Throws SettingsError and ImportCancelled as
+// readImportFile does.
 ImportBatch readStarterSet(const QString &path, QChar decimal,
-                           const QString &languageCode = QString());
+                           const QString &languageCode = QString(),
+                           ImportProgress *progress = nullptr);
 
 } // namespace presets

@@ -20,6 +20,10 @@ void FormFields::setHeldInputHandler(std::function<void()> handler) {
     m_heldInputChanged = std::move(handler);
 }
 
+void FormFields::setBeforeSwitchHandler(std::function<void()> handler) {
+    m_beforeSwitch = std::move(handler);
+}
+
 void FormFields::attach(calc::Field field, QLineEdit *edit) {
     edit->setText(std::exchange(m_heldTexts[std::size_t(field)], QString()));
     m_controls.edits[std::size_t(field)] = edit;
@@ -54,6 +58,8 @@ int FormFields::objectMode() const {
 
 void FormFields::setChecked(calc::Switch button, bool checked) {
     QRadioButton *b = radio(button);
+    if (checked != b->isChecked() && m_beforeSwitch)
+        m_beforeSwitch();
     if (checked || !b->isChecked()) {
         b->setChecked(checked);
         return;

@@ -45,6 +45,8 @@ public:
     QLineEdit *edit(calc::Field field) const { return m_controls.edits[std::size_t(field)]; }
     // Runs when a held input text changes; none is set while the window is being built.
     void setHeldInputHandler(std::function<void()> handler);
+    // Runs before a switch's state changes, while the old roles still hold.
+    void setBeforeSwitchHandler(std::function<void()> handler);
     // The page's edit box becomes the field: it takes the held text, running nothing.
     void attach(calc::Field field, QLineEdit *edit);
     QRadioButton *radio(calc::Switch button) const {
@@ -75,4 +77,5 @@ private:
     std::function<void()> m_objectModeClick;
     std::array<QString, calc::fieldCount> m_heldTexts;
     std::function<void()> m_heldInputChanged;
+    std::function<void()> m_beforeSwitch;
 };

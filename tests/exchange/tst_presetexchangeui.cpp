@@ -28,9 +28,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 using presets::Kind;
@@ -75,6 +79,40 @@ QAction *actionNamed(QMenu *menu, const char *name) {
     }
     return nullptr;
 }
+
+// count telescopes named "Scope <n>" from first on, each with the aperture given.
+QByteArray manyTelescopes(int first, int count, const QByteArray &aperture) {
+    QByteArray bytes;
+    for (int n = first; n < first + count; ++n)
+        bytes +=
+            "[T_Scope " + QByteArray::number(n) + "]\nDiametre=" + aperture + "\nFocale=1000\n";
+    return bytes;
+}
+
+// 200 telescopes in the settings file; the file imported brings 200 more, of which the
+// first 100 take names the settings file holds, with other values.
+const QByteArray manySettings = manyTelescopes(0, 200, "100") + "[vistaplan]\nTelescope=Scope 7\n";
+const QByteArray manyImported = manyTelescopes(100, 200, "150");
+
+// Watches, from inside an import, the progress dialog of the window's import: every
+// time the import lets events through, step runs with the dialog (null while none shows).
+class ProgressWatch {
+public:
+    ProgressWatch(const QWidget &window, std::function<void(QProgressDialog *)> step)
+        : m_window(window)
+        , m_step(std::move(step)) {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_step(m_window.findChild<QProgressDialog *>(u"importProgress"_s));
+        });
+        m_timer.start();
+    }
+
+private:
+    const QWidget &m_window;
+    std::function<void(QProgressDialog *)> m_step;
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -135,6 +173,9 @@ private Q_SLOTS:
     void exportDialogChoices();
     void noTwoMnemonicsAlikeInAnyDialog_data();
     void noTwoMnemonicsAlikeInAnyDialog();
+    void longImportShowsItsProgressAndTheSameResult();
+    void cancelledImportWritesNothing_data();
+    void cancelledImportWritesNothing();
 };
 
 void TestPresetExchangeUi::menuOpensByMouseAndKeyboard_data() {
@@ -639,6 +680,117 @@ void TestPresetExchangeUi::noTwoMnemonicsAlikeInAnyDialog() {
                                                   text + u" » share "_s + key));
         byKey.insert(key, text);
     }
+}
+
+// An import running longer than the delay shows its progress in a modal dialog, and
+// the window repaints meanwhile; the questions are asked as without it, and the file
+// ends the same, byte for byte. Within the delay nothing shows.
+void TestPresetExchangeUi::longImportShowsItsProgressAndTheSameResult() {
+    const QString imported = file(u"many.ini"_s, manyImported);
+    QByteArray withoutProgress;
+    QString summaryWithout;
+    for (const auto delay :
+         {std::chrono::milliseconds(std::chrono::hours(1)), std::chrono::milliseconds(0)}) {
+        const bool shows = delay == std::chrono::milliseconds(0);
+        m_fixture.writeSettings(manySettings);
+        auto form = shownForm();
+        PresetExchangeUi *ui = exchange(*form);
+        ui->setProgressDelay(delay);
+        int asked = 0;
+        bool dialogDuringQuestions = true;
+        ui->setConflictAnswerer([&](const presets::Conflict &) {
+            const auto *dialog = form->findChild<QProgressDialog *>(u"importProgress"_s);
+            dialogDuringQuestions = dialogDuringQuestions && (dialog != nullptr) == shows;
+            static constexpr Choice cycle[] = {Choice::Replace, Choice::KeepBoth, Choice::Skip};
+            return presets::ConflictAnswer{cycle[asked++ % 3], false};
+        });
+        int seen = 0, paints = 0;
+        bool modal = false, named = false;
+        struct PaintCounter : QObject {
+            int *paints;
+            explicit PaintCounter(int *p)
+                : paints(p) {}
+            bool eventFilter(QObject *, QEvent *event) override {
+                *paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter(&paints);
+        form->installEventFilter(&counter);
+        {
+            const ProgressWatch watch(*form, [&](QProgressDialog *dialog) {
+                if (!dialog)
+                    return;
+                ++seen;
+                modal = dialog->isVisible() && dialog->windowModality() == Qt::WindowModal;
+                named = dialog->labelText().contains(u"many.ini"_s);
+                form->update(); // painted by the next chunk's events
+            });
+            ui->importFile(imported);
+        }
+        form->removeEventFilter(&counter);
+        QCOMPARE(asked, 100);
+        QVERIFY(dialogDuringQuestions);
+        QVERIFY(!form->findChild<QProgressDialog *>(u"importProgress"_s));
+        QVERIFY(m_fixture.errors.isEmpty());
+        QVERIFY(list(*form, Kind::Telescope)->items().contains(u"Scope 299"_s));
+        if (shows) {
+            QVERIFY2(seen > 3, qPrintable(QString::number(seen)));
+            QVERIFY(modal);
+            QVERIFY(named);
+            QVERIFY(paints > 1);
+            QCOMPARE(m_fixture.readSettings(), withoutProgress);
+            QCOMPARE(ui->lastMessage(), summaryWithout);
+        } else {
+            QCOMPARE(seen, 0);
+            QCOMPARE(paints, 0);
+            withoutProgress = m_fixture.readSettings();
+            summaryWithout = ui->lastMessage();
+            QVERIFY(withoutProgress != manySettings);
+            QVERIFY(summaryWithout.contains(u"133 préréglages ajoutés"_s));
+        }
+    }
+}
+
+// Cancel in the progress dialog, at any stage: the settings file keeps its bytes, the
+// lists their names, and no summary shows.
+void TestPresetExchangeUi::cancelledImportWritesNothing_data() {
+    QTest::addColumn<int>("stage");
+    QTest::newRow("while reading") << int(presets::ImportStage::Reading);
+    QTest::newRow("while comparing") << int(presets::ImportStage::Comparing);
+    QTest::newRow("while writing") << int(presets::ImportStage::Writing);
+}
+
+void TestPresetExchangeUi::cancelledImportWritesNothing() {
+    QFETCH(int, stage);
+    m_fixture.writeSettings(manySettings);
+    auto form = shownForm();
+    const QStringList names = list(*form, Kind::Telescope)->items();
+    PresetExchangeUi *ui = exchange(*form);
+    ui->setProgressDelay(std::chrono::milliseconds(0));
+    ui->setConflictAnswerer([](const presets::Conflict &) {
+        return presets::ConflictAnswer{Choice::Replace, true};
+    });
+    bool cancelled = false;
+    {
+        const ProgressWatch watch(*form, [&](QProgressDialog *dialog) {
+            // The bar gives each stage a third.
+            if (!dialog || cancelled || dialog->value() < stage * dialog->maximum() / 3)
+                return;
+            auto *cancel = dialog->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), u"Annuler"_s);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            cancelled = true;
+        });
+        ui->importFile(file(u"many.ini"_s, manyImported));
+    }
+    QVERIFY(cancelled);
+    QCOMPARE(m_fixture.readSettings(), manySettings);
+    QCOMPARE(list(*form, Kind::Telescope)->items(), names);
+    QVERIFY(ui->lastMessage().isEmpty());
+    QVERIFY(!ui->messageBox());
+    QVERIFY(!form->findChild<QProgressDialog *>(u"importProgress"_s));
+    QVERIFY(m_fixture.errors.isEmpty());
 }
 
 QTEST_MAIN(TestPresetExchangeUi)

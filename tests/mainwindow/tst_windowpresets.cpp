@@ -4,11 +4,13 @@
 // The preset lists in the real window: the settings file in a temporary folder,
 // the user's typing, picks and clicks through QTest.
 #include "ordinaryuser.h"
+#include "presets/presetlists.h"
 #include "widgets/combobox.h"
 #include "widgets/radiogroup.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +39,65 @@ const QByteArray onePresetEach = "[T_Newton]\nDiametre=200\nOcculaire=25\nRappor
                                  "[Vistaplan]\nTelescope=Newton\nCapteur=Webcam\nObjet=Lune\n";
 
 enum class Pick { ByEnter, ByClick };
+
+// Counts a window's recalculations from before its first load: the start asks the
+// locator for the settings file before it loads anything, and the locator then finds
+// the window being built among the top-level windows and listens to it.
+class StartRecalculations {
+public:
+    explicit StartRecalculations(const QString &path)
+        : m_path(path) {}
+
+    presets::SettingsLocator locator() {
+        return [this] {
+            if (!m_listening) {
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (auto *form = qobject_cast<TForm1 *>(window)) {
+                        QObject::connect(form, &TForm1::recalculated, [this] { ++count; });
+                        m_listening = true;
+                    }
+                }
+            }
+            return presets::SettingsLocation{m_path, QStringLiteral("Vistaplan")};
+        };
+    }
+    int count = 0;
+
+private:
+    QString m_path;
+    bool m_listening = false;
+};
+
+// What the window shows that loading presets sets: every field's text, the switches,
+// the object mode and the panel's captions, the lists and their buttons.
+QStringList shownState(const TForm1 &form) {
+    QStringList state;
+    for (const calc::FieldInfo &row : calc::fieldTable)
+        state << calc::fieldName(row.field) + u'=' + form.fields().text(row.field);
+    for (const calc::SwitchInfo &row : calc::switchTable) {
+        state << calc::switchName(row.button) + u'=' +
+                     (form.fields().isChecked(row.button) ? u"checked"_s : u"unchecked"_s);
+    }
+    state << u"RadioGroup1="_s + QString::number(form.fields().objectMode());
+    for (int label = 17; label <= 23; ++label) {
+        const QString name = u"Label"_s + QString::number(label);
+        state << name + u'=' + WindowFixture::find<QLabel>(form, name)->text();
+    }
+    for (Kind kind : presets::allKinds()) {
+        const PresetControls &c = WindowFixture::presetControls(form, kind);
+        state << c.list->objectName() + u'=' + c.list->currentText() + u" | "_s +
+                     c.list->items().join(u", "_s) + u" | "_s +
+                     QString::number(c.save->isEnabled()) + QString::number(c.erase->isEnabled());
+    }
+    return state;
+}
+
+QByteArray starterSetRemembering(const QByteArray &selection) {
+    QFile file(QStringLiteral(VISTAPLAN_STARTER_SET));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the starter set is missing");
+    return file.readAll() + "[Vistaplan]\n" + selection;
+}
 
 // The user opens the list's drop-down and picks the entry named name.
 void pickFromDropDown(TComboBox *list, const QString &name, Pick how) {
@@ -96,6 +157,8 @@ private Q_SLOTS:
     void unreadableFileIsShownAndKept();
     void planningSettingsReachThePageBuiltOrNot_data();
     void planningSettingsReachThePageBuiltOrNot();
+    void startLoadsRecalculateOnceWithTheSameTexts_data();
+    void startLoadsRecalculateOnceWithTheSameTexts();
 };
 
 void TestWindowPresets::exampleFileComesBackAtStart() {
@@ -428,6 +491,79 @@ void TestWindowPresets::planningSettingsReachThePageBuiltOrNot() {
                  "Rapport=0\nFocale=480\nBarlow=0,8\nChampOculaire=68\n[C_Cam]\nCCDLenghtH=5,6\n"
                  "CCDLenghtV=5,6\nCCDNumberH=659\nCCDNumberV=494\nFormatH=640\nFormatV=480\n"
                  "Binning=2\n");
+}
+
+// The remembered presets load with one recalculation after the loads, and two where
+// the loads switch an entry mode with a recalculation due (it runs first, in the old
+// roles); every field then shows what a recalculation after each write gives: the same
+// loads run on a window started on no file, where each write recalculates at once.
+void TestWindowPresets::startLoadsRecalculateOnceWithTheSameTexts_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("recalculations");
+    const QByteArray telescope = "[T_Newton]\nDiametre=200\nOcculaire=10\nRapport=0\nFocale=1000\n"
+                                 "Barlow=2\nChampOculaire=68\n";
+    const QByteArray sensor = "[C_Cam]\nCCDLenghtH=3,75\nCCDLenghtV=3,75\nCCDNumberH=1280\n"
+                              "CCDNumberV=960\nFormatH=1280\nFormatV=960\nBinning=2\n";
+    const QByteArray object = "[O_M31]\nVisuel=0\nDimension=900\nMode=1\nObjet=2,5E6\n";
+    const QByteArray site = "[S_Paris]\nLatitude=48,85\nLongitude=2,35\nElevation=35\n"
+                            "FuseauHoraire=Europe/Paris\nHauteurMin=20\n";
+    QTest::newRow("starter set, a name of each kind")
+        << starterSetRemembering(
+               "Telescope=Celestron C8\nCapteur=Webcam ICX098BQ (VGA)\nObjet=Soleil\n")
+        << 1;
+    QTest::newRow("telescope") << telescope + "[Vistaplan]\nTelescope=Newton\n" << 1;
+    QTest::newRow("sensor, with the seeing") << sensor + "[Vistaplan]\nCapteur=Cam\nSeeing=1,5\n"
+                                             << 1;
+    QTest::newRow("object switching both modes") << object + "[Vistaplan]\nObjet=M31\n" << 1;
+    QTest::newRow("site") << site + "[Vistaplan]\nSite=Paris\n" << 1;
+    QTest::newRow("every kind, the object switching after loads")
+        << telescope + sensor + object + site +
+               "[Vistaplan]\nTelescope=Newton\nCapteur=Cam\nObjet=M31\nSite=Paris\n"
+        << 2;
+    QTest::newRow("remembered names missing from the file")
+        << telescope + sensor + "[Vistaplan]\nTelescope=Dobson\nCapteur=Webcam\nObjet=Lune\n"
+        << 0;
+    QTest::newRow("bad values")
+        << QByteArray("[T_Bad]\nDiametre=abc\nOcculaire=0\nRapport=oui\nFocale=1 250\n"
+                      "[C_Bad]\nCCDLenghtH=\nCCDNumberH=-3\nFormatV=1e999\n"
+                      "[O_Bad]\nVisuel=2\nDimension=x\nMode=5\n"
+                      "[Vistaplan]\nTelescope=Bad\nCapteur=Bad\nObjet=Bad\nSeeing=,\n")
+        << 1;
+    // The aperture's recalculation writes 4,17 into the ratio; the saved ratio is that
+    // text, so its write changes nothing: the focal length stays 1250 rather than
+    // becoming 1251 (4,17 × 300) as a recalculation in the new mode would make it.
+    QTest::newRow("focal ratio entered, its text already shown")
+        << QByteArray("[T_Fast]\nDiametre=300\nRapport=1\nFocale=4,17\n"
+                      "[Vistaplan]\nTelescope=Fast\n")
+        << 1;
+    QTest::newRow("focal ratio entered, then a sensor")
+        << QByteArray("[T_Fast]\nDiametre=300\nRapport=1\nFocale=5\n") + sensor +
+               "[Vistaplan]\nTelescope=Fast\nCapteur=Cam\n"
+        << 2;
+}
+
+void TestWindowPresets::startLoadsRecalculateOnceWithTheSameTexts() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, recalculations);
+    m_fixture.writeSettings(settings);
+    StartRecalculations counted(m_fixture.settingsPath());
+    auto form = m_fixture.makeForm(counted.locator());
+    QCOMPARE(counted.count, recalculations);
+    QCOMPARE(m_fixture.errors, QStringList());
+
+    const QString nowhere = m_fixture.settingsPath() + u".none"_s;
+    auto reference = m_fixture.makeForm([nowhere] {
+        return presets::SettingsLocation{nowhere, QStringLiteral("Vistaplan")};
+    });
+    const QString path = m_fixture.settingsPath();
+    presets::PresetLists(reference->fields(), [path] {
+        return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
+    }).loadSelections();
+    QCOMPARE(shownState(*form), shownState(*reference));
+    // And so after the first activation's recalculation.
+    form->EditChange();
+    reference->EditChange();
+    QCOMPARE(shownState(*form), shownState(*reference));
 }
 
 QTEST_MAIN(TestWindowPresets)

@@ -55,6 +55,34 @@ private:
     std::vector<ConflictAnswer> m_answers;
 };
 
+// Records what an import tells of its progress, and stops it at one stage (none: -1).
+class RecordedProgress : public presets::ImportProgress {
+public:
+    explicit RecordedProgress(int stopAt)
+        : m_stopAt(stopAt) {}
+    bool advance(presets::ImportStage stage, std::size_t done, std::size_t total) override {
+        reports.push_back({stage, done, total});
+        return int(stage) != m_stopAt;
+    }
+    struct Report {
+        presets::ImportStage stage;
+        std::size_t done;
+        std::size_t total;
+    };
+    std::vector<Report> reports;
+
+private:
+    int m_stopAt;
+};
+
+// count telescopes named "Scope <n>" from first on, each with the aperture given.
+QByteArray manyTelescopes(int first, int count, const QByteArray &aperture) {
+    QByteArray bytes;
+    for (int n = first; n < first + count; ++n)
+        bytes += "[T_Scope " + QByteArray::number(n) + "]\nDiametre=" + aperture + "\n";
+    return bytes;
+}
+
 // The bytes of a literal that holds NULs, all of them but the terminating one.
 template <std::size_t N> QByteArray literalBytes(const char (&text)[N]) {
     return QByteArray(text, qsizetype(N - 1));
@@ -148,6 +176,8 @@ private Q_SLOTS:
     void partlyReadableFiles();
     void malformedFixturesNeverHarmTheSettings_data();
     void malformedFixturesNeverHarmTheSettings();
+    void progressHearsEachStageAndAStopWritesNothing_data();
+    void progressHearsEachStageAndAStopWritesNothing();
 };
 
 // Every kind exported from a settings file in either encoding comes back exactly,
@@ -674,6 +704,57 @@ void TestPresetExchange::malformedFixturesNeverHarmTheSettings() {
         QCOMPARE(readBytes(path(u"mine.ini"_s)), mine);
     QCOMPARE(summary.added.size() + summary.skipped.size(),
              batch.presets.size() + batch.skipped.size());
+}
+
+// The import tells its progress stage after stage, never past a stage's total, and
+// ends with the whole written; a stop at any stage leaves the settings file's bytes,
+// and a run to the end writes what an import without progress writes.
+void TestPresetExchange::progressHearsEachStageAndAStopWritesNothing_data() {
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("not stopped") << -1;
+    QTest::newRow("stopped while reading") << int(presets::ImportStage::Reading);
+    QTest::newRow("stopped while comparing") << int(presets::ImportStage::Comparing);
+    QTest::newRow("stopped while writing") << int(presets::ImportStage::Writing);
+}
+
+void TestPresetExchange::progressHearsEachStageAndAStopWritesNothing() {
+    QFETCH(int, stopAt);
+    const QByteArray settings = manyTelescopes(0, 100, "100");
+    writeBytes(path(u"settings.ini"_s), settings);
+    writeBytes(path(u"plain.ini"_s), settings);
+    writeBytes(path(u"import.ini"_s), manyTelescopes(50, 200, "150"));
+    const std::vector<ConflictAnswer> replaceAll{{Choice::Replace, true}};
+
+    RecordedProgress progress(stopAt);
+    bool stopped = false;
+    try {
+        const ImportBatch batch = presets::readImportFile(path(u"import.ini"_s), u',', &progress);
+        ScriptedQuestion question(replaceAll);
+        stopped =
+            presets::importPresets(path(u"settings.ini"_s), batch, question, &progress).cancelled;
+    } catch (const presets::ImportCancelled &) {
+        stopped = true;
+    }
+    QCOMPARE(stopped, stopAt >= 0);
+    for (std::size_t i = 0; i < progress.reports.size(); ++i) {
+        const RecordedProgress::Report &report = progress.reports[i];
+        QVERIFY(report.done <= report.total);
+        if (i > 0)
+            QVERIFY(report.stage >= progress.reports[i - 1].stage);
+    }
+    if (stopped) {
+        QCOMPARE(int(progress.reports.back().stage), stopAt);
+        QCOMPARE(readBytes(path(u"settings.ini"_s)), settings);
+        return;
+    }
+    ScriptedQuestion question(replaceAll);
+    presets::importPresets(path(u"plain.ini"_s), batchOf(manyTelescopes(50, 200, "150")), question);
+    QCOMPARE(readBytes(path(u"settings.ini"_s)), readBytes(path(u"plain.ini"_s)));
+    QVERIFY(readBytes(path(u"settings.ini"_s)) != settings);
+    QCOMPARE(int(progress.reports.back().stage), int(presets::ImportStage::Writing));
+    QCOMPARE(progress.reports.back().done, std::size_t(200));
+    QCOMPARE(progress.reports.back().total, std::size_t(200));
+    QVERIFY(progress.reports.size() > 6); // every chunk of each stage, not once per stage
 }
 
 QTEST_MAIN(TestPresetExchange)
