@@ -124,6 +124,10 @@ void TestWindowPresets::exampleFileComesBackAtStart() {
     // A file from before the sites names none: that list stays empty, as at a first start.
     QVERIFY(controls(*form, Kind::Site).list->currentText().isEmpty());
     QVERIFY(!controls(*form, Kind::Site).save->isEnabled());
+    // Nor eyepieces: that list is empty, and the telescope's eyepiece stands.
+    QVERIFY(controls(*form, Kind::Eyepiece).list->items().isEmpty());
+    QVERIFY(controls(*form, Kind::Eyepiece).list->currentText().isEmpty());
+    QVERIFY(!controls(*form, Kind::Eyepiece).erase->isEnabled());
     QVERIFY(m_fixture.errors.isEmpty());
 }
 
