@@ -83,10 +83,17 @@ Visuel=1
 Dimension=11400
 Mode=1
 Objet=2500000
+[E_Plössl 25 mm]
+Occulaire=25
+ChampOculaire=52
+[E_Grand champ 9 mm]
+Occulaire=9
+ChampOculaire=82
 [vistaplan]
 Telescope=Lunette 80/480
 Capteur=Plein format 3,76 µm
 Objet=M31
+Oculaire=Plössl 25 mm
 Seeing=2,5
 INI
     start
@@ -122,10 +129,14 @@ CCDNumberH=659
 CCDNumberV=494
 FormatH=640
 FormatV=480
+[E_Plossl 25 mm]
+Occulaire=25
+ChampOculaire=52
 [vistaplan]
 Telescope=
 Capteur=Webcam
 Objet=
+Oculaire=Plossl 25 mm
 INI
 start
 xdotool mousemove 790 590

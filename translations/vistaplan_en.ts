@@ -722,14 +722,6 @@
         <translation>missing or unreadable dimensions</translation>
     </message>
     <message>
-        <source>oculaires : les préréglages de télescope n&apos;ont pas de champ apparent d&apos;oculaire</source>
-        <translation>eyepieces: the telescope presets have no eyepiece apparent field</translation>
-    </message>
-    <message>
-        <source>jumelles, qui ne sont pas un télescope</source>
-        <translation>binoculars, which are not a telescope</translation>
-    </message>
-    <message>
         <source>Importation de «&#xa0;%1&#xa0;» :</source>
         <translation>Import of “%1”:</translation>
     </message>
@@ -824,6 +816,50 @@
     <message>
         <source>Vous avez déjà un site «&#xa0;%1&#xa0;» avec d&apos;autres valeurs. Que faire du site importé ?</source>
         <translation>You already have a site “%1” with other values. What should be done with the imported site?</translation>
+    </message>
+    <message>
+        <source>Diaphragme de champ</source>
+        <translation>Field stop</translation>
+    </message>
+    <message>
+        <source>inconnu</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>oculaires</source>
+        <translation>eyepieces</translation>
+    </message>
+    <message>
+        <source>oculaire</source>
+        <translation>eyepiece</translation>
+    </message>
+    <message>
+        <source>vistaplan-oculaires.ini</source>
+        <translation>vistaplan-eyepieces.ini</translation>
+    </message>
+    <message>
+        <source>jumelles, qui ne sont pas un oculaire</source>
+        <translation>binoculars, which are not an eyepiece</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Vous avez déjà un oculaire «&#xa0;%1&#xa0;» avec d&apos;autres valeurs. Que faire de l&apos;oculaire importé ?</source>
+        <translation>You already have an eyepiece “%1” with other values. What should be done with the imported eyepiece?</translation>
+    </message>
+    <message>
+        <source>non importée, Barlow ou réducteur sans liste ici (son facteur se saisit dans «&#xa0;Barlow/réducteur&#xa0;»)</source>
+        <translation>not imported, a Barlow or reducer with no list here (type its factor in “Barlow/reducer”)</translation>
+    </message>
+    <message>
+        <source>non importées, Barlows ou réducteurs sans liste ici (leur facteur se saisit dans «&#xa0;Barlow/réducteur&#xa0;»)</source>
+        <translation>not imported, Barlows or reducers with no list here (type their factor in “Barlow/reducer”)</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1261,22 @@
         <source>Enregistrer le site</source>
         <translation>Save the site</translation>
     </message>
+    <message>
+        <source>Oculaire :</source>
+        <translation>Eyepiece:</translation>
+    </message>
+    <message>
+        <source>Oculaire</source>
+        <translation>Eyepiece</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;oculaire</source>
+        <translation>Delete the eyepiece</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;oculaire</source>
+        <translation>Save the eyepiece</translation>
+    </message>
 </context>
 <context>
     <name>YearStripView</name>
@@ -1416,8 +1468,8 @@
         <translation>The file %1 is not a text file.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne contient aucun préréglage, ni télescope ou caméra du module Oculaires.</source>
-        <translation>The file %1 holds no preset, and no telescope or camera of the Oculars plugin.</translation>
+        <source>Le fichier %1 ne contient aucun préréglage, ni télescope, oculaire ou caméra du module Oculaires.</source>
+        <translation>The file %1 holds no preset, and no telescope, eyepiece or camera of the Oculars plugin.</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1485,10 @@
     <message>
         <source>Oculaire %1</source>
         <translation>Eyepiece %1</translation>
+    </message>
+    <message>
+        <source>Lentille %1</source>
+        <translation>Lens %1</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ Described describe(const SettingsKey &key, const QString &value, const PresetRec
                 flagValue(key, value, preset)};
     case SettingsKey::Type::ObjectMode:
         return {QCoreApplication::translate("TForm1", objectModeCaption), objectModeValue(value)};
+    case SettingsKey::Type::Kept: // an eyepiece's field stop, the one figure no field shows
+        return {translated(QT_TRANSLATE_NOOP("PresetExchange", "Diaphragme de champ")),
+                value.isEmpty() ? translated(QT_TRANSLATE_NOOP("PresetExchange", "inconnu"))
+                                : value + u' ' + QCoreApplication::translate("TForm1", "mm")};
     }
     return {presets::toQString(key.key), value};
 }
@@ -194,6 +198,11 @@ QString conflictQuestion(Kind kind, const QString &name) {
         return translated(QT_TRANSLATE_NOOP("PresetExchange",
                                             "Vous avez déjà un site « %1 » avec d'autres "
                                             "valeurs. Que faire du site importé ?"))
+            .arg(name);
+    case Kind::Eyepiece:
+        return translated(QT_TRANSLATE_NOOP("PresetExchange",
+                                            "Vous avez déjà un oculaire « %1 » avec d'autres "
+                                            "valeurs. Que faire de l'oculaire importé ?"))
             .arg(name);
     }
     return translated(QT_TRANSLATE_NOOP("PresetExchange",

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <array>
 #include <map>
 
 namespace exchangetexts {
@@ -29,15 +30,31 @@ QString label(const presets::PresetName &preset) {
     return presetLabel(preset.kind, preset.name);
 }
 
-// Eyepieces and binoculars come from another program's file: no kind of ours.
+// Lenses and binoculars come from another program's file: no kind of ours.
 QString label(const presets::SkippedItem &item) {
-    if (item.reason == SkipReason::EyepieceNotKept || item.reason == SkipReason::Binoculars)
+    if (item.reason == SkipReason::Lens || item.reason == SkipReason::Binoculars)
         return translated(QT_TRANSLATE_NOOP("PresetExchange", "« %1 »")).arg(item.name);
     return presetLabel(item.kind, item.name);
 }
 
 // At most this many names are listed per line; the rest are counted.
 constexpr int listedNames = 5;
+
+// "22 télescopes, 9 oculaires": the presets counted by kind, in the kinds' order; empty
+// when there are none.
+QString countsByKind(const std::vector<presets::PresetName> &presets) {
+    std::array<int, presets::kindCount> counts{};
+    for (const presets::PresetName &preset : presets)
+        ++counts[std::size_t(preset.kind)];
+    QStringList parts;
+    for (Kind kind : presets::allKinds()) {
+        if (const int count = counts[std::size_t(kind)])
+            parts << translated(QT_TRANSLATE_NOOP("PresetExchange", "%1 %2"))
+                         .arg(count)
+                         .arg(kindName(kind, count));
+    }
+    return parts.join(QStringLiteral(", "));
+}
 
 template <typename Item> QString nameList(const std::vector<Item> &items) {
     QStringList shown;
@@ -68,6 +85,9 @@ QString kindName(Kind kind, int count) {
     case Kind::Site:
         return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "sites"))
                     : translated(QT_TRANSLATE_NOOP("PresetExchange", "site"));
+    case Kind::Eyepiece:
+        return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "oculaires"))
+                    : translated(QT_TRANSLATE_NOOP("PresetExchange", "oculaire"));
     }
     return QString();
 }
@@ -84,6 +104,8 @@ QString exportFileName(std::optional<Kind> kind) {
         return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-objets.ini"));
     case Kind::Site:
         return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-sites.ini"));
+    case Kind::Eyepiece:
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-oculaires.ini"));
     }
     return QString();
 }
@@ -114,13 +136,18 @@ QString reasonText(const presets::SkippedItem &item, int count) {
     case SkipReason::NotANumber:
         return translated(
             QT_TRANSLATE_NOOP("PresetExchange", "dimensions manquantes ou illisibles"));
-    case SkipReason::EyepieceNotKept:
-        return translated(QT_TRANSLATE_NOOP(
-            "PresetExchange",
-            "oculaires : les préréglages de télescope n'ont pas de champ apparent d'oculaire"));
+    case SkipReason::Lens:
+        return translated(
+            count <= 1
+                ? QT_TRANSLATE_NOOP("PresetExchange", "non importée, Barlow ou réducteur sans "
+                                                      "liste ici (son facteur se saisit dans "
+                                                      "« Barlow/réducteur »)")
+                : QT_TRANSLATE_NOOP("PresetExchange", "non importées, Barlows ou réducteurs "
+                                                      "sans liste ici (leur facteur se saisit "
+                                                      "dans « Barlow/réducteur »)"));
     case SkipReason::Binoculars:
         return translated(
-            QT_TRANSLATE_NOOP("PresetExchange", "jumelles, qui ne sont pas un télescope"));
+            QT_TRANSLATE_NOOP("PresetExchange", "jumelles, qui ne sont pas un oculaire"));
     }
     return QString();
 }
@@ -135,13 +162,20 @@ QString summaryText(const presets::ImportSummary &summary, const QString &headin
     QString added = counted(int(summary.added.size()),
                             QT_TRANSLATE_NOOP("PresetExchange", "%1 préréglage ajouté"),
                             QT_TRANSLATE_NOOP("PresetExchange", "%1 préréglages ajoutés"));
+    if (!summary.added.empty())
+        added += translated(QT_TRANSLATE_NOOP("PresetExchange", " (%1)"))
+                     .arg(countsByKind(summary.added));
     if (!summary.renamed.empty())
         added += translated(QT_TRANSLATE_NOOP("PresetExchange", " (sous un nouveau nom : %1)"))
                      .arg(nameList(summary.renamed));
     lines << QStringLiteral("• ") + added;
-    lines << QStringLiteral("• ") + counted(int(summary.replaced.size()),
-                                            QT_TRANSLATE_NOOP("PresetExchange", "%1 remplacé"),
-                                            QT_TRANSLATE_NOOP("PresetExchange", "%1 remplacés"));
+    QString replaced =
+        counted(int(summary.replaced.size()), QT_TRANSLATE_NOOP("PresetExchange", "%1 remplacé"),
+                QT_TRANSLATE_NOOP("PresetExchange", "%1 remplacés"));
+    if (!summary.replaced.empty())
+        replaced += translated(QT_TRANSLATE_NOOP("PresetExchange", " (%1)"))
+                        .arg(countsByKind(summary.replaced));
+    lines << QStringLiteral("• ") + replaced;
     lines << QStringLiteral("• ") + counted(int(summary.skipped.size()),
                                             QT_TRANSLATE_NOOP("PresetExchange", "%1 ignoré"),
                                             QT_TRANSLATE_NOOP("PresetExchange", "%1 ignorés"));

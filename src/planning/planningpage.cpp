@@ -11,6 +11,7 @@
 #include "sky/coordinatetext.h"
 #include "ui_planningpage.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -87,16 +88,21 @@ void PlanningPage::build() {
 }
 
 // Controls made now come last in the window's focus chain, after the object panel; Tab
-// must reach the page's own inputs first, so they go back right after the page, in
-// the order the page's description gives them, the field "Catalogue :" first.
+// must reach the page's own inputs first, so they go back right after the page, the
+// field "Catalogue :" beside the tab first, then top to bottom and left to right (the
+// eyepiece list, made with the window, among them).
 void PlanningPage::placeInFocusChain() {
     QList<QWidget *> own;
-    if (m_ui->Edit345->window() == window())
-        own << m_ui->Edit345;
     for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
         if (isAncestorOf(next))
             own << next;
     }
+    std::stable_sort(own.begin(), own.end(), [this](const QWidget *a, const QWidget *b) {
+        const QPoint pa = a->mapTo(this, QPoint()), pb = b->mapTo(this, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    if (m_ui->Edit345->window() == window())
+        own.prepend(m_ui->Edit345);
     // Qt orders only widgets that take the focus: the page does, for this moment.
     const Qt::FocusPolicy policy = focusPolicy();
     setFocusPolicy(Qt::TabFocus);

@@ -20,12 +20,12 @@ enum class SkipReason {
     ValueTooLong,     // a value fills the 1023 characters a value may have
     Unstorable,       // the user's settings file cannot hold one of its texts
     NotANumber,       // equipment of another program whose figures do not read as numbers
-    EyepieceNotKept,  // an eyepiece, which no preset here records
-    Binoculars,       // binoculars, which are no telescope here
+    Lens,             // a Barlow or reducer of another program, which no list here holds
+    Binoculars,       // binoculars, which are no eyepiece here
 };
 
 // Something of a file that was not imported: the preset's kind and name as the file
-// gives them (an eyepiece or binoculars counts under the telescopes), and for
+// gives them (a lens counts under the telescopes, binoculars under the eyepieces), and for
 // Unstorable the settings file's own message.
 struct SkippedItem {
     Kind kind = Kind::Telescope;

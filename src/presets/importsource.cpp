@@ -143,8 +143,8 @@ ImportBatch readImportFile(const QString &path, QChar decimal, ImportProgress *p
     dropFaultyTexts(batch);
     if (batch.presets.empty() && batch.skipped.empty())
         refuse(QT_TRANSLATE_NOOP("presets::ImportSource",
-                                 "Le fichier %1 ne contient aucun préréglage, ni télescope ou "
-                                 "caméra du module Oculaires."),
+                                 "Le fichier %1 ne contient aucun préréglage, ni télescope, "
+                                 "oculaire ou caméra du module Oculaires."),
                path);
     return batch;
 }

@@ -27,6 +27,9 @@ struct SettingsKey {
         ObjectMode,  // the object mode's item index, brought into -1 .. 1 when loaded; a kind
                      // holding it ends its loading with the object mode's click (relabel and
                      // recalculate), whether the index changed or not
+        Kept,        // a figure no field shows (an eyepiece's field stop): loading leaves the
+                     // window alone, saving keeps what the preset held, and it is written
+                     // only when known (not empty)
     };
     Type type;
     std::u16string_view key;
@@ -56,6 +59,9 @@ constexpr SettingsKey inputOfPairKey(std::u16string_view key, calc::Field first,
 }
 constexpr SettingsKey objectModeKey(std::u16string_view key, int fallback) {
     return {SettingsKey::Type::ObjectMode, key, {}, {}, {}, {}, {}, fallback};
+}
+constexpr SettingsKey keptKey(std::u16string_view key) {
+    return {SettingsKey::Type::Kept, key, {}, {}, {}, {}, {}, 0};
 }
 // A number of the planning page: a missing key gives the field's start text.
 constexpr SettingsKey startTextKey(std::u16string_view key, calc::Field field) {
@@ -157,6 +163,14 @@ inline constexpr SettingsKey siteKeys[] = {
     startTextKey(u"Horizon", calc::site::horizonProfile),
 };
 
+// An eyepiece: choosing one sets the telescope page's eyepiece focal length and the
+// planning page's apparent field; its field stop (mm), when known, travels with it.
+inline constexpr SettingsKey eyepieceKeys[] = {
+    textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
+    startTextKey(u"ChampOculaire", calc::in::apparentField),
+    keptKey(u"DiaphragmeDeChamp"),
+};
+
 // The user's own settings, kept in the selection section after the lists' texts:
 // stored at close, read at start whatever the lists name.
 inline constexpr SettingsKey selectionSettings[] = {
@@ -171,7 +185,8 @@ inline constexpr SettingsKey selectionSettings[] = {
     X(Telescope, u"T_", u"Telescope", telescopeKeys, ComboBox1, BitBtn11, BitBtn12)                \
     X(Sensor, u"C_", u"Capteur", sensorKeys, ComboBox2, BitBtn21, BitBtn22)                        \
     X(Object, u"O_", u"Objet", objectKeys, ComboBox3, BitBtn31, BitBtn32)                          \
-    X(Site, u"S_", u"Site", siteKeys, ComboBox4, BitBtn41, BitBtn42)
+    X(Site, u"S_", u"Site", siteKeys, ComboBox4, BitBtn41, BitBtn42)                               \
+    X(Eyepiece, u"E_", u"Oculaire", eyepieceKeys, ComboBox5, BitBtn51, BitBtn52)
 
 enum class Kind {
 #define VISTAPLAN_KIND_ENUM(kind, prefix, selectionKey, keys, list, save, erase) kind,

@@ -147,8 +147,8 @@ void put(QHash<QString, QString> &values, std::span<const SettingsKey> keys, cal
         values.insert(toQString(entry->key), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void readTelescopes(const SettingsFile &file, QChar decimal, std::span<const SettingsKey> keys,
-                    std::vector<OcularsEquipment> &out, OcularsContents &contents) {
+void readTelescopes(const SettingsFile &file, QChar decimal, OcularsContents &contents) {
+    const auto keys = kindInfo(Kind::Telescope).keys;
     for (const Item &item :
          itemsOf(file, QStringLiteral("telescope"), QStringLiteral("telescope_count"))) {
         const QString name =
@@ -165,7 +165,7 @@ void readTelescopes(const SettingsFile &file, QChar decimal, std::span<const Set
         put(telescope.values, keys, calc::in::aperture, *diameter);
         put(telescope.values, keys, calc::mode::focalRatioEntered, false);
         put(telescope.values, keys, calc::io::focalLength, *focal);
-        out.push_back(std::move(telescope));
+        contents.equipment.push_back(std::move(telescope));
     }
 }
 
@@ -201,35 +201,51 @@ void readCameras(const SettingsFile &file, QChar decimal, OcularsContents &conte
     }
 }
 
-struct Eyepiece {
-    QString name, focalLength, apparentField;
-};
-
-std::vector<Eyepiece> readEyepieces(const SettingsFile &file, QChar decimal, bool kept,
-                                    OcularsContents &contents) {
-    std::vector<Eyepiece> eyepieces;
+// Each eyepiece as an eyepiece preset: focal length, apparent field and, when the file
+// gives one, the field stop. Binoculars are no eyepiece.
+void readEyepieces(const SettingsFile &file, QChar decimal, OcularsContents &contents) {
+    const auto keys = kindInfo(Kind::Eyepiece).keys;
     for (const Item &item :
          itemsOf(file, QStringLiteral("ocular"), QStringLiteral("ocular_count"))) {
         const QString name =
             nameOf(file, item, QT_TRANSLATE_NOOP("presets::Oculars", "Oculaire %1"));
         if (valueOf(file, item, QStringLiteral("binoculars"))
                 .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-            contents.skipped.push_back({Kind::Telescope, name, SkipReason::Binoculars, {}});
-            continue;
-        }
-        if (!kept) {
-            contents.skipped.push_back({Kind::Telescope, name, SkipReason::EyepieceNotKept, {}});
+            contents.skipped.push_back({Kind::Eyepiece, name, SkipReason::Binoculars, {}});
             continue;
         }
         const auto focal = positiveNumber(valueOf(file, item, QStringLiteral("efl")), decimal);
         const auto field = positiveNumber(valueOf(file, item, QStringLiteral("afov")), decimal);
         if (!focal || !field) {
-            contents.skipped.push_back({Kind::Telescope, name, SkipReason::NotANumber, {}});
+            contents.skipped.push_back({Kind::Eyepiece, name, SkipReason::NotANumber, {}});
             continue;
         }
-        eyepieces.push_back({name, *focal, *field});
+        OcularsEquipment eyepiece{Kind::Eyepiece, name, {}};
+        put(eyepiece.values, keys, calc::in::eyepieceFocalLength, *focal);
+        put(eyepiece.values, keys, calc::in::apparentField, *field);
+        // 0, or no key at all, is how the plugin says it does not know the field stop;
+        // files written by hand spell the key in either case.
+        QString fieldStop = valueOf(file, item, QStringLiteral("fieldStop"));
+        if (fieldStop.isEmpty())
+            fieldStop = valueOf(file, item, QStringLiteral("fieldstop"));
+        if (const auto stop = positiveNumber(fieldStop, decimal)) {
+            for (const SettingsKey &entry : keys) {
+                if (entry.type == SettingsKey::Type::Kept)
+                    eyepiece.values.insert(toQString(entry.key), *stop);
+            }
+        }
+        contents.equipment.push_back(std::move(eyepiece));
     }
-    return eyepieces;
+}
+
+// Barlows and reducers: a factor on the telescope, which no list here holds; each is
+// named in the summary, so that none vanishes unsaid.
+void readLenses(const SettingsFile &file, OcularsContents &contents) {
+    for (const Item &item : itemsOf(file, QStringLiteral("lens"), QStringLiteral("lens_count"))) {
+        const QString name =
+            nameOf(file, item, QT_TRANSLATE_NOOP("presets::Oculars", "Lentille %1"));
+        contents.skipped.push_back({Kind::Telescope, name, SkipReason::Lens, {}});
+    }
 }
 
 } // namespace
@@ -244,40 +260,17 @@ bool isOcularsFile(const SettingsFile &file) {
                        [](const QString &section) { return equipment.match(section).hasMatch(); });
 }
 
-OcularsContents readOcularsEquipment(const SettingsFile &file, QChar decimal,
-                                     std::span<const SettingsKey> keysOfTelescopes) {
+OcularsContents readOcularsEquipment(const SettingsFile &file, QChar decimal) {
     OcularsContents contents;
-    std::vector<OcularsEquipment> telescopes;
-    readTelescopes(file, decimal, keysOfTelescopes, telescopes, contents);
+    readTelescopes(file, decimal, contents);
+    readEyepieces(file, decimal, contents);
     readCameras(file, decimal, contents);
-    const bool eyepiecesKept = keyOf(keysOfTelescopes, calc::in::apparentField) &&
-                               keyOf(keysOfTelescopes, calc::in::eyepieceFocalLength);
-    const std::vector<Eyepiece> eyepieces = readEyepieces(file, decimal, eyepiecesKept, contents);
-    if (eyepieces.empty()) {
-        contents.equipment.insert(contents.equipment.begin(), telescopes.begin(), telescopes.end());
-        return contents;
-    }
-    if (telescopes.empty()) {
-        for (const Eyepiece &eyepiece : eyepieces)
-            contents.skipped.push_back(
-                {Kind::Telescope, eyepiece.name, SkipReason::EyepieceNotKept, {}});
-    }
-    std::vector<OcularsEquipment> pairs;
-    for (const OcularsEquipment &telescope : telescopes) {
-        for (const Eyepiece &eyepiece : eyepieces) {
-            OcularsEquipment pair = telescope;
-            pair.name = telescope.name + QStringLiteral(" + ") + eyepiece.name;
-            put(pair.values, keysOfTelescopes, calc::in::eyepieceFocalLength, eyepiece.focalLength);
-            put(pair.values, keysOfTelescopes, calc::in::apparentField, eyepiece.apparentField);
-            pairs.push_back(std::move(pair));
-        }
-    }
-    contents.equipment.insert(contents.equipment.begin(), pairs.begin(), pairs.end());
+    readLenses(file, contents);
     return contents;
 }
 
 ImportBatch readOculars(const SettingsFile &file, QChar decimal) {
-    OcularsContents contents = readOcularsEquipment(file, decimal, kindInfo(Kind::Telescope).keys);
+    OcularsContents contents = readOcularsEquipment(file, decimal);
     ImportBatch batch;
     for (const OcularsEquipment &item : contents.equipment)
         batch.presets.push_back(presetFromValues(item.kind, item.name, item.values));

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QString>
 
-#include <span>
 #include <vector>
 
 // The equipment file of the Oculars plugin of the free planetarium program
@@ -27,15 +26,17 @@
 //   [ccd]        0\name, 0\resolutionX, 0\resolutionY (pixels), 0\chip_width,
 //                0\chip_height (mm), 0\pixel_width, 0\pixel_height (µm)
 //   [ocular]     0\name, 0\afov (apparent field, degrees), 0\efl (focal length, mm),
-//                0\binoculars (true for binoculars, whose other keys mean other things)
-// with the counts in [General] (telescope_count, ccd_count, ocular_count). Files of
+//                0\fieldStop (mm, 0 when unknown), 0\binoculars (true for binoculars,
+//                whose other keys mean other things)
+//   [lens]       0\name, 0\multipler (the factor of a Barlow or reducer)
+// with the counts in [General] (telescope_count, ccd_count, ocular_count, lens_count). Files of
 // the plugin's 0.12 version hold one section per item instead ([telescope0],
 // [ccd0] with the misspelt key pixel_heght, [ocular0]) with the same keys unprefixed.
 // QSettings may quote a text ("...") and escape characters in it (\\, \", \xHHHH).
 // Numbers are written with a dot.
 namespace presets {
 
-// One telescope, camera or telescope-and-eyepiece pair of the file, as values of this
+// One telescope, eyepiece or camera of the file, as values of this
 // program's keys, numbers written with the user's decimal separator.
 struct OcularsEquipment {
     Kind kind = Kind::Telescope;
@@ -52,16 +53,14 @@ struct OcularsContents {
 // version, or it holds the plugin's equipment sections.
 bool isOcularsFile(const SettingsFile &file);
 
-// The file's telescopes (aperture, focal length) and cameras (cell size, cell counts,
-// capture format from the resolution). Eyepieces set the eyepiece focal length and
-// apparent field only where the telescope keys hold an apparent field
-// (in::apparentField): each telescope is then taken once with each eyepiece, named
-// "telescope + eyepiece"; otherwise eyepieces are listed as skipped. Binoculars, and
-// items whose figures do not read as positive numbers, are listed as skipped.
-OcularsContents readOcularsEquipment(const SettingsFile &file, QChar decimal,
-                                     std::span<const SettingsKey> keysOfTelescopes);
+// The file's telescopes (aperture, focal length), eyepieces (focal length, apparent
+// field, field stop when known) and cameras (cell size, cell counts, capture format
+// from the resolution), each once, in that order. Lenses (Barlows, reducers), which no
+// preset here holds, binoculars, and items whose figures do not read as positive
+// numbers are listed as skipped.
+OcularsContents readOcularsEquipment(const SettingsFile &file, QChar decimal);
 
-// The same, with this program's telescope keys, as presets to import.
+// The same, as presets to import.
 ImportBatch readOculars(const SettingsFile &file, QChar decimal);
 
 } // namespace presets

@@ -53,7 +53,7 @@ void PresetLists::save(Kind kind) {
     SettingsFile file(location.path);
     // The whole preset is rewritten in memory and committed at once: a failure
     // leaves the old preset in place.
-    writePreset(file, {kind, m_window.listText(kind), windowValues(m_window, kindInfo(kind).keys)});
+    writePreset(file, windowPreset(m_window, file, kind, m_window.listText(kind)));
     file.commit();
     FillPresetList(m_window, kind, file);
 }

@@ -25,6 +25,8 @@ public:
                          const QString &fallback) const = 0;
     virtual bool flag(const SettingsKey &entry) const = 0;
     virtual int number(const SettingsKey &entry) const = 0;
+    // A figure no field shows; empty when unknown.
+    virtual QString kept(const SettingsKey &entry) const { return text(entry, {}, QString()); }
 };
 
 // Where the values go: a list of values or the window.
@@ -34,6 +36,7 @@ public:
     virtual void text(calc::Field field, const QString &value) = 0;
     virtual void flag(calc::Switch button, bool on) = 0;
     virtual void objectMode(int index) = 0;
+    virtual void kept(const QString &value) = 0;
 };
 
 // What each type of key holds, said once: every reading and writing of values goes
@@ -66,6 +69,9 @@ void transfer(std::span<const SettingsKey> keys, const ValueSource &from, ValueS
         }
         case Type::ObjectMode:
             to.objectMode(from.number(entry));
+            break;
+        case Type::Kept:
+            to.kept(from.kept(entry));
             break;
         }
     }
@@ -143,6 +149,7 @@ public:
     }
     bool flag(const SettingsKey &entry) const override { return m_window.isChecked(entry.button); }
     int number(const SettingsKey &) const override { return m_window.objectMode(); }
+    QString kept(const SettingsKey &) const override { return QString(); } // not shown
 
 private:
     const PresetWindow &m_window;
@@ -155,6 +162,7 @@ public:
         values << (on ? QStringLiteral("1") : QStringLiteral("0"));
     }
     void objectMode(int index) override { values << QString::number(index); }
+    void kept(const QString &value) override { values << value; }
 
     QStringList values;
 };
@@ -173,6 +181,7 @@ public:
         m_window.setObjectMode(std::clamp(index, -1, 1));
         objectModeSet = true;
     }
+    void kept(const QString &) override {} // nowhere to show it
 
     bool objectModeSet = false;
 
@@ -195,12 +204,29 @@ QStringList readValues(const SettingsFile &file, const QString &section,
 
 void writeValues(SettingsFile &file, const QString &section, std::span<const SettingsKey> keys,
                  const QStringList &values) {
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        file.writeText(section, toQString(keys[i].key), values.value(qsizetype(i)));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const QString value = values.value(qsizetype(i));
+        // An unknown kept figure is no line at all, as in files written before it.
+        if (keys[i].type == SettingsKey::Type::Kept && value.isEmpty())
+            continue;
+        file.writeText(section, toQString(keys[i].key), value);
+    }
 }
 
 QStringList windowValues(const PresetWindow &window, std::span<const SettingsKey> keys) {
     return valuesFrom(keys, WindowSource(window));
+}
+
+PresetRecord windowPreset(const PresetWindow &window, const SettingsFile &file, Kind kind,
+                          const QString &name) {
+    const auto keys = kindInfo(kind).keys;
+    QStringList values = windowValues(window, keys);
+    const QString section = sectionName(kind, name);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].type == SettingsKey::Type::Kept)
+            values[qsizetype(i)] = file.readText(section, toQString(keys[i].key), QString());
+    }
+    return {kind, name, values};
 }
 
 void setWindowValues(PresetWindow &window, std::span<const SettingsKey> keys,

@@ -27,8 +27,8 @@ namespace presets {
 // reads a file's and writes them, loading reads a section's and sets the window.
 QStringList readValues(const SettingsFile &file, const QString &section,
                        std::span<const SettingsKey> keys);
-// Writes each key's value after the section's existing keys. Throws SettingsError, as
-// the file's writes do, for a text it cannot hold.
+// Writes each key's value after the section's existing keys (a kept figure only when
+// known). Throws SettingsError, as the file's writes do, for a text it cannot hold.
 void writeValues(SettingsFile &file, const QString &section, std::span<const SettingsKey> keys,
                  const QStringList &values);
 // The values the window shows: each switch as a flag, each pair's input field.
@@ -47,6 +47,12 @@ struct PresetRecord {
 
     bool operator==(const PresetRecord &) const = default;
 };
+
+// The preset the save button stores under the name: the window's values, and the
+// figures no field shows as the file's preset of that name holds them (none for a new
+// name), so that saving what was loaded loses nothing.
+PresetRecord windowPreset(const PresetWindow &window, const SettingsFile &file, Kind kind,
+                          const QString &name);
 
 // The section that holds a preset: its kind's prefix and its name.
 QString sectionName(Kind kind, const QString &name);

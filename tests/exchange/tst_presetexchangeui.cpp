@@ -170,6 +170,8 @@ private Q_SLOTS:
     void conflictDifferencesUnderCaptions();
     void summaryAgreesInNumber_data();
     void summaryAgreesInNumber();
+    void summaryCountsEachKind_data();
+    void summaryCountsEachKind();
     void exportDialogChoices();
     void noTwoMnemonicsAlikeInAnyDialog_data();
     void noTwoMnemonicsAlikeInAnyDialog();
@@ -539,6 +541,20 @@ void TestPresetExchangeUi::conflictDifferencesUnderCaptions_data() {
         << u"You already have a sensor “Lune” with other values. What should be done with the "
            "imported sensor?"_s
         << u"Cell size (H): 5.6 µm → 3.75 µm|Binning: 1 → 2"_s;
+    const Values eyepiece{{u"Occulaire"_s, u"13"_s}, {u"ChampOculaire"_s, u"82"_s}};
+    const Values eyepieceMeasured{{u"Occulaire"_s, u"13"_s},
+                                  {u"ChampOculaire"_s, u"84"_s},
+                                  {u"DiaphragmeDeChamp"_s, u"18,2"_s}};
+    QTest::newRow("eyepiece and its field stop [fr]")
+        << Language::French << Kind::Eyepiece << eyepiece << eyepieceMeasured
+        << u"Vous avez déjà un oculaire « Lune » avec d'autres valeurs. Que faire de "
+           "l'oculaire importé ?"_s
+        << u"Champ apparent : 82° → 84°|Diaphragme de champ : inconnu → 18,2 mm"_s;
+    QTest::newRow("eyepiece and its field stop [en]")
+        << Language::English << Kind::Eyepiece << eyepieceMeasured << eyepiece
+        << u"You already have an eyepiece “Lune” with other values. What should be done with "
+           "the imported eyepiece?"_s
+        << u"Apparent field: 84° → 82°|Field stop: 18,2 mm → unknown"_s;
 }
 
 void TestPresetExchangeUi::conflictDifferencesUnderCaptions() {
@@ -595,6 +611,39 @@ void TestPresetExchangeUi::summaryAgreesInNumber() {
     const QStringList text = exchangetexts::summaryText(summary, u"heading"_s).split(u'\n');
     language::install(Language::French);
     QCOMPARE(text.mid(text.size() - 2).join(u'|'), lines);
+}
+
+// An Oculars file of the plugin's default shape: the presets added counted by kind,
+// and the lenses, which no list holds, named.
+void TestPresetExchangeUi::summaryCountsEachKind_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("fr") << Language::French
+                        << u"• 31 préréglages ajoutés (22 télescopes, 9 oculaires)|• 0 remplacé|"
+                           "• 3 ignorés|    – non importées, Barlows ou réducteurs sans liste ici "
+                           "(leur facteur se saisit dans « Barlow/réducteur ») : « Barlow ×2 », "
+                           "« Barlow ×3 », « Réducteur 0,63 »"_s;
+    QTest::newRow("en") << Language::English
+                        << u"• 31 presets added (22 telescopes, 9 eyepieces)|• 0 replaced|"
+                           "• 3 skipped|    – not imported, Barlows or reducers with no list "
+                           "here (type their factor in “Barlow/reducer”): “Barlow ×2”, "
+                           "“Barlow ×3”, “Réducteur 0,63”"_s;
+}
+
+void TestPresetExchangeUi::summaryCountsEachKind() {
+    QFETCH(Language, language);
+    QFETCH(QString, lines);
+    QVERIFY(language::install(language));
+    presets::ImportSummary summary;
+    for (int i = 0; i < 22; ++i)
+        summary.added.push_back({Kind::Telescope, u"T"_s + QString::number(i)});
+    for (int i = 0; i < 9; ++i)
+        summary.added.push_back({Kind::Eyepiece, u"E"_s + QString::number(i)});
+    for (const QString &lens : {u"Barlow ×2"_s, u"Barlow ×3"_s, u"Réducteur 0,63"_s})
+        summary.skipped.push_back({Kind::Telescope, lens, presets::SkipReason::Lens, {}});
+    const QStringList text = exchangetexts::summaryText(summary, u"heading"_s).split(u'\n');
+    language::install(Language::French);
+    QCOMPARE(text.mid(1).join(u'|'), lines);
 }
 
 void TestPresetExchangeUi::exportDialogChoices() {

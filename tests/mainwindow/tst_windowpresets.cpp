@@ -187,6 +187,10 @@ void TestWindowPresets::exampleFileComesBackAtStart() {
     // A file from before the sites names none: that list stays empty, as at a first start.
     QVERIFY(controls(*form, Kind::Site).list->currentText().isEmpty());
     QVERIFY(!controls(*form, Kind::Site).save->isEnabled());
+    // Nor eyepieces: that list is empty, and the telescope's eyepiece stands.
+    QVERIFY(controls(*form, Kind::Eyepiece).list->items().isEmpty());
+    QVERIFY(controls(*form, Kind::Eyepiece).list->currentText().isEmpty());
+    QVERIFY(!controls(*form, Kind::Eyepiece).erase->isEnabled());
     QVERIFY(m_fixture.errors.isEmpty());
 }
 
@@ -232,7 +236,7 @@ void TestWindowPresets::noFileStartsEmptyAndCloseCreatesTheSelections() {
     QVERIFY(!QFile::exists(m_fixture.settingsPath()));
     form->close();
     QCOMPARE(m_fixture.readSettings(),
-             QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nSeeing=2,5\n"
+             QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nOculaire=\nSeeing=2,5\n"
                         "Rotation=0\nRecouvrement=20\n"));
 }
 
@@ -423,7 +427,7 @@ void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
     // Only the site and the user's settings, which the file did not hold, are added at
     // close.
     QCOMPARE(m_fixture.readSettings(),
-             original + "Site=\r\nSeeing=2,5\r\nRotation=0\r\nRecouvrement=20\r\n");
+             original + "Site=\r\nOculaire=\r\nSeeing=2,5\r\nRotation=0\r\nRecouvrement=20\r\n");
 }
 
 // A settings file this user may write but not read: the error box says so at start
@@ -484,13 +488,14 @@ void TestWindowPresets::planningSettingsReachThePageBuiltOrNot() {
     QTest::mouseClick(controls(*form, Kind::Telescope).save, Qt::LeftButton);
     QTest::mouseClick(controls(*form, Kind::Sensor).save, Qt::LeftButton);
     form->close();
-    QCOMPARE(m_fixture.readSettings(),
-             "[Vistaplan]\nSeeing=" + seeingAtClose +
-                 "\nTelescope=Apo\nCapteur=Cam\nObjet=\nSite=\nRotation=0\nRecouvrement=20\n"
-                 "[T_Apo]\nDiametre=80\nOcculaire=25\n"
-                 "Rapport=0\nFocale=480\nBarlow=0,8\nChampOculaire=68\n[C_Cam]\nCCDLenghtH=5,6\n"
-                 "CCDLenghtV=5,6\nCCDNumberH=659\nCCDNumberV=494\nFormatH=640\nFormatV=480\n"
-                 "Binning=2\n");
+    QCOMPARE(
+        m_fixture.readSettings(),
+        "[Vistaplan]\nSeeing=" + seeingAtClose +
+            "\nTelescope=Apo\nCapteur=Cam\nObjet=\nSite=\nOculaire=\nRotation=0\nRecouvrement=20\n"
+            "[T_Apo]\nDiametre=80\nOcculaire=25\n"
+            "Rapport=0\nFocale=480\nBarlow=0,8\nChampOculaire=68\n[C_Cam]\nCCDLenghtH=5,6\n"
+            "CCDLenghtV=5,6\nCCDNumberH=659\nCCDNumberV=494\nFormatH=640\nFormatV=480\n"
+            "Binning=2\n");
 }
 
 // The remembered presets load with one recalculation after the loads, and two where

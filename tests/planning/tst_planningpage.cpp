@@ -88,6 +88,8 @@ private Q_SLOTS:
     void outOfRangeInputsAreMarked_data();
     void outOfRangeInputsAreMarked();
     void tabVisitsThePageInputsFirst();
+    void eyepieceListSetsTheEyepiece_data();
+    void eyepieceListSetsTheEyepiece();
 };
 
 // Until the page is first shown its fields live in the window, which recalculates
@@ -134,10 +136,22 @@ void TestPlanningPage::pageFitsTheWindowAsItWas() {
     QCOMPARE(tabs(*form)->tabText(2), u"Cadrage"_s);
     QCOMPARE(tabs(*form)->tabText(3), u"Nuit"_s);
     const PlanningPage &page = WindowFixture::planningPage(*form);
-    for (const QWidget *child : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    const QList<QWidget *> children = page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children) {
         QVERIFY2(page.rect().contains(child->geometry()), qPrintable(child->objectName()));
         QVERIFY2(child->isVisible(), qPrintable(child->objectName()));
     }
+    // With the eyepiece list the page holds more on the same room: no control covers
+    // another, and the picture keeps its size.
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        for (qsizetype j = i + 1; j < children.size(); ++j) {
+            QVERIFY2(
+                !children[i]->geometry().intersects(children[j]->geometry()),
+                qPrintable(children[i]->objectName() + u" covers "_s + children[j]->objectName()));
+        }
+    }
+    QCOMPARE(picture(*form)->size(), QSize(182, 85));
+    QCOMPARE(WindowFixture::presetControls(*form, presets::Kind::Eyepiece).list->parent(), &page);
 }
 
 // Keystrokes on the telescope and sensor pages and in the object panel reach the
@@ -458,24 +472,66 @@ void TestPlanningPage::outOfRangeInputsAreMarked() {
     QCOMPARE(field->toolTip(), QString());
 }
 
-// From the tabs, Tab goes through the page's own inputs, left to right, then to the
-// catalogue field and the picture below it, and only then to the object panel below.
+// From the tabs, Tab goes to the catalogue field beside them, then through the page's
+// own inputs, top to bottom and left to right (the eyepiece list and its apparent
+// field, then the Barlow, the binning and the seeing), then to the picture, and only
+// then to the object panel below.
 void TestPlanningPage::tabVisitsThePageInputsFirst() {
     auto form = showPage();
     QWidget *tabBar = tabs(*form)->findChild<QTabBar *>();
     tabBar->setFocus();
     QStringList visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited.join(u' '), u"Edit345 Edit301 Edit302 Edit303 Edit304 Image31"_s);
+    // The eyepiece list's buttons are disabled while its text is empty.
+    QCOMPARE(visited.join(u' '), u"Edit345 ComboBox5 Edit302 Edit301 Edit303 Edit304 Image31"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto *panel = WindowFixture::find<QWidget>(*form, u"Panel1");
     QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
     // And back with Shift+Tab.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"Image31"_s);
+}
+
+// Choosing an eyepiece, built page or not, writes its focal length and apparent field
+// as typed ones (the figures follow); the save button stores the fields under the
+// name typed.
+void TestPlanningPage::eyepieceListSetsTheEyepiece_data() {
+    QTest::addColumn<bool>("built");
+    QTest::newRow("page shown") << true;
+    QTest::newRow("page not built") << false;
+}
+
+void TestPlanningPage::eyepieceListSetsTheEyepiece() {
+    QFETCH(bool, built);
+    m_fixture.writeSettings("[E_Nagler 13]\nOcculaire=13\nChampOculaire=82\n"
+                            "DiaphragmeDeChamp=17,6\n[E_Plossl 32]\nOcculaire=32\n");
+    auto form = built ? showPage() : m_fixture.makeForm();
+    const PresetControls &controls = WindowFixture::presetControls(*form, presets::Kind::Eyepiece);
+    QCOMPARE(controls.list->items(), (QStringList{u"Nagler 13"_s, u"Plossl 32"_s}));
+    QVERIFY(!controls.save->isEnabled());
+    QSignalSpy recalculations(form.get(), &TForm1::recalculated);
+    QTest::keyClicks(controls.list, u"Nagler 13"_s);
+    QVERIFY(recalculations.count() >= 2);
+    QCOMPARE(form->fields().text(in::eyepieceFocalLength), u"13"_s);
+    QCOMPARE(form->fields().text(in::apparentField), u"82"_s);
+    QCOMPARE(form->fields().text(out::resultingMagnification), u"96,15"_s); // 1250 / 13
+    QCOMPARE(form->fields().text(out::trueField), u"51,2′"_s);              // 82° / 96,15
+    // A missing apparent field reads as the start text.
+    controls.list->lineEdit()->clear();
+    QTest::keyClicks(controls.list, u"Plossl 32"_s);
+    QCOMPARE(form->fields().text(in::eyepieceFocalLength), u"32"_s);
+    QCOMPARE(form->fields().text(in::apparentField), u"52"_s);
+
+    edit(*form, in::eyepieceFocalLength)->setText(u"9"_s);
+    controls.list->lineEdit()->clear();
+    QTest::keyClicks(controls.list, u"Mon 9 mm"_s);
+    QVERIFY(controls.save->isEnabled());
+    QTest::mouseClick(controls.save, Qt::LeftButton);
+    QVERIFY(m_fixture.readSettings().endsWith("[E_Mon 9 mm]\nOcculaire=9\nChampOculaire=52\n"));
+    QCOMPARE(controls.list->items(), (QStringList{u"Mon 9 mm"_s, u"Nagler 13"_s, u"Plossl 32"_s}));
 }
 
 Q_DECLARE_METATYPE(QLocale)

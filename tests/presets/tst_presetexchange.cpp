@@ -152,6 +152,7 @@ private Q_SLOTS:
 
     void roundTripEveryKind_data();
     void roundTripEveryKind();
+    void eyepiecesTravelWithTheirFieldStop();
     void missingKeysTakeTheirFallbacks();
     void conflictAnswers_data();
     void conflictAnswers();
@@ -218,6 +219,31 @@ void TestPresetExchange::roundTripEveryKind() {
     QVERIFY(!again.changedFile());
     QCOMPARE(reasonsOf(again.skipped), QList<SkipReason>(6, SkipReason::Identical));
     QCOMPARE(readBytes(path(u"mine.ini"_s)), before);
+}
+
+// An eyepiece exports and imports whole, its field stop only where it is known; the
+// field stop alone makes two eyepieces differ.
+void TestPresetExchange::eyepiecesTravelWithTheirFieldStop() {
+    const QByteArray eyepieces = "[E_Nagler 13]\nOcculaire=13\nChampOculaire=82\n"
+                                 "DiaphragmeDeChamp=17,6\n[E_Plössl 25]\nOcculaire=25\n"
+                                 "ChampOculaire=52\n";
+    writeBytes(path(u"mine.ini"_s), eyepieces);
+    const std::vector<PresetRecord> original = everyPreset(path(u"mine.ini"_s));
+    QCOMPARE(original.size(), std::size_t(2));
+    presets::exportPresets(original, path(u"export.ini"_s), path(u"mine.ini"_s));
+    QCOMPARE(readBytes(path(u"export.ini"_s)), eyepieces);
+    ScriptedQuestion noQuestion;
+    const ImportSummary summary = presets::importPresets(
+        path(u"other.ini"_s), presets::readImportFile(path(u"export.ini"_s), u','), noQuestion);
+    QCOMPARE(namesOf(summary.added), (QStringList{u"E_Nagler 13"_s, u"E_Plössl 25"_s}));
+    QCOMPARE(readBytes(path(u"other.ini"_s)), eyepieces);
+
+    writeBytes(path(u"mine.ini"_s), "[E_Nagler 13]\nOcculaire=13\nChampOculaire=82\n");
+    ScriptedQuestion question({{Choice::Replace, false}});
+    presets::importPresets(path(u"mine.ini"_s),
+                           presets::readImportFile(path(u"export.ini"_s), u','), question);
+    QCOMPARE(question.asked, QStringList{u"Nagler 13"_s});
+    QCOMPARE(readBytes(path(u"mine.ini"_s)), eyepieces);
 }
 
 // A section lacking keys imports as loading reads it: the fallbacks, and for the focal

@@ -108,6 +108,10 @@ private Q_SLOTS:
         // The file names no site: that list stays empty.
         QVERIFY(window().listText(Kind::Site).isEmpty());
         QVERIFY(!window().saveEnabled(Kind::Site));
+        // Nor an eyepiece: that list stays empty, and loading one sets nothing.
+        QVERIFY(window().listEntries(Kind::Eyepiece).isEmpty());
+        QVERIFY(window().listText(Kind::Eyepiece).isEmpty());
+        QVERIFY(!window().saveEnabled(Kind::Eyepiece));
         // The example holds the start texts: only the final object-mode click runs.
         QCOMPARE(window().takeLog(), QStringList({u"RadioGroup1Click"_s, u"EditChange"_s}));
         QCOMPARE(readBytes(m_ini), exampleFile);
@@ -265,6 +269,10 @@ private Q_SLOTS:
             << QByteArray(
                    "Visuel=0\nDimension=340\nMode=1\nObjet=2,5e6\n"
                    "AscensionDroite=\nDeclinaison=\nPetitAxe=\nAnglePosition=\nCatalogue=\n");
+        QTest::newRow("eyepiece, field stop unknown")
+            << Kind::Eyepiece << mode::focalLengthEntered << 0
+            << Texts{{in::eyepieceFocalLength, u"13"_s}, {in::apparentField, u"82"_s}}
+            << QByteArray("Occulaire=13\nChampOculaire=82\n");
         QTest::newRow("object, no mode item")
             << Kind::Object << mode::apparentSizeEntered << -1
             << Texts{{io::apparentSize, u"  pas un nombre "_s},
@@ -302,6 +310,44 @@ private Q_SLOTS:
             QCOMPARE(window().objectMode(), objectMode);
     }
 
+    // An eyepiece loads its focal length into the telescope page's field and its apparent
+    // field into the planning page's, after the telescope (the eyepiece chosen last
+    // stands); a missing key reads as the start text, the field stop goes nowhere.
+    void eyepieceLoadsAfterTheTelescope() {
+        writeBytes(m_ini, "[T_Newton]\nDiametre=200\nOcculaire=25\nRapport=0\nFocale=1000\n"
+                          "ChampOculaire=52\n[E_Nagler 13]\nOcculaire=13\nChampOculaire=82\n"
+                          "DiaphragmeDeChamp=17,6\n[E_Sans champ]\nOcculaire=6\n"
+                          "[Vistaplan]\nTelescope=Newton\nOculaire=Nagler 13\n");
+        lists().loadSelections();
+        QCOMPARE(window().listEntries(Kind::Eyepiece),
+                 (QStringList{u"Nagler 13"_s, u"Sans champ"_s}));
+        QCOMPARE(window().listText(Kind::Eyepiece), u"Nagler 13"_s);
+        QVERIFY(window().saveEnabled(Kind::Eyepiece) && window().deleteEnabled(Kind::Eyepiece));
+        QCOMPARE(window().takeLog(),
+                 QStringList({u"Edit111=200"_s, u"EditChange"_s, u"Edit121=1000"_s, u"EditChange"_s,
+                              u"Edit113=13"_s, u"EditChange"_s, u"Edit302=82"_s, u"EditChange"_s}));
+        choose(Kind::Eyepiece, u"Sans champ"_s);
+        compareTexts({{in::eyepieceFocalLength, u"6"_s}, {in::apparentField, u"52"_s}});
+    }
+
+    // Saving what was loaded keeps the field stop, which no field shows; a new name has
+    // none, and no line for it.
+    void eyepieceSaveKeepsTheFieldStop() {
+        const QByteArray nagler = "[E_Nagler 13]\nOcculaire=13\nChampOculaire=82\n"
+                                  "DiaphragmeDeChamp=17,6\n";
+        writeBytes(m_ini, nagler);
+        lists().loadSelections();
+        choose(Kind::Eyepiece, u"Nagler 13"_s);
+        window().setText(in::apparentField, u"80"_s);
+        lists().save(Kind::Eyepiece);
+        QCOMPARE(readBytes(m_ini), QByteArray("[E_Nagler 13]\nOcculaire=13\nChampOculaire=80\n"
+                                              "DiaphragmeDeChamp=17,6\n"));
+        window().setListText(Kind::Eyepiece, u"Copie"_s);
+        lists().save(Kind::Eyepiece);
+        QVERIFY(readBytes(m_ini).endsWith("[E_Copie]\nOcculaire=13\nChampOculaire=80\n"));
+        QCOMPARE(window().listEntries(Kind::Eyepiece), (QStringList{u"Copie"_s, u"Nagler 13"_s}));
+    }
+
     // The seeing is the user's own setting: stored at close after the lists' texts, read
     // at start after the presets they name.
     void seeingIsKeptInTheSelectionSection() {
@@ -309,9 +355,10 @@ private Q_SLOTS:
         window().preset(in::seeing, u"3,2"_s);
         window().setListText(Kind::Telescope, u"Newton"_s);
         lists().saveSelections();
-        QCOMPARE(readBytes(m_ini), QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
-                                              "Telescope=Newton\nCapteur=\nObjet=\nSite=\n"
-                                              "Seeing=3,2\nRotation=0\nRecouvrement=20\n"));
+        QCOMPARE(readBytes(m_ini),
+                 QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
+                            "Telescope=Newton\nCapteur=\nObjet=\nSite=\nOculaire=\n"
+                            "Seeing=3,2\nRotation=0\nRecouvrement=20\n"));
         restart();
         lists().loadSelections();
         QCOMPARE(window().takeLog(), QStringList({u"Edit111=200"_s, u"EditChange"_s,
@@ -421,13 +468,14 @@ private Q_SLOTS:
         QCOMPARE(window().text(in::objectDiameterOrDistance), u"3476 km µ"_s);
         lists().save(Kind::Object);
         lists().saveSelections();
-        QCOMPARE(readBytes(m_ini), QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
-                                              "Telescope=\r\nCapteur=\r\nSite=\r\nSeeing=2,5\r\n"
-                                              "Rotation=0\r\nRecouvrement=20\r\n"
-                                              "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
-                                              "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5\r\n"
-                                              "AscensionDroite=\r\nDeclinaison=\r\nPetitAxe=\r\n"
-                                              "AnglePosition=\r\nCatalogue="));
+        QCOMPARE(readBytes(m_ini),
+                 QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
+                            "Telescope=\r\nCapteur=\r\nSite=\r\nOculaire=\r\nSeeing=2,5\r\n"
+                            "Rotation=0\r\nRecouvrement=20\r\n"
+                            "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
+                            "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5\r\n"
+                            "AscensionDroite=\r\nDeclinaison=\r\nPetitAxe=\r\n"
+                            "AnglePosition=\r\nCatalogue="));
     }
 
     void typingLetterByLetter() {
@@ -501,9 +549,10 @@ private Q_SLOTS:
         QCOMPARE(window().takeLog(), QStringList());
         QVERIFY(!QFile::exists(m_ini));
         lists().saveSelections();
-        QCOMPARE(readBytes(m_ini),
-                 QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nSeeing=2,5\n"
-                            "Rotation=0\nRecouvrement=20\n"));
+        QCOMPARE(
+            readBytes(m_ini),
+            QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nOculaire=\nSeeing=2,5\n"
+                       "Rotation=0\nRecouvrement=20\n"));
     }
 
     void rememberedNameWithoutSection() {
