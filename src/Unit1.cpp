@@ -8,7 +8,9 @@
 #include "art/art.h"
 #include "calculations/recalculation.h"
 #include "exchange/presetexchangeui.h"
+#include "planning/catalogueobject.h"
 #include "planning/framingwindow.h"
+#include "planning/skyscene.h"
 #include "widgets/combobox.h"
 #include "widgets/errorbox.h"
 #include "window/accessiblenames.h"
@@ -142,7 +144,8 @@ void TForm1::connectHandlers() {
                                : QString());
     });
     connect(TabSheet6, &NightPage::built, this, &TForm1::nightPageBuilt);
-    connect(TabSheet5, &PlanningPage::catalogueSizeChosen, this, &TForm1::catalogueSizeChosen);
+    connect(TabSheet5, &PlanningPage::catalogueObjectChosen, this, &TForm1::catalogueObjectChosen);
+    connect(TabSheet6, &NightPage::catalogueObjectChosen, this, &TForm1::catalogueObjectChosen);
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
@@ -165,7 +168,14 @@ void TForm1::SaveSelections() {
 }
 
 void TForm1::EditChange() {
-    TabSheet5->setPicture(calc::recalculate(m_fields, calc::localeSeparators()));
+    const calc::planning::FramingPicture picture =
+        calc::recalculate(m_fields, calc::localeSeparators());
+    TabSheet5->setPicture(picture);
+    // The night page follows the object and the frame (it computes only when shown).
+    TabSheet6->followObjectPage({m_fields.text(calc::in::catalogueName),
+                                 m_fields.text(calc::in::rightAscension),
+                                 m_fields.text(calc::in::declination)},
+                                picture.sizes);
     Q_EMIT recalculated();
 }
 
@@ -203,14 +213,14 @@ void TForm1::nightPageBuilt() {
     accessibility::updateNames(m_fields);
 }
 
-// An object chosen in the catalogue: its major axis becomes the apparent size, deep-sky
-// mode, through the switches and the field as the user would set them, so that their
-// handlers run; the distance typed stays.
-void TForm1::catalogueSizeChosen(const QString &arcseconds) {
-    RadioButton31->setChecked(true);
-    RadioGroup1->setItemIndex(1);
-    if (!arcseconds.isEmpty())
-        Edit7->setText(arcseconds);
+// An object chosen in the catalogue, on whichever page: the object's fields take it.
+void TForm1::catalogueObjectChosen(int index) {
+    const sky::Catalogue &catalogue = skyData().catalogue();
+    if (index < 0 || index >= catalogue.size())
+        return;
+    fillFromCatalogue(m_fields, catalogue.object(index), calc::localeSeparators());
+    if (QLineEdit *name = m_fields.edit(calc::in::catalogueName))
+        name->setCursorPosition(0); // the name's start shows, not its end
 }
 
 // Roles: an input is editable, white, a tab stop and recalculates on change; an

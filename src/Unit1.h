@@ -101,7 +101,7 @@ private:
     void setUpField(calc::Field field);
     void planningPageBuilt();
     void nightPageBuilt();
-    void catalogueSizeChosen(const QString &arcseconds);
+    void catalogueObjectChosen(int index);
     void applyRoles(calc::Switch button);
     void makeInput(calc::Field field);
     void makeOutput(calc::Field field);

@@ -3,33 +3,13 @@
 
 #include "planning/planningpage.h"
 
-#include "calculations/numbertext.h"
 #include "planning/cataloguefield.h"
 #include "planning/framingview.h"
 #include "planning/framingwindow.h"
 #include "sky/coordinatetext.h"
 #include "ui_planningpage.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A size in arcminutes as arcseconds typed by the user: one decimal at most, with the
-// user's decimal separator ("10669,8"); empty when unknown.
-QString arcsecondsText(double arcminutes, const calc::Separators &separators) {
-    if (std::isnan(arcminutes) || arcminutes <= 0)
-        return QString();
-    const long double tenths = std::round(static_cast<long double>(arcminutes) * 600.0L);
-    QString text = calc::formatFixed(tenths / 10.0L, 1, separators);
-    text.remove(separators.thousands);
-    if (text.endsWith(QString(separators.decimal) + u'0'))
-        text.chop(2);
-    return text;
-}
-
-} // namespace
 
 PlanningPage::PlanningPage(QWidget *parent)
     : QWidget(parent) {}
@@ -56,7 +36,7 @@ void PlanningPage::build() {
 #undef VISTAPLAN_BIND
     connect(m_ui->Image31, &FramingView::activated, this, &PlanningPage::openFramingWindow);
     m_catalogueField = new CatalogueField(m_ui->Edit345);
-    connect(m_catalogueField, &CatalogueField::chosen, this, &PlanningPage::chooseCatalogueObject);
+    connect(m_catalogueField, &CatalogueField::chosen, this, &PlanningPage::catalogueObjectChosen);
     // Controls made while the page is already showing stay hidden unless shown.
     if (isVisible()) {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -155,23 +135,4 @@ std::optional<SkyScene> PlanningPage::skyScene() const {
     scene.centre = {*ra, *dec};
     scene.objectName = m_ui->Edit345->text().trimmed();
     return scene;
-}
-
-void PlanningPage::chooseCatalogueObject(int index) {
-    const sky::Catalogue &catalogue = skyData().catalogue();
-    if (!m_ui || index < 0 || index >= catalogue.size())
-        return;
-    const sky::DeepSkyObject &object = catalogue.object(index);
-    const calc::Separators separators = calc::localeSeparators();
-    // Each as the user would type it, so that every change runs the recalculation.
-    m_ui->Edit345->setText(object.label());
-    m_ui->Edit345->setCursorPosition(0); // the name's start shows, not its end
-    m_ui->Edit341->setText(sky::rightAscensionText(object.position.ra));
-    m_ui->Edit342->setText(sky::declinationText(object.position.dec));
-    const bool elongated =
-        !std::isnan(object.minorAxis) && !std::isnan(object.positionAngle) && object.minorAxis > 0;
-    m_ui->Edit343->setText(elongated ? arcsecondsText(object.minorAxis, separators) : QString());
-    m_ui->Edit344->setText(elongated ? calc::formatGeneral(object.positionAngle, separators)
-                                     : QString());
-    Q_EMIT catalogueSizeChosen(arcsecondsText(object.majorAxis, separators));
 }

@@ -53,19 +53,15 @@ public:
 
     // The field "Catalogue :" (null before build()).
     CatalogueField *catalogueField() const { return m_catalogueField; }
-    // Fills the object's place, shape and name from the catalogue, then asks the window
-    // for its apparent size (catalogueSizeChosen).
-    void chooseCatalogueObject(int index);
     // The sky behind the frame: where the object is, when its right ascension and
     // declination read.
     std::optional<SkyScene> skyScene() const;
 
 Q_SIGNALS:
     void built();
-    // The major axis of the object chosen in the catalogue, in arcseconds as the user
-    // would type it (empty when the catalogue gives none): the window writes it as the
-    // apparent size, deep-sky mode.
-    void catalogueSizeChosen(const QString &arcseconds);
+    // An object chosen in "Catalogue :", by its index: the window fills the object's
+    // fields with it (planning/catalogueobject.h).
+    void catalogueObjectChosen(int index);
 
 protected:
     void showEvent(QShowEvent *event) override;
