@@ -1377,8 +1377,8 @@
         <translation>Up at least:</translation>
     </message>
     <message>
-        <source>Remplit du petit côté :</source>
-        <translation>Fills of the short side:</translation>
+        <source>Petit côté rempli :</source>
+        <translation>Short side filled:</translation>
     </message>
     <message>
         <source>Panneaux au plus :</source>

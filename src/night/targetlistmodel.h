@@ -7,13 +7,13 @@
 
 #include <QAbstractTableModel>
 
-// Tonight's targets as the list shows them: the object, its type, magnitude and size,
-// how much of the frame's short side it fills, how it sits in the frame, its hours.
+// Tonight's targets as the list shows them: the object, its hours, how much of the
+// frame's short side it fills, how it sits in the frame, its size, type and magnitude.
 class TargetListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Name, Type, Magnitude, Size, Fill, Framing, Hours, ColumnCount };
+    enum Column { Name, Hours, Fill, Framing, Size, Type, Magnitude, ColumnCount };
 
     explicit TargetListModel(QObject *parent = nullptr);
 

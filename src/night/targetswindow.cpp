@@ -16,10 +16,13 @@
 #include <QProgressBar>
 #include <QPromise>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
 
 namespace {
 
@@ -51,7 +54,7 @@ TargetsWindow::TargetsWindow(NightPage *page)
     , m_stop(new QPushButton(tr("Arrêter"), this))
     , m_choose(new QPushButton(tr("Charger dans Cadrage"), this)) {
     setWindowTitle(tr("Cibles de la nuit"));
-    resize(680, 460);
+    resize(780, 460);
 
     m_hours->setRange(0, 24);
     m_hours->setSingleStep(0.5);
@@ -76,7 +79,7 @@ TargetsWindow::TargetsWindow(NightPage *page)
 
     auto *left = new QFormLayout;
     left->addRow(buddy(tr("Levé au moins :"), m_hours), m_hours);
-    left->addRow(buddy(tr("Remplit du petit côté :"), m_fill), m_fill);
+    left->addRow(buddy(tr("Petit côté rempli :"), m_fill), m_fill);
     left->addRow(buddy(tr("Panneaux au plus :"), m_panels), m_panels);
     auto *right = new QFormLayout;
     right->addRow(buddy(tr("Magnitude jusqu'à :"), m_magnitude), m_magnitude);
@@ -129,6 +132,8 @@ TargetsWindow::TargetsWindow(NightPage *page)
     connect(&m_watcher, &QFutureWatcher<Outcome>::progressValueChanged, m_progress,
             &QProgressBar::setValue);
     connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &TargetsWindow::showOutcome);
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 TargetsWindow::~TargetsWindow() {
@@ -138,6 +143,12 @@ TargetsWindow::~TargetsWindow() {
 void TargetsWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     schedule();
+}
+
+// Closed, it computes nothing; shown again, it starts afresh.
+void TargetsWindow::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    stop();
 }
 
 void TargetsWindow::schedule() {
@@ -204,18 +215,19 @@ void TargetsWindow::restart() {
         return cannot(tr("Le catalogue n'a pu être lu : %1").arg(skyData().problem()));
 
     const auto order = sky::TargetOrder(m_order->currentData().toInt());
-    const sky::NightRequest request = *night;
+    // The night's darkness here (a couple of milliseconds, and the time zone's rules
+    // stay on this thread); the worker only reads it.
+    const auto targetNight = std::make_shared<const sky::TargetNight>(*night);
     m_progress->setRange(0, catalogue.size());
     m_progress->show();
     m_stop->setEnabled(true);
     m_status->setText(tr("Recherche des cibles…"));
     m_watcher.setFuture(
-        QtConcurrent::run([&catalogue, request, c, order](QPromise<Outcome> &promise) {
+        QtConcurrent::run([&catalogue, targetNight, c, order](QPromise<Outcome> &promise) {
             Outcome outcome;
-            const sky::TargetNight targetNight(request);
-            outcome.darkHours = targetNight.darkHours();
+            outcome.darkHours = targetNight->darkHours();
             outcome.targets =
-                sky::selectTargets(catalogue, targetNight, c, order, [&promise](int done, int) {
+                sky::selectTargets(catalogue, *targetNight, c, order, [&promise](int done, int) {
                     promise.setProgressValue(done);
                     return !promise.isCanceled();
                 });

@@ -25,7 +25,7 @@ class TargetListModel;
 // by hours or by size. The selection runs on a worker thread with its progress shown;
 // any change of the site, the date, the frame or the criteria stops it and starts it
 // again. Choosing an object (Enter, a double click or the button) loads it into the
-// object page.
+// object page. Escape closes the window.
 class TargetsWindow : public QWidget {
     Q_OBJECT
 
@@ -59,6 +59,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct Outcome {
