@@ -410,6 +410,10 @@
         <source>L&apos;objet de la page Cadrage n&apos;a pas de place sur le ciel : choisissez-le dans « Catalogue : » ou tapez son ascension droite et sa déclinaison.</source>
         <translation>The object of the page Framing has no place on the sky: choose it in “Catalogue:” or type its right ascension and declination.</translation>
     </message>
+    <message>
+        <source>Cibles de la nuit</source>
+        <translation>Tonight&apos;s targets</translation>
+    </message>
 </context>
 <context>
     <name>NightWindow</name>

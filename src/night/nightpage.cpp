@@ -117,9 +117,9 @@ void NightPage::build() {
     m_date->setDate(QDate::currentDate());
     dateLabel->setBuddy(m_date);
     auto *targetLabel = new QLabel(tr("Objet :"), this);
-    targetLabel->setGeometry(145, 111, 64, 14);
+    targetLabel->setGeometry(145, 111, 36, 14);
     m_target = new QComboBox(this);
-    m_target->setGeometry(209, 109, 74, 21);
+    m_target->setGeometry(182, 109, 101, 21);
     m_target->addItem(tr("Objet de Cadrage"), pageObjectItem);
     m_target->addItem(tr("Coordonnées"), typedCoordinatesItem);
     for (const sky::Body body : listedBodies)
@@ -161,6 +161,7 @@ void NightPage::build() {
     m_strip->setGeometry(5, 158, 180, 30);
     m_targetsButton = new QPushButton(tr("Cibles de la nuit…"), this);
     m_targetsButton->setGeometry(189, 158, 94, 30);
+    m_targetsButton->setAccessibleName(tr("Cibles de la nuit"));
     m_targetsButton->setToolTip(tr("Les objets du catalogue levés cette nuit dans le noir, qui "
                                    "tiennent dans le champ"));
     m_chart = new AltitudeChart(this);
@@ -182,6 +183,13 @@ void NightPage::build() {
     connect(m_target, &QComboBox::currentIndexChanged, this, &NightPage::showObjectChoice);
     connect(m_target, &QComboBox::currentIndexChanged, this, &NightPage::schedule);
     connect(m_catalogueField, &CatalogueField::chosen, this, &NightPage::chooseCatalogueObject);
+    // A search left without a choice gives the field back to the object's name.
+    connect(m_catalogue, &QLineEdit::editingFinished, this, [this] {
+        if (m_catalogue->text() != m_pageObject.name) {
+            m_catalogue->setText(m_pageObject.name);
+            m_catalogue->setCursorPosition(0);
+        }
+    });
     connect(m_targetsButton, &QPushButton::clicked, this, &NightPage::openTargetsWindow);
     connect(m_strip, &YearStripView::nightChosen, this, &NightPage::chooseNight);
     connect(m_chart, &AltitudeChart::activated, this, &NightPage::openNightWindow);

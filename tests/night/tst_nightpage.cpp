@@ -276,6 +276,15 @@ void TestNightPage::nightFollowsTheObjectPage() {
     QCOMPARE(form->fields().text(calc::in::declination), u"+41°16′09″"_s);
     QCOMPARE(form->fields().text(calc::io::apparentSize), u"10669,8"_s);
     QCOMPARE(night.catalogueEdit()->text(), m31);
+    // A search left without a choice changes nothing and gives the name back.
+    type(night.catalogueEdit(), u"M3"_s);
+    QAbstractItemView *popup = night.catalogueEdit()->findChild<QCompleter *>()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    night.dateEdit()->setFocus();
+    QTRY_COMPARE(night.catalogueEdit()->text(), m31);
+    QCOMPARE(form->fields().text(calc::in::catalogueName), m31);
     night.refresh();
     QVERIFY(night.chart()->data().valid);
     const QString followed = figures(*form);
