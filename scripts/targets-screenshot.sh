@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A screenshot of the page Nuit with tonight's targets, under Xvfb: M31 from a named
-# site, and the targets' window beside it. Usage: scripts/targets-screenshot.sh BUILD_DIR
+# Screenshots of the page Nuit under Xvfb, M31 from a named site: the page alone
+# (nuit.png), and with tonight's targets' window above it (nuit-targets.png); "-en" in
+# English. Usage: scripts/targets-screenshot.sh BUILD_DIR
 # OUT [fr|en] (BUILD_DIR holds src/vistaplan and share/vistaplan/ with the catalogue).
 set -euo pipefail
 build=$(realpath "$1")
@@ -72,6 +73,11 @@ sleep 1
 # date) opens the targets' window.
 xdotool key --window "$win" ctrl+Tab ctrl+Tab ctrl+Tab
 sleep 2
+suffix=; [ "$language" = en ] && suffix=-en
+xdotool mousemove 1270 1010
+sleep 1
+import -window root "$tmp/screen.png"
+convert "$tmp/screen.png" -crop "569x385+0+480" +repage "$out/nuit$suffix.png"
 xdotool mousemove 240 $((480 + 210)) click 1
 sleep 4
 targets=$(xdotool search --name '^(Cibles de la nuit|Tonight.s targets)$' | head -1)
@@ -79,7 +85,6 @@ xdotool windowmove "$targets" 0 0
 xdotool mousemove 1270 1010
 sleep 2
 import -window root "$tmp/screen.png"
-suffix=; [ "$language" = en ] && suffix=-en
 convert "$tmp/screen.png" -crop "790x870+0+0" +repage "$out/nuit-targets$suffix.png"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
