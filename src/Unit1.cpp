@@ -8,7 +8,9 @@
 #include "art/art.h"
 #include "calculations/recalculation.h"
 #include "exchange/presetexchangeui.h"
+#include "planning/catalogueobject.h"
 #include "planning/framingwindow.h"
+#include "planning/skyscene.h"
 #include "widgets/combobox.h"
 #include "widgets/errorbox.h"
 #include "window/accessiblenames.h"
@@ -146,7 +148,10 @@ void TForm1::connectHandlers() {
         showCatalogueBar();
     });
     connect(TabSheet6, &NightPage::built, this, &TForm1::nightPageBuilt);
-    connect(TabSheet5, &PlanningPage::catalogueSizeChosen, this, &TForm1::catalogueSizeChosen);
+    connect(TabSheet5, &PlanningPage::catalogueObjectChosen, this, &TForm1::catalogueObjectChosen);
+    connect(TabSheet6, &NightPage::catalogueObjectChosen, this, &TForm1::catalogueObjectChosen);
+    connect(TabSheet5, &PlanningPage::catalogueBodyChosen, this, &TForm1::catalogueBodyChosen);
+    connect(TabSheet6, &NightPage::catalogueBodyChosen, this, &TForm1::catalogueBodyChosen);
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TForm1::Label24Click);
@@ -194,7 +199,14 @@ void TForm1::runDueRecalculation() {
 }
 
 void TForm1::recalculate() {
-    TabSheet5->setPicture(calc::recalculate(m_fields, calc::localeSeparators()));
+    const calc::planning::FramingPicture picture =
+        calc::recalculate(m_fields, calc::localeSeparators());
+    TabSheet5->setPicture(picture);
+    // The night page follows the object and the frame (it computes only when shown).
+    TabSheet6->followObjectPage({m_fields.text(calc::in::catalogueName),
+                                 m_fields.text(calc::in::rightAscension),
+                                 m_fields.text(calc::in::declination)},
+                                picture.sizes);
     Q_EMIT recalculated();
 }
 
@@ -241,16 +253,20 @@ void TForm1::nightPageBuilt() {
     accessibility::updateNames(m_fields);
 }
 
-// An object chosen in the catalogue: its size becomes the apparent size, through the
-// switches and the fields as the user would set them, so that their handlers run. A
-// deep-sky object keeps the distance typed; a body brings its diameter, planetary mode.
-void TForm1::catalogueSizeChosen(const QString &arcseconds, const QString &diameterKm) {
-    RadioButton31->setChecked(true);
-    RadioGroup1->setItemIndex(diameterKm.isEmpty() ? 1 : 0);
-    if (!diameterKm.isEmpty())
-        Edit9->setText(diameterKm);
-    if (!arcseconds.isEmpty())
-        Edit7->setText(arcseconds);
+// An object chosen in the catalogue, on whichever page: the object's fields take it.
+void TForm1::catalogueObjectChosen(int index) {
+    const sky::Catalogue &catalogue = skyData().catalogue();
+    if (index < 0 || index >= catalogue.size())
+        return;
+    fillFromCatalogue(m_fields, catalogue.object(index), calc::localeSeparators());
+    if (QLineEdit *name = m_fields.edit(calc::in::catalogueName))
+        name->setCursorPosition(0); // the name's start shows, not its end
+}
+
+// The Sun, the Moon or a planet chosen in a field "Catalogue :": the object's fields
+// take it for the field's day, planetary mode.
+void TForm1::catalogueBodyChosen(sky::Body body, const sky::Place &place) {
+    fillFromBody(m_fields, body, place, calc::localeSeparators());
 }
 
 // Roles: an input is editable, white, a tab stop and recalculates on change; an

@@ -104,7 +104,8 @@ private:
     void setUpField(calc::Field field);
     void planningPageBuilt();
     void nightPageBuilt();
-    void catalogueSizeChosen(const QString &arcseconds, const QString &diameterKm);
+    void catalogueObjectChosen(int index);
+    void catalogueBodyChosen(sky::Body body, const sky::Place &place);
     void showCatalogueBar();
     void applyRoles(calc::Switch button);
     void makeInput(calc::Field field);

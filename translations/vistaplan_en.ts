@@ -381,6 +381,38 @@
         <source>Les figures attendent les champs marqués en rouge.</source>
         <translation>The figures wait for the fields marked in red.</translation>
     </message>
+    <message>
+        <source>Objet de Cadrage</source>
+        <translation>Framing object</translation>
+    </message>
+    <message>
+        <source>L&apos;objet de la page Cadrage, des coordonnées tapées, la Lune ou une planète</source>
+        <translation>The object of the page Framing, typed coordinates, the Moon or a planet</translation>
+    </message>
+    <message>
+        <source>Catalogue :</source>
+        <translation>Catalogue:</translation>
+    </message>
+    <message>
+        <source>Catalogue de l&apos;objet de la nuit</source>
+        <translation>Catalogue of the night&apos;s object</translation>
+    </message>
+    <message>
+        <source>Cibles de la nuit…</source>
+        <translation>Tonight&apos;s targets…</translation>
+    </message>
+    <message>
+        <source>Les objets du catalogue levés cette nuit dans le noir, qui tiennent dans le champ</source>
+        <translation>The catalogue&apos;s objects up in tonight&apos;s darkness that fit the field</translation>
+    </message>
+    <message>
+        <source>L&apos;objet de la page Cadrage n&apos;a pas de place sur le ciel : choisissez-le dans « Catalogue : » ou tapez son ascension droite et sa déclinaison.</source>
+        <translation>The object of the page Framing has no place on the sky: choose it in “Catalogue:” or type its right ascension and declination.</translation>
+    </message>
+    <message>
+        <source>Cibles de la nuit</source>
+        <translation>Tonight&apos;s targets</translation>
+    </message>
 </context>
 <context>
     <name>NightWindow</name>
@@ -1276,6 +1308,196 @@
     <message>
         <source>Enregistrer l&apos;oculaire</source>
         <translation>Save the eyepiece</translation>
+    </message>
+</context>
+<context>
+    <name>TargetListModel</name>
+    <message>
+        <source>Galaxie</source>
+        <translation>Galaxy</translation>
+    </message>
+    <message>
+        <source>Amas ouvert</source>
+        <translation>Open cluster</translation>
+    </message>
+    <message>
+        <source>Amas globulaire</source>
+        <translation>Globular cluster</translation>
+    </message>
+    <message>
+        <source>Nébuleuse</source>
+        <translation>Nebula</translation>
+    </message>
+    <message>
+        <source>Nébuleuse planétaire</source>
+        <translation>Planetary nebula</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>tient</source>
+        <translation>fits</translation>
+    </message>
+    <message>
+        <source>en diagonale</source>
+        <translation>across the diagonal</translation>
+    </message>
+    <message>
+        <source>en tournant de %1°</source>
+        <translation>turned by %1°</translation>
+    </message>
+    <message>
+        <source>mosaïque %1 × %2</source>
+        <translation>mosaic %1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 h %2</source>
+        <translation>%1 h %2</translation>
+    </message>
+    <message>
+        <source>%1′ × %2′</source>
+        <translation>%1′ × %2′</translation>
+    </message>
+    <message>
+        <source>%1′</source>
+        <translation>%1′</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Mag.</source>
+        <translation>Mag.</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Petit côté</source>
+        <translation>Short side</translation>
+    </message>
+    <message>
+        <source>Cadrage</source>
+        <translation>Framing</translation>
+    </message>
+    <message>
+        <source>Heures</source>
+        <translation>Hours</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsWindow</name>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Charger dans Cadrage</source>
+        <translation>Load into Framing</translation>
+    </message>
+    <message>
+        <source>Cibles de la nuit</source>
+        <translation>Tonight&apos;s targets</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>toutes</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>Tous</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Heures dans la nuit</source>
+        <translation>Hours in the night</translation>
+    </message>
+    <message>
+        <source>Taille dans le champ</source>
+        <translation>Size in the field</translation>
+    </message>
+    <message>
+        <source>Levé au moins :</source>
+        <translation>Up at least:</translation>
+    </message>
+    <message>
+        <source>Petit côté rempli :</source>
+        <translation>Short side filled:</translation>
+    </message>
+    <message>
+        <source>Panneaux au plus :</source>
+        <translation>Panels at most:</translation>
+    </message>
+    <message>
+        <source>Magnitude jusqu&apos;à :</source>
+        <translation>Magnitude down to:</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Trier par :</source>
+        <translation>Sort by:</translation>
+    </message>
+    <message>
+        <source>Avancement de la recherche des cibles</source>
+        <translation>Progress of the search for targets</translation>
+    </message>
+    <message>
+        <source>Le lieu ou la date de la page Nuit ne se lisent pas : les champs marqués en rouge disent pourquoi.</source>
+        <translation>The site or the date of the page Night does not read: the fields marked in red say why.</translation>
+    </message>
+    <message>
+        <source>Le champ du capteur n&apos;est pas connu : il vient du télescope et du capteur des autres pages.</source>
+        <translation>The sensor&apos;s field is not known: it comes from the telescope and the sensor of the other pages.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pu être lu : %1</source>
+        <translation>The catalogue could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Recherche des cibles…</source>
+        <translation>Looking for targets…</translation>
+    </message>
+    <message>
+        <source>Recherche arrêtée : changez un critère pour la relancer.</source>
+        <translation>Search stopped: change a criterion to start it again.</translation>
+    </message>
+    <message>
+        <source>Pas de nuit astronomique cette nuit-là : aucune cible.</source>
+        <translation>No astronomical night that night: no target.</translation>
+    </message>
+    <message>
+        <source>Aucun objet ne répond aux critères cette nuit.</source>
+        <translation>No object meets the criteria tonight.</translation>
+    </message>
+    <message>
+        <source>%1 objet, pour %2 de nuit noire.</source>
+        <translation>%1 object, for %2 of dark night.</translation>
+    </message>
+    <message>
+        <source>%1 objets, pour %2 de nuit noire.</source>
+        <translation>%1 objects, for %2 of dark night.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,8 @@ void AltitudeChart::paintEvent(QPaintEvent *) {
 
     const auto curve = [&](const std::vector<double> &values) {
         QPainterPath path;
+        if (values.size() != c.times.size())
+            return path; // a curve not computed (no object)
         for (std::size_t i = 0; i < c.times.size(); ++i) {
             const QPointF point(xOf(c.times[i]), yOf(values[i]));
             if (i == 0)
@@ -124,7 +126,8 @@ void AltitudeChart::paintEvent(QPaintEvent *) {
     p.drawPath(curve(c.moon));
     p.setPen(QPen(QColor(0x7c, 0xfc, 0x5c), 2.5));
     p.drawPath(curve(c.target));
-    if (m_data.transit && *m_data.transit >= begin && *m_data.transit <= end) {
+    if (m_data.transit && *m_data.transit >= begin && *m_data.transit <= end &&
+        c.target.size() == c.times.size()) {
         const double x = xOf(*m_data.transit);
         const double y = yOf(valueAt(c.times, c.target, *m_data.transit));
         p.setPen(QPen(Qt::white, 1));

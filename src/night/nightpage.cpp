@@ -7,13 +7,17 @@
 #include "night/altitudechart.h"
 #include "night/nightwindow.h"
 #include "night/siteinput.h"
+#include "night/targetswindow.h"
 #include "night/yearstripview.h"
+#include "planning/cataloguefield.h"
 #include "sky/bodynames.h"
+#include "sky/coordinatetext.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -21,6 +25,10 @@
 namespace {
 
 using calc::Field;
+
+// The object list's first two items; the bodies follow with their own values.
+constexpr int pageObjectItem = -1;
+constexpr int typedCoordinatesItem = -2;
 
 // What the object list offers after "Coordonnées (J2000)": the bodies that move.
 constexpr sky::Body listedBodies[] = {sky::Body::Moon,   sky::Body::Mercury, sky::Body::Venus,
@@ -50,6 +58,8 @@ QLineEdit *addField(QWidget *page, const QString &caption, const QString &unit, 
 struct NightPage::Inputs {
     sky::NightRequest request;
     QString stripKey;
+    bool withoutTarget = false; // the object page's object has no place on the sky
+    bool complete = false;
 };
 
 NightPage::NightPage(QWidget *parent)
@@ -84,17 +94,35 @@ void NightPage::build() {
     m_date->setDate(QDate::currentDate());
     dateLabel->setBuddy(m_date);
     auto *targetLabel = new QLabel(tr("Objet :"), this);
-    targetLabel->setGeometry(145, 111, 64, 14);
+    targetLabel->setGeometry(145, 111, 36, 14);
     m_target = new QComboBox(this);
-    m_target->setGeometry(209, 109, 74, 21);
-    m_target->addItem(tr("Coordonnées"));
+    m_target->setGeometry(182, 109, 101, 21);
+    m_target->addItem(tr("Objet de Cadrage"), pageObjectItem);
+    m_target->addItem(tr("Coordonnées"), typedCoordinatesItem);
     for (const sky::Body body : listedBodies)
         m_target->addItem(sky::bodyName(body), int(body));
+    m_target->setToolTip(tr("L'objet de la page Cadrage, des coordonnées tapées, la Lune ou "
+                            "une planète"));
     targetLabel->setBuddy(m_target);
+    // One row holds the object page's catalogue field, or the typed coordinates.
+    m_catalogueRow = new QWidget(this);
+    m_catalogueRow->setGeometry(0, 130, 288, 25);
+    auto *catalogueLabel = new QLabel(tr("Catalogue :"), m_catalogueRow);
+    catalogueLabel->setGeometry(5, 4, 64, 14);
+    m_catalogue = new QLineEdit(m_catalogueRow);
+    m_catalogue->setObjectName(QStringLiteral("nightCatalogue"));
+    m_catalogue->setGeometry(69, 2, 214, 21);
+    m_catalogue->setText(m_pageObject.name);
+    m_catalogue->setCursorPosition(0);
+    catalogueLabel->setBuddy(m_catalogue);
+    m_catalogueField = new CatalogueField(m_catalogue);
+    m_coordinatesRow = new QWidget(this);
+    m_coordinatesRow->setGeometry(0, 130, 288, 25);
     // Andromeda's galaxy until the user types another object.
-    m_rightAscension = addField(this, tr("AD J2000 :"), QString(), 5, 132, 74, "Edit407");
+    m_rightAscension = addField(m_coordinatesRow, tr("AD J2000 :"), QString(), 5, 2, 74, "Edit407");
     m_rightAscension->setText(QStringLiteral("0h42m44s"));
-    m_declination = addField(this, tr("Déc. J2000 :"), QString(), 145, 132, 74, "Edit408");
+    m_declination =
+        addField(m_coordinatesRow, tr("Déc. J2000 :"), QString(), 145, 2, 74, "Edit408");
     m_declination->setText(QStringLiteral("41°16′09″"));
 
     // Names for assistive tools where no field table row gives one.
@@ -102,11 +130,17 @@ void NightPage::build() {
     m_date->setAccessibleName(tr("Date de la nuit"));
     if (auto *dateText = m_date->findChild<QLineEdit *>())
         dateText->setAccessibleName(tr("Date de la nuit"));
+    m_catalogue->setAccessibleName(tr("Catalogue de l'objet de la nuit"));
     m_rightAscension->setAccessibleName(tr("Ascension droite J2000"));
     m_declination->setAccessibleName(tr("Déclinaison J2000"));
 
     m_strip = new YearStripView(this);
-    m_strip->setGeometry(5, 158, 278, 30);
+    m_strip->setGeometry(5, 158, 180, 30);
+    m_targetsButton = new QPushButton(tr("Cibles de la nuit…"), this);
+    m_targetsButton->setGeometry(189, 158, 94, 30);
+    m_targetsButton->setAccessibleName(tr("Cibles de la nuit"));
+    m_targetsButton->setToolTip(tr("Les objets du catalogue levés cette nuit dans le noir, qui "
+                                   "tiennent dans le champ"));
     m_chart = new AltitudeChart(this);
     m_chart->setGeometry(290, 38, 274, 88);
     m_figures = new QLabel(this);
@@ -123,13 +157,35 @@ void NightPage::build() {
     for (QLineEdit *edit : {m_rightAscension, m_declination})
         connect(edit, &QLineEdit::textChanged, this, &NightPage::schedule);
     connect(m_date, &QDateEdit::dateChanged, this, &NightPage::schedule);
+    connect(m_target, &QComboBox::currentIndexChanged, this, &NightPage::showObjectChoice);
     connect(m_target, &QComboBox::currentIndexChanged, this, &NightPage::schedule);
+    connect(m_catalogueField, &CatalogueField::chosen, this, &NightPage::chooseCatalogueObject);
+    // The bodies it offers are placed for the evening of the night shown.
+    const auto placeBodiesForTheNight = [this] {
+        m_catalogueField->setInstant(QDateTime(m_date->date(), QTime(22, 0)));
+    };
+    placeBodiesForTheNight();
+    connect(m_date, &QDateEdit::dateChanged, this, placeBodiesForTheNight);
+    connect(m_catalogueField, &CatalogueField::bodyChosen, this,
+            [this](sky::Body body, const sky::Place &place) {
+                m_target->setCurrentIndex(m_target->findData(pageObjectItem));
+                Q_EMIT catalogueBodyChosen(body, place);
+            });
+    // A search left without a choice gives the field back to the object's name.
+    connect(m_catalogue, &QLineEdit::editingFinished, this, [this] {
+        if (m_catalogue->text() != m_pageObject.name) {
+            m_catalogue->setText(m_pageObject.name);
+            m_catalogue->setCursorPosition(0);
+        }
+    });
+    connect(m_targetsButton, &QPushButton::clicked, this, &NightPage::openTargetsWindow);
     connect(m_strip, &YearStripView::nightChosen, this, &NightPage::chooseNight);
     connect(m_chart, &AltitudeChart::activated, this, &NightPage::openNightWindow);
     if (isVisible()) {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             child->show();
     }
+    showObjectChoice();
     Q_EMIT built();
     schedule();
 }
@@ -159,11 +215,11 @@ void NightPage::mark(QLineEdit *edit, const QString &problem) {
 }
 
 void NightPage::schedule() {
-    if (isVisible() || m_window)
+    if (isVisible() || m_window || m_targetsWindow)
         m_refresh.start();
 }
 
-std::optional<NightPage::Inputs> NightPage::readInputs() {
+NightPage::Inputs NightPage::readInputs() {
     Inputs in;
     bool ok = true;
     const auto angle = [&](QLineEdit *edit, double limit) {
@@ -187,29 +243,49 @@ std::optional<NightPage::Inputs> NightPage::readInputs() {
     r.horizon = profile.profile;
     r.date = m_date->date();
 
-    const QVariant body = m_target->currentData();
-    const bool fixed = !body.isValid();
-    m_rightAscension->setEnabled(fixed);
-    m_declination->setEnabled(fixed);
-    if (fixed) {
+    // The site and the date alone, for tonight's targets.
+    const QString siteKey =
+        QStringList{m_edits[0]->text(),          m_edits[1]->text(), m_edits[2]->text(),
+                    m_edits[3]->text(),          m_edits[4]->text(), m_edits[5]->text(),
+                    r.date.toString(Qt::ISODate)}
+            .join(QChar(0x1f));
+    if (siteKey != m_siteKey) {
+        m_siteKey = siteKey;
+        m_siteNight = ok ? std::optional<sky::NightRequest>(r) : std::nullopt;
+        Q_EMIT nightChanged();
+    }
+
+    const int choice = m_target->currentData().toInt();
+    const bool typed = choice == typedCoordinatesItem;
+    m_rightAscension->setEnabled(typed);
+    m_declination->setEnabled(typed);
+    mark(m_rightAscension, QString());
+    mark(m_declination, QString());
+    if (typed) {
         const night::AngleRead ra = night::readRightAscension(m_rightAscension->text());
         const night::AngleRead dec = night::readAngle(m_declination->text(), 90);
         mark(m_rightAscension, ra.problem);
         mark(m_declination, dec.problem);
         ok = ok && ra.value && dec.value;
         r.target = sky::Target::fixed(ra.value.value_or(0), dec.value.value_or(0));
+    } else if (choice == pageObjectItem) {
+        const std::optional<double> ra = sky::parseRightAscension(m_pageObject.rightAscension);
+        const std::optional<double> dec = sky::parseDeclination(m_pageObject.declination);
+        // Without a place the Sun's and the Moon's figures still stand.
+        in.withoutTarget = !ra || !dec;
+        r.target = sky::Target::fixed(ra.value_or(0), dec.value_or(0));
     } else {
-        mark(m_rightAscension, QString());
-        mark(m_declination, QString());
-        r.target = sky::Target::of(sky::Body(body.toInt()));
+        r.target = sky::Target::of(sky::Body(choice));
     }
+    in.complete = ok;
     if (!ok)
-        return std::nullopt;
-    in.stripKey = QStringList{m_edits[0]->text(),      m_edits[1]->text(),
-                              m_edits[2]->text(),      m_edits[3]->text(),
-                              m_edits[4]->text(),      m_edits[5]->text(),
-                              m_target->currentText(), m_rightAscension->text(),
-                              m_declination->text(),   QString::number(r.date.year())}
+        return in;
+    in.stripKey = QStringList{m_edits[0]->text(),       m_edits[1]->text(),
+                              m_edits[2]->text(),       m_edits[3]->text(),
+                              m_edits[4]->text(),       m_edits[5]->text(),
+                              m_target->currentText(),  m_rightAscension->text(),
+                              m_declination->text(),    m_pageObject.rightAscension,
+                              m_pageObject.declination, QString::number(r.date.year())}
                       .join(QChar(0x1f));
     return in;
 }
@@ -218,7 +294,8 @@ void NightPage::refresh() {
     if (!m_chart)
         return;
     m_refresh.stop();
-    const std::optional<Inputs> in = readInputs();
+    const Inputs read = readInputs();
+    const std::optional<Inputs> in = read.complete ? std::optional<Inputs>(read) : std::nullopt;
     const QChar decimal = calc::localeSeparators().decimal;
     AltitudeChartData chart;
     if (!in) {
@@ -244,7 +321,18 @@ void NightPage::refresh() {
             chart.horizon = r.horizon;
             chart.zone = r.zone;
         }
-        if (in->stripKey != m_stripKey) {
+        if (in->withoutTarget) {
+            m_texts.object = tr("L'objet de la page Cadrage n'a pas de place sur le ciel : "
+                                "choisissez-le dans « Catalogue : » ou tapez son ascension "
+                                "droite et sa déclinaison.");
+            m_texts.hours.clear();
+            m_texts.moon.clear(); // it says the Moon's distance from the object
+            chart.curves.target.clear();
+            chart.curves.targetAzimuth.clear();
+            chart.transit.reset();
+            m_strip->setStrip(QDate(r.date.year(), 1, 1), {}, r.date);
+            m_stripKey.clear();
+        } else if (in->stripKey != m_stripKey) {
             const QDate first(r.date.year(), 1, 1);
             m_strip->setStrip(first, sky::yearStrip(r, first, first.daysInYear()), r.date);
             m_stripKey = in->stripKey;
@@ -265,6 +353,58 @@ void NightPage::refresh() {
 
 void NightPage::chooseNight(const QDate &night) {
     m_date->setDate(night);
+}
+
+// The object page's catalogue field, or the typed coordinates, in the same row.
+void NightPage::showObjectChoice() {
+    const bool page = m_target->currentData().toInt() == pageObjectItem;
+    m_catalogueRow->setVisible(page);
+    m_coordinatesRow->setVisible(!page);
+}
+
+// Chosen here or among tonight's targets: the object page takes it, and the night
+// follows the object page.
+void NightPage::chooseCatalogueObject(int index) {
+    if (m_target)
+        m_target->setCurrentIndex(m_target->findData(pageObjectItem));
+    Q_EMIT catalogueObjectChosen(index);
+}
+
+void NightPage::followObjectPage(const PageObject &object,
+                                 const calc::planning::FramingSizes &frame) {
+    if (!(object == m_pageObject)) {
+        const bool renamed = object.name != m_pageObject.name;
+        m_pageObject = object;
+        if (m_catalogue && renamed) {
+            m_catalogue->setText(object.name);
+            m_catalogue->setCursorPosition(0);
+        }
+        if (m_catalogue)
+            m_catalogue->setToolTip(
+                QStringList{object.rightAscension, object.declination}.join(QLatin1Char(' ')));
+        if (m_target && m_target->currentData().toInt() == pageObjectItem)
+            schedule();
+    }
+    const auto same = [](const std::optional<qreal> &a, const std::optional<qreal> &b) {
+        return a.has_value() == b.has_value() && (!a || *a == *b);
+    };
+    if (!same(frame.frameWidth, m_frame.frameWidth) ||
+        !same(frame.frameHeight, m_frame.frameHeight) || !same(frame.rotation, m_frame.rotation) ||
+        frame.overlapPercent != m_frame.overlapPercent) {
+        m_frame = frame;
+        Q_EMIT nightChanged();
+    }
+}
+
+void NightPage::openTargetsWindow() {
+    if (!m_targetsWindow) {
+        m_targetsWindow = new TargetsWindow(this);
+        connect(m_targetsWindow, &TargetsWindow::chosen, this, &NightPage::chooseCatalogueObject);
+    }
+    refresh(); // the site's night as it reads now
+    m_targetsWindow->show();
+    m_targetsWindow->raise();
+    m_targetsWindow->activateWindow();
 }
 
 void NightPage::openNightWindow() {

@@ -3,40 +3,15 @@
 
 #include "planning/planningpage.h"
 
-#include "calculations/numbertext.h"
 #include "planning/cataloguefield.h"
+#include "planning/catalogueobject.h"
 #include "planning/framingview.h"
 #include "planning/framingwindow.h"
 #include "sky/bodynames.h"
 #include "sky/coordinatetext.h"
 #include "ui_planningpage.h"
 
-#include <algorithm>
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A figure as a user types it: one decimal at most, with the user's decimal separator
-// and no thousands separator ("10669,8", "-35").
-QString typedText(double value, const calc::Separators &separators) {
-    const long double tenths = std::round(std::abs(static_cast<long double>(value)) * 10.0L);
-    QString text = calc::formatFixed(tenths / 10.0L, 1, separators);
-    text.remove(separators.thousands);
-    if (text.endsWith(QString(separators.decimal) + u'0'))
-        text.chop(2);
-    return value < 0 && tenths > 0 ? u'-' + text : text;
-}
-
-// A size in arcminutes as arcseconds typed by the user; empty when unknown.
-QString arcsecondsText(double arcminutes, const calc::Separators &separators) {
-    if (std::isnan(arcminutes) || arcminutes <= 0)
-        return QString();
-    return typedText(arcminutes * 60, separators);
-}
-
-} // namespace
 
 PlanningPage::PlanningPage(QWidget *parent)
     : QWidget(parent) {}
@@ -65,8 +40,9 @@ void PlanningPage::build() {
 #undef VISTAPLAN_BIND
     connect(m_ui->Image31, &FramingView::activated, this, &PlanningPage::openFramingWindow);
     m_catalogueField = new CatalogueField(m_ui->Edit345);
-    connect(m_catalogueField, &CatalogueField::chosen, this, &PlanningPage::chooseCatalogueObject);
-    connect(m_catalogueField, &CatalogueField::bodyChosen, this, &PlanningPage::chooseBody);
+    connect(m_catalogueField, &CatalogueField::chosen, this, &PlanningPage::catalogueObjectChosen);
+    connect(m_catalogueField, &CatalogueField::bodyChosen, this,
+            &PlanningPage::catalogueBodyChosen);
     // Controls made while the page is already showing stay hidden unless shown.
     if (isVisible()) {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -203,38 +179,4 @@ void PlanningPage::turnFrame(double rotation) {
     if (!m_ui)
         return;
     m_ui->Edit305->setText(typedText(rotation, calc::localeSeparators()));
-}
-
-void PlanningPage::chooseCatalogueObject(int index) {
-    const sky::Catalogue &catalogue = skyData().catalogue();
-    if (!m_ui || index < 0 || index >= catalogue.size())
-        return;
-    const sky::DeepSkyObject &object = catalogue.object(index);
-    const calc::Separators separators = calc::localeSeparators();
-    // Each as the user would type it, so that every change runs the recalculation.
-    m_ui->Edit345->setText(object.label());
-    m_ui->Edit345->setCursorPosition(0); // the name's start shows, not its end
-    m_ui->Edit341->setText(sky::rightAscensionText(object.position.ra));
-    m_ui->Edit342->setText(sky::declinationText(object.position.dec));
-    const bool elongated =
-        !std::isnan(object.minorAxis) && !std::isnan(object.positionAngle) && object.minorAxis > 0;
-    m_ui->Edit343->setText(elongated ? arcsecondsText(object.minorAxis, separators) : QString());
-    m_ui->Edit344->setText(elongated ? calc::formatGeneral(object.positionAngle, separators)
-                                     : QString());
-    Q_EMIT catalogueSizeChosen(arcsecondsText(object.majorAxis, separators), QString());
-}
-
-// A body is a disc: its place (on the catalogue's axes, where the stars are) and its
-// size at the field's instant, and its diameter for the planetary mode.
-void PlanningPage::chooseBody(sky::Body body, const sky::Place &place) {
-    if (!m_ui)
-        return;
-    const calc::Separators separators = calc::localeSeparators();
-    m_ui->Edit345->setText(sky::bodyName(body));
-    m_ui->Edit341->setText(sky::rightAscensionText(place.rightAscensionJ2000));
-    m_ui->Edit342->setText(sky::declinationText(place.declinationJ2000));
-    m_ui->Edit343->clear();
-    m_ui->Edit344->clear();
-    Q_EMIT catalogueSizeChosen(arcsecondsText(place.angularDiameterArcsec / 60, separators),
-                               calc::formatGeneral(place.diameterKm, separators));
 }

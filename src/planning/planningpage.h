@@ -56,23 +56,17 @@ public:
     // caption, for the window to place beside the page's tab.
     CatalogueField *catalogueField() const { return m_catalogueField; }
     QWidget *catalogueBar() const { return m_catalogueBar; }
-    // Fills the object's place, shape and name from the catalogue, then asks the window
-    // for its apparent size (catalogueSizeChosen).
-    void chooseCatalogueObject(int index);
-    // Fills the place and name of the Sun, the Moon or a planet, then asks the window
-    // for its apparent size and diameter, planetary mode.
-    void chooseBody(sky::Body body, const sky::Place &place);
     // The sky behind the frame: where the object is, when its right ascension and
     // declination read.
     std::optional<SkyScene> skyScene() const;
 
 Q_SIGNALS:
     void built();
-    // The size of the object chosen in the catalogue, in arcseconds as the user would
-    // type it (empty when the catalogue gives none), and for a body its diameter in km:
-    // the window writes them as the apparent size, in the deep-sky mode (the distance
-    // typed stays) or, with a diameter, the planetary mode.
-    void catalogueSizeChosen(const QString &arcseconds, const QString &diameterKm);
+    // An object chosen in "Catalogue :", by its index, or the Sun, the Moon or a planet
+    // with its place for the field's day: the window fills the object's fields with it
+    // (planning/catalogueobject.h).
+    void catalogueObjectChosen(int index);
+    void catalogueBodyChosen(sky::Body body, const sky::Place &place);
 
 protected:
     void showEvent(QShowEvent *event) override;

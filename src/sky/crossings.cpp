@@ -166,6 +166,19 @@ std::vector<Interval> intersect(const std::vector<Interval> &a, const std::vecto
     return result;
 }
 
+std::vector<Interval> complement(const std::vector<Interval> &a, double begin, double end) {
+    std::vector<Interval> result;
+    double from = begin;
+    for (const Interval &interval : a) {
+        if (interval.begin > from)
+            result.push_back({from, interval.begin});
+        from = interval.end;
+    }
+    if (end > from)
+        result.push_back({from, end});
+    return result;
+}
+
 double totalLength(const std::vector<Interval> &intervals) {
     double sum = 0;
     for (const Interval &interval : intervals)

@@ -40,6 +40,8 @@ std::vector<double> findMaxima(const TimeFunction &f, double begin, double end, 
 
 // The parts of `a` that are also in `b` (both sorted, without overlaps).
 std::vector<Interval> intersect(const std::vector<Interval> &a, const std::vector<Interval> &b);
+// The parts of [begin, end] outside `a` (sorted, without overlaps, within the span).
+std::vector<Interval> complement(const std::vector<Interval> &a, double begin, double end);
 double totalLength(const std::vector<Interval> &intervals);
 
 } // namespace sky

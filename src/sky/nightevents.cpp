@@ -35,28 +35,6 @@ double aboveRiseSet(const Target &target, const Horizontal &h) {
     return h.altitude + horizonRefraction + h.angularRadiusDegrees;
 }
 
-// Observed altitude minus the lowest one that counts: the minimum altitude, and where
-// given the horizon profile.
-double aboveLimit(const NightRequest &request, const Horizontal &h, bool withHorizon) {
-    double limit = request.minimumAltitude;
-    if (withHorizon && !request.horizon.isEmpty())
-        limit = std::max(limit, request.horizon.altitudeAt(h.azimuth));
-    return observedAltitude(h.altitude) - limit;
-}
-
-std::vector<Interval> complement(const std::vector<Interval> &above, double begin, double end) {
-    std::vector<Interval> result;
-    double from = begin;
-    for (const Interval &interval : above) {
-        if (interval.begin > from)
-            result.push_back({from, interval.begin});
-        from = interval.end;
-    }
-    if (end > from)
-        result.push_back({from, end});
-    return result;
-}
-
 Passage passage(const Crossings &crossings) {
     Passage p;
     p.state = crossings.state;
@@ -82,6 +60,13 @@ double jdOf(const QDate &date, const QTimeZone &zone) {
 }
 
 } // namespace
+
+double aboveLimit(const NightRequest &request, const Horizontal &h, bool withHorizon) {
+    double limit = request.minimumAltitude;
+    if (withHorizon && !request.horizon.isEmpty())
+        limit = std::max(limit, request.horizon.altitudeAt(h.azimuth));
+    return observedAltitude(h.altitude) - limit;
+}
 
 double HorizonProfile::altitudeAt(double azimuth) const {
     if (points.empty())

@@ -78,6 +78,10 @@ struct NightEvents {
 
 NightEvents nightEvents(const NightRequest &request);
 
+// Observed altitude minus the lowest one that counts: the minimum altitude, and where
+// `withHorizon` the horizon profile at the direction's azimuth.
+double aboveLimit(const NightRequest &request, const Horizontal &h, bool withHorizon);
+
 // The night's window: local noon of `date` to local noon of the next day.
 Interval nightWindow(const QDate &date, const QTimeZone &zone);
 

@@ -8,10 +8,14 @@
 #include "night/altitudechart.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"
+#include "planning/planningpage.h"
+#include "planning/skyscene.h"
 #include "widgets/combobox.h"
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,15 +68,29 @@ private:
     static NightPage &page(const TForm1 &form) {
         return *WindowFixture::find<NightPage>(form, u"TabSheet6");
     }
-    // The window shown and active, with the page "Nuit" in front and computed.
-    std::unique_ptr<TForm1> showPage() {
+    // The window shown and active, with the page "Nuit" in front and computed, on the
+    // typed coordinates (Andromeda's galaxy) unless `followObjectPage`.
+    std::unique_ptr<TForm1> showPage(bool followObjectPage = false) {
         auto form = makeForm();
         form->show();
         if (!QTest::qWaitForWindowActive(form.get()))
             qFatal("the window did not become active");
         WindowFixture::find<QTabWidget>(*form, u"PageControl2")->setCurrentWidget(&page(*form));
+        if (!followObjectPage)
+            page(*form).targetList()->setCurrentIndex(
+                page(*form).targetList()->findText(u"Coordonnées"_s));
         page(*form).refresh();
         return form;
+    }
+    // The user types a search in a catalogue field and takes the first object offered.
+    static void chooseFromCatalogue(QLineEdit *field, const QString &keys) {
+        type(field, keys);
+        const auto completers = field->findChildren<QCompleter *>();
+        QAbstractItemView *popup = completers.value(0) ? completers.value(0)->popup() : nullptr;
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
     }
     static QLineEdit *edit(const TForm1 &form, calc::Field field) {
         return WindowFixture::edit(form, field);
@@ -80,7 +98,10 @@ private:
     static QString figures(const TForm1 &form) { return page(form).figuresLabel()->text(); }
 
 private Q_SLOTS:
-    void init() { m_fixture.reset(); }
+    void init() {
+        m_fixture.reset();
+        setSkyDataFolder(QStringLiteral(VISTAPLAN_DATA_FOLDER));
+    }
 
     void nothingIsBuiltOrComputedBeforeThePageShows();
     void sitePresetRoundTrip();
@@ -89,6 +110,8 @@ private Q_SLOTS:
     void badInputIsMarkedWithItsReason();
     void chartSaysTheFiguresInWords();
     void yearStripClickChoosesTheNight();
+    void nightFollowsTheObjectPage();
+    void objectWithoutPlaceLeavesTheSunsFigures();
 };
 
 void TestNightPage::nothingIsBuiltOrComputedBeforeThePageShows() {
@@ -234,6 +257,73 @@ void TestNightPage::yearStripClickChoosesTheNight() {
     QVERIFY(expected.month() >= 9);
     QTest::mouseClick(strip, Qt::LeftButton, {}, point);
     QCOMPARE(night.dateEdit()->date(), expected);
+}
+
+// The object page's object is the night's by default: chosen in the night page's own
+// "Catalogue :" it fills the object page's fields, and chosen on the page Cadrage it
+// comes to the night page; its figures are those of its coordinates typed.
+void TestNightPage::nightFollowsTheObjectPage() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage(true);
+    NightPage &night = page(*form);
+    QCOMPARE(night.targetList()->currentIndex(), 0);
+    QVERIFY(night.catalogueEdit()->isVisible());
+    QVERIFY(!night.rightAscensionEdit()->isVisible());
+    chooseFromCatalogue(night.catalogueEdit(), u"M31"_s);
+    const QString m31 = u"M 31 · NGC 224 · Andromeda Galaxy"_s;
+    QCOMPARE(form->fields().text(calc::in::catalogueName), m31);
+    QCOMPARE(form->fields().text(calc::in::rightAscension), u"00h42m44s"_s);
+    QCOMPARE(form->fields().text(calc::in::declination), u"+41°16′09″"_s);
+    QCOMPARE(form->fields().text(calc::io::apparentSize), u"10669,8"_s);
+    QCOMPARE(night.catalogueEdit()->text(), m31);
+    // A search left without a choice changes nothing and gives the name back.
+    type(night.catalogueEdit(), u"M3"_s);
+    QAbstractItemView *popup = night.catalogueEdit()->findChild<QCompleter *>()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    night.dateEdit()->setFocus();
+    QTRY_COMPARE(night.catalogueEdit()->text(), m31);
+    QCOMPARE(form->fields().text(calc::in::catalogueName), m31);
+    night.refresh();
+    QVERIFY(night.chart()->data().valid);
+    const QString followed = figures(*form);
+    // The same place typed gives the same figures.
+    night.targetList()->setCurrentIndex(night.targetList()->findText(u"Coordonnées"_s));
+    type(night.rightAscensionEdit(), u"00h42m44s"_s);
+    type(night.declinationEdit(), u"+41°16′09″"_s);
+    night.refresh();
+    QCOMPARE(figures(*form), followed);
+
+    // Chosen on the page Cadrage: the night page shows it once it is its object again.
+    night.targetList()->setCurrentIndex(0);
+    WindowFixture::find<QTabWidget>(*form, u"PageControl2")
+        ->setCurrentWidget(&WindowFixture::planningPage(*form));
+    chooseFromCatalogue(edit(*form, calc::in::catalogueName), u"M42"_s);
+    QVERIFY(form->fields().text(calc::in::catalogueName).startsWith(u"M 42"_s));
+    QCOMPARE(night.catalogueEdit()->text(), form->fields().text(calc::in::catalogueName));
+    WindowFixture::find<QTabWidget>(*form, u"PageControl2")->setCurrentWidget(&night);
+    night.refresh();
+    QVERIFY(figures(*form) != followed);
+    QVERIFY(night.chart()->data().valid);
+}
+
+// With no place on the object page the night still has its Sun and its darkness, and
+// says what the object needs; nothing is marked.
+void TestNightPage::objectWithoutPlaceLeavesTheSunsFigures() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage(true);
+    NightPage &night = page(*form);
+    QVERIFY(form->fields().text(calc::in::rightAscension).isEmpty());
+    night.refresh();
+    QVERIFY2(figures(*form).contains(u"pas de place sur le ciel"_s), qPrintable(figures(*form)));
+    QVERIFY(!night.figures().sun.isEmpty());
+    QVERIFY(!night.figures().sun.contains(u"marqués"_s));
+    QVERIFY(night.chart()->data().valid);
+    QVERIFY(night.chart()->data().curves.target.empty());
+    QVERIFY(night.yearStrip()->hours().empty());
+    night.chart()->grab(); // draws without the object's curve
+    QVERIFY(night.siteNight().has_value());
 }
 
 QTEST_MAIN(TestNightPage)

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Tonight's targets in the real window, on the catalogue of the source tree: the list
+// opened from the page "Nuit" holds what the criteria ask for, in the order asked; a
+// criterion changed restarts it; Enter on a row loads the object into the object page
+// and the night page; a site that does not read, an unknown frame and a stopped run are
+// said in words.
+#include "night/nightpage.h"
+#include "night/targetlistmodel.h"
+#include "night/targetswindow.h"
+#include "planning/skyscene.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A 200 mm f/5 Newtonian and a small sensor: a frame of about 13′ × 9′.
+const QByteArray equipment = "[T_Newton]\nDiametre=200\nOcculaire=25\nRapport=0\nFocale=1000\n"
+                             "[C_Webcam]\nCCDLenghtH=5,6\nCCDLenghtV=5,6\nCCDNumberH=659\n"
+                             "CCDNumberV=494\nFormatH=640\nFormatV=480\n"
+                             "[Vistaplan]\nTelescope=Newton\nCapteur=Webcam\n";
+
+// Under the sanitizers a run over the whole catalogue takes seconds.
+constexpr int runTimeoutMs = 60000;
+
+} // namespace
+
+class TestTargetsWindow : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture m_fixture;
+
+    std::unique_ptr<TForm1> makeForm() {
+        m_fixture.writeSettings(equipment);
+        const QString path = m_fixture.settingsPath();
+        return m_fixture.makeForm([path] {
+            return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
+        });
+    }
+    static NightPage &page(const TForm1 &form) {
+        return *WindowFixture::find<NightPage>(form, u"TabSheet6");
+    }
+    // The page "Nuit" in front for an autumn night at 45° N, and its targets window
+    // opened by its button, its first list shown.
+    std::unique_ptr<TForm1> openTargets() {
+        auto form = makeForm();
+        form->show();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+        WindowFixture::find<QTabWidget>(*form, u"PageControl2")->setCurrentWidget(&page(*form));
+        NightPage &night = page(*form);
+        WindowFixture::edit(*form, calc::site::timeZone)->setText(u"Europe/Paris"_s);
+        night.dateEdit()->setDate(QDate(2026, 10, 15));
+        night.refresh();
+        QTest::mouseClick(night.targetsButton(), Qt::LeftButton);
+        if (!night.targetsWindow() || !waitForList(*night.targetsWindow()))
+            qFatal("the targets window did not show a list");
+        return form;
+    }
+    // Waits for the run that a change scheduled (or the one running) to end.
+    static bool waitForList(TargetsWindow &window) {
+        QSignalSpy ended(&window, &TargetsWindow::finished);
+        return ended.wait(runTimeoutMs) || (!ended.isEmpty());
+    }
+    static const sky::DeepSkyObject &objectOf(const TargetsWindow &window, int row) {
+        return skyData().catalogue().object(window.model()->objectAt(row));
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_fixture.reset();
+        setSkyDataFolder(QStringLiteral(VISTAPLAN_DATA_FOLDER));
+    }
+
+    void listHoldsWhatTheCriteriaAsk();
+    void criteriaRestartTheList_data();
+    void criteriaRestartTheList();
+    void enterLoadsTheObject();
+    void whatStopsTheListIsSaid();
+};
+
+// The defaults: at least 2 h up in the dark, a fifth of the short side, one frame, most
+// hours first.
+void TestTargetsWindow::listHoldsWhatTheCriteriaAsk() {
+    auto form = openTargets();
+    TargetsWindow &window = *page(*form).targetsWindow();
+    QVERIFY(window.isVisible());
+    const auto &targets = window.model()->targets();
+    QVERIFY2(targets.size() > 20, qPrintable(window.status()->text()));
+    QVERIFY(window.status()->text().contains(QString::number(targets.size())));
+    QVERIFY(!window.progress()->isVisible());
+    const double shortSide =
+        std::min(*page(*form).frame().frameWidth, *page(*form).frame().frameHeight);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const sky::TonightTarget &t = targets[i];
+        QVERIFY(t.hours >= 2 && t.hours < 11);
+        QVERIFY(t.fill >= 0.2);
+        QCOMPARE(t.fill, skyData().catalogue().object(t.object).majorAxis / shortSide);
+        QVERIFY(t.fit.kind != sky::FrameFit::Kind::Mosaic);
+        if (i > 0)
+            QVERIFY(targets[i - 1].hours >= t.hours);
+    }
+    // Each row says its object, its framing and its hours.
+    const QModelIndex first = window.model()->index(0, TargetListModel::Name);
+    QCOMPARE(first.data().toString(), objectOf(window, 0).label());
+    QCOMPARE(window.model()->index(0, TargetListModel::Hours).data().toString(),
+             TargetListModel::hoursText(targets.front().hours));
+}
+
+void TestTargetsWindow::criteriaRestartTheList_data() {
+    QTest::addColumn<QString>("criterion");
+    QTest::newRow("planetary nebulae only") << u"type"_s;
+    QTest::newRow("to magnitude 9") << u"magnitude"_s;
+    QTest::newRow("by size in the frame") << u"order"_s;
+    QTest::newRow("mosaics of up to 4 panels") << u"panels"_s;
+    QTest::newRow("at least 8 hours") << u"hours"_s;
+}
+
+void TestTargetsWindow::criteriaRestartTheList() {
+    QFETCH(QString, criterion);
+    auto form = openTargets();
+    TargetsWindow &window = *page(*form).targetsWindow();
+    const std::size_t before = window.model()->targets().size();
+    QSignalSpy ended(&window, &TargetsWindow::finished);
+    if (criterion == u"type")
+        window.typeList()->setCurrentIndex(window.typeList()->findText(
+            TargetListModel::familyName(sky::TargetFamily::PlanetaryNebula)));
+    else if (criterion == u"magnitude")
+        window.magnitudeBox()->setValue(9);
+    else if (criterion == u"order")
+        window.orderList()->setCurrentIndex(1);
+    else if (criterion == u"panels")
+        window.panelsBox()->setValue(4);
+    else
+        window.hoursBox()->setValue(8);
+    QVERIFY(ended.wait(runTimeoutMs));
+    const auto &targets = window.model()->targets();
+    QVERIFY(!targets.empty());
+    bool mosaic = false;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const sky::TonightTarget &t = targets[i];
+        const sky::DeepSkyObject &object = skyData().catalogue().object(t.object);
+        if (criterion == u"type")
+            QVERIFY(sky::familyOf(object.type) == sky::TargetFamily::PlanetaryNebula);
+        if (criterion == u"magnitude")
+            QVERIFY(object.magnitude <= 9);
+        if (criterion == u"order" && i > 0)
+            QVERIFY(targets[i - 1].fill >= t.fill);
+        if (criterion == u"panels") {
+            QVERIFY(t.fit.across * t.fit.down <= 4);
+            mosaic = mosaic || t.fit.kind == sky::FrameFit::Kind::Mosaic;
+        }
+        if (criterion == u"hours")
+            QVERIFY(t.hours >= 8);
+    }
+    if (criterion == u"panels") {
+        QVERIFY(mosaic);
+        QVERIFY(targets.size() > before);
+    } else if (criterion != u"order") {
+        QVERIFY(targets.size() < before);
+    } else {
+        QCOMPARE(targets.size(), before);
+    }
+}
+
+// Enter on a row: the object page takes the object (its name, place and size, as the
+// field "Catalogue :" would give them), and the night page follows it.
+void TestTargetsWindow::enterLoadsTheObject() {
+    auto form = openTargets();
+    NightPage &night = page(*form);
+    night.targetList()->setCurrentIndex(night.targetList()->findText(u"Coordonnées"_s));
+    TargetsWindow &window = *night.targetsWindow();
+    QTableView *list = window.list();
+    list->setFocus();
+    list->setCurrentIndex(window.model()->index(2, 0));
+    const sky::DeepSkyObject &object = objectOf(window, 2);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(form->fields().text(calc::in::catalogueName), object.label());
+    QVERIFY(!form->fields().text(calc::in::rightAscension).isEmpty());
+    QVERIFY(!form->fields().text(calc::io::apparentSize).isEmpty());
+    QCOMPARE(night.targetList()->currentIndex(), 0);
+    QCOMPARE(night.catalogueEdit()->text(), object.label());
+    // The button does the same for another row.
+    list->setCurrentIndex(window.model()->index(0, 0));
+    QTest::mouseClick(window.chooseButton(), Qt::LeftButton);
+    QCOMPARE(form->fields().text(calc::in::catalogueName), objectOf(window, 0).label());
+}
+
+void TestTargetsWindow::whatStopsTheListIsSaid() {
+    auto form = openTargets();
+    NightPage &night = page(*form);
+    TargetsWindow &window = *night.targetsWindow();
+    // A latitude that does not read.
+    QLineEdit *latitude = WindowFixture::edit(*form, calc::site::latitude);
+    latitude->setText(u"95"_s);
+    night.refresh();
+    QVERIFY(waitForList(window));
+    QVERIFY(window.model()->targets().empty());
+    QVERIFY2(window.status()->text().contains(u"marqués en rouge"_s),
+             qPrintable(window.status()->text()));
+    latitude->setText(u"45"_s);
+    night.refresh();
+    QVERIFY(waitForList(window));
+    QVERIFY(!window.model()->targets().empty());
+    // No focal length: no frame.
+    form->fields().edit(calc::io::focalLength)->setText(QString());
+    QVERIFY(waitForList(window));
+    QVERIFY2(window.status()->text().contains(u"champ du capteur"_s),
+             qPrintable(window.status()->text()));
+    form->fields().edit(calc::io::focalLength)->setText(u"1000"_s);
+    QVERIFY(waitForList(window));
+    // Stopped at once: said so, and the next change starts it again.
+    window.restart();
+    QVERIFY(window.isRunning());
+    QVERIFY(window.stopButton()->isEnabled());
+    QTest::mouseClick(window.stopButton(), Qt::LeftButton);
+    QVERIFY(!window.isRunning());
+    QTRY_VERIFY(window.status()->text().contains(u"arrêtée"_s));
+    window.fillBox()->setValue(30);
+    QVERIFY(waitForList(window));
+    QVERIFY(!window.model()->targets().empty());
+}
+
+QTEST_MAIN(TestTargetsWindow)
+#include "tst_targetswindow.moc"
