@@ -10,6 +10,7 @@
 #include "night/yearstripview.h"
 #include "planning/planningpage.h"
 #include "planning/skyscene.h"
+#include "sky/coordinatetext.h"
 #include "widgets/combobox.h"
 #include "windowfixture.h"
 
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void chartSaysTheFiguresInWords();
     void yearStripClickChoosesTheNight();
     void nightFollowsTheObjectPage();
+    void aPlanetChosenOnTheNightPageIsPlacedForTheNight();
     void objectWithoutPlaceLeavesTheSunsFigures();
 };
 
@@ -262,6 +264,29 @@ void TestNightPage::yearStripClickChoosesTheNight() {
 // The object page's object is the night's by default: chosen in the night page's own
 // "Catalogue :" it fills the object page's fields, and chosen on the page Cadrage it
 // comes to the night page; its figures are those of its coordinates typed.
+// Saturn chosen in the night page's own "Catalogue :" is placed for the night shown, not
+// for today: the object page takes its place and size on that date, planetary mode.
+void TestNightPage::aPlanetChosenOnTheNightPageIsPlacedForTheNight() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage(true);
+    NightPage &night = page(*form);
+    night.dateEdit()->setDate(QDate(2027, 9, 1));
+    chooseFromCatalogue(night.catalogueEdit(), u"saturn"_s);
+    QCOMPARE(form->fields().text(calc::in::catalogueName), u"Saturne"_s);
+    QCOMPARE(night.targetList()->currentIndex(), 0);
+    const std::optional<sky::Place> place =
+        sky::place(sky::Body::Saturn, sky::julianDate(QDateTime(QDate(2027, 9, 1), QTime(22, 0))));
+    QVERIFY(place);
+    QCOMPARE(form->fields().text(calc::in::rightAscension),
+             sky::rightAscensionText(place->rightAscensionJ2000));
+    QCOMPARE(form->fields().text(calc::in::objectDiameterOrDistance), u"120536"_s);
+    const double arcseconds =
+        QLocale(QLocale::French).toDouble(form->fields().text(calc::io::apparentSize));
+    QVERIFY(qAbs(arcseconds - place->angularDiameterArcsec) <= 0.05);
+    night.refresh();
+    QVERIFY(night.chart()->data().valid);
+}
+
 void TestNightPage::nightFollowsTheObjectPage() {
     m_fixture.writeSettings(onePresetEach);
     auto form = showPage(true);
