@@ -382,10 +382,6 @@
         <translation>The figures wait for the fields marked in red.</translation>
     </message>
     <message>
-        <source>Objet de Cadrage</source>
-        <translation>Framing object</translation>
-    </message>
-    <message>
         <source>L&apos;objet de la page Cadrage, des coordonnées tapées, la Lune ou une planète</source>
         <translation>The object of the page Framing, typed coordinates, the Moon or a planet</translation>
     </message>
@@ -412,6 +408,10 @@
     <message>
         <source>Cibles de la nuit</source>
         <translation>Tonight&apos;s targets</translation>
+    </message>
+    <message>
+        <source>Cadrage</source>
+        <translation>Framing</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@ void NightPage::build() {
     targetLabel->setGeometry(145, 111, 36, 14);
     m_target = new QComboBox(this);
     m_target->setGeometry(182, 109, 101, 21);
-    m_target->addItem(tr("Objet de Cadrage"), pageObjectItem);
+    m_target->addItem(tr("Cadrage"), pageObjectItem);
     m_target->addItem(tr("Coordonnées"), typedCoordinatesItem);
     for (const sky::Body body : listedBodies)
         m_target->addItem(sky::bodyName(body), int(body));
