@@ -73,11 +73,16 @@ void FramingView::zoomBy(double factor) {
     update();
 }
 
-SkyLayout FramingView::skyLayoutNow() const {
+// The scene as the user has zoomed and moved it here.
+SkyScene FramingView::viewedScene() const {
     SkyScene scene = *m_sky;
     scene.zoom = m_zoom;
     scene.pan = m_pan;
-    return skyLayout(scene, m_sizes, QRectF(contentsRect()));
+    return scene;
+}
+
+SkyLayout FramingView::skyLayoutNow() const {
+    return skyLayout(viewedScene(), m_sizes, QRectF(contentsRect()));
 }
 
 void FramingView::panBy(const QPointF &pixels) {
@@ -141,10 +146,7 @@ void FramingView::paintEvent(QPaintEvent *event) {
     if (m_sky && m_sizes.frameWidth && m_sizes.frameHeight) {
         painter.setClipRect(area);
         painter.setRenderHint(QPainter::Antialiasing);
-        SkyScene scene = *m_sky;
-        scene.zoom = m_zoom;
-        scene.pan = m_pan;
-        paintSky(painter, QRectF(area), scene, m_sizes, m_separators);
+        paintSky(painter, QRectF(area), viewedScene(), m_sizes, m_separators);
         if (m_navigable) {
             if (const std::optional<QPointF> handle = turnHandle()) {
                 painter.setPen(QPen(frameColour, 1.2));
@@ -249,8 +251,7 @@ void FramingView::mousePressEvent(QMouseEvent *event) {
         if (handle && std::hypot(fromHandle.x(), fromHandle.y()) <= handleRadius + 3) {
             m_drag = Drag::Turn;
         } else if (layout.pixelsPerDegree > 0 &&
-                   framePolygon(layout, m_sky->frameOffset, *m_sizes.frameWidth / 60,
-                                *m_sizes.frameHeight / 60, m_sizes.rotation.value_or(0))
+                   frameOnScreen(layout, *m_sky, m_sizes)
                        .containsPoint(event->position(), Qt::OddEvenFill)) {
             m_drag = Drag::Frame;
         }

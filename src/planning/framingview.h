@@ -62,6 +62,7 @@ private:
 
     void zoomBy(double factor);
     void panBy(const QPointF &pixels);
+    SkyScene viewedScene() const;
     SkyLayout skyLayoutNow() const;
     void moveFrameBy(const QPointF &pixels);
     void turnTowards(const QPointF &screen);

@@ -80,6 +80,14 @@ QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, d
     return polygon;
 }
 
+QPolygonF frameOnScreen(const SkyLayout &layout, const SkyScene &scene,
+                        const calc::planning::FramingSizes &sizes) {
+    if (!sizes.frameWidth || !sizes.frameHeight)
+        return {};
+    return framePolygon(layout, scene.frameOffset, *sizes.frameWidth / 60, *sizes.frameHeight / 60,
+                        sizes.rotation.value_or(0));
+}
+
 sky::SkyPosition frameCentre(const SkyScene &scene) {
     return sky::unprojectGnomonic(scene.centre, scene.frameOffset);
 }
@@ -197,7 +205,7 @@ void paintSky(QPainter &painter, const QRectF &target, const SkyScene &scene,
             }
         }
         painter.setPen(QPen(frameColour, 1.5));
-        painter.drawPolygon(framePolygon(layout, scene.frameOffset, width, height, rotation));
+        painter.drawPolygon(frameOnScreen(layout, scene, sizes));
     }
     if (sizes.trueFieldDiameter) {
         painter.setPen(QPen(trueFieldColour, 1.2, Qt::DashLine));

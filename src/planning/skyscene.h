@@ -59,6 +59,9 @@ SkyLayout skyLayout(const SkyScene &scene, const calc::planning::FramingSizes &s
 // The frame's four corners on the screen, turned as the camera is.
 QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, double width,
                        double height, double rotation);
+// The sensor frame of the sizes where the scene has it; empty without a frame.
+QPolygonF frameOnScreen(const SkyLayout &layout, const SkyScene &scene,
+                        const calc::planning::FramingSizes &sizes);
 
 // Draws the stars, the catalogue's objects, the object, the mosaic's panels, the frame,
 // the eyepiece's field, the north and east arrows and a scale bar.
