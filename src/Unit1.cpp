@@ -43,8 +43,6 @@ TForm1::TForm1(presets::SettingsLocator locate, QWidget *parent)
     const QIcon save(art::saveGlyph()), erase(art::deleteGlyph());
     for (Kind kind : presets::allKinds()) {
         const PresetControls &controls = m_fields.presetControls(kind);
-        // A list's text is what the user typed: no inline completion may add to it.
-        controls.list->setCompleter(nullptr);
         controls.save->setIcon(save);
         controls.erase->setIcon(erase);
     }

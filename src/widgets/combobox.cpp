@@ -5,12 +5,35 @@
 
 #include "widgets/sortednames.h"
 
+#include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
+namespace {
+// Qt gives an editable list's edit box an inline completer unless the box has one
+// already. A list's text is what the user typed: no completion may add to it, so the box
+// is lent this one while Qt takes it, and never keeps a completer.
+QCompleter *lentCompleter() {
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(qApp);
+    return completer;
+}
+} // namespace
+
+// Editable from the start, with an edit box of its own and no completer. The drop-down
+// is made when it is first needed.
 TComboBox::TComboBox(QWidget *parent)
     : QComboBox(parent)
     , m_names(new SortedNames(this)) {
     setModel(m_names);
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(lentCompleter());
+    setLineEdit(edit);
+    edit->setCompleter(nullptr);
     connect(this, &QComboBox::editTextChanged, this, &TComboBox::onEditTextChanged);
     connect(this, &QComboBox::activated, this, &TComboBox::onActivated);
 }

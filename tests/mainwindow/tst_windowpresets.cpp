@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -143,6 +144,7 @@ private Q_SLOTS:
 
     void exampleFileComesBackAtStart();
     void dropDownShowsTheNamesInAlphabeticalOrder();
+    void dropDownScrollsThroughMoreNamesThanItShows();
     void noFileStartsEmptyAndCloseCreatesTheSelections();
     void typingANameLoadsEachPresetItPassesThrough();
     void pickingTheShownNameLoadsItAgain_data();
@@ -224,6 +226,27 @@ void TestWindowPresets::dropDownShowsTheNamesInAlphabeticalOrder() {
     pickFromDropDown(list, u"abeille"_s, Pick::ByEnter);
     QCOMPARE(list->currentText(), u"abeille"_s);
     QCOMPARE(text(*form, in::aperture), u"100"_s);
+}
+
+// The drop-down shows eight names at most; a longer list scrolls, by its scroll bar too.
+void TestWindowPresets::dropDownScrollsThroughMoreNamesThanItShows() {
+    QByteArray file;
+    for (int i = 0; i < 30; ++i)
+        file += "[T_Lunette " + QByteArray::number(i + 10) + "]\nDiametre=80\n";
+    m_fixture.writeSettings(file);
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TComboBox *list = controls(*form, Kind::Telescope).list;
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    QCOMPARE(view->verticalScrollBar()->maximum() - view->verticalScrollBar()->minimum() + 1,
+             30 - 8 + 1);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QVERIFY(view->visualRect(view->model()->index(29, 0)).intersects(view->viewport()->rect()));
+    list->hidePopup();
 }
 
 void TestWindowPresets::noFileStartsEmptyAndCloseCreatesTheSelections() {
