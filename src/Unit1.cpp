@@ -13,6 +13,7 @@
 #include "planning/skyscene.h"
 #include "widgets/combobox.h"
 #include "widgets/errorbox.h"
+#include "widgets/tabsheet.h"
 #include "window/accessiblenames.h"
 #include "window/inputmarks.h"
 
@@ -101,14 +102,6 @@ FormControls TForm1::buildControls() {
     for (const calc::SwitchInfo &row : calc::switchTable)
         controls.switches[std::size_t(row.button)]->setChecked(row.checkedAtStart);
     return controls;
-}
-
-// No "MS Sans Serif" here: the narrow Liberation face keeps every caption of the
-// 96-dpi layout clear of the field beside it.
-QFont TForm1::windowFont() {
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
-    font.setPixelSize(12);
-    return font;
 }
 
 presets::SettingsLocator TForm1::defaultLocator() {

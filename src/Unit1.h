@@ -46,8 +46,6 @@ public:
     ~TForm1() override;
 
     static presets::SettingsLocator defaultLocator();
-    // The font of the window and every control in it.
-    static QFont windowFont();
 
     // The controls the field and kind tables describe; writes follow the event rules.
     const FormFields &fields() const { return m_fields; }

@@ -63,7 +63,7 @@ struct NightPage::Inputs {
 };
 
 NightPage::NightPage(QWidget *parent)
-    : QWidget(parent) {
+    : TTabSheet(parent) {
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &NightPage::refresh);

@@ -7,9 +7,9 @@
 #include "calculations/planning/framing.h"
 #include "night/nightfigures.h"
 #include "sky/nightevents.h"
+#include "widgets/tabsheet.h"
 
 #include <QTimer>
-#include <QWidget>
 
 #include <array>
 #include <optional>
@@ -40,7 +40,7 @@ struct PageObject {
 // object's altitude chart with the twilight and the Moon, the night's figures in words
 // and the year strip. Its controls are built when it is first shown and nothing is
 // computed before: start-up pays nothing for it.
-class NightPage : public QWidget {
+class NightPage : public TTabSheet {
     Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 PlanningPage::PlanningPage(QWidget *parent)
-    : QWidget(parent) {}
+    : TTabSheet(parent) {}
 
 PlanningPage::~PlanningPage() {
     if (m_skyInputs && !m_skyInputs->parent())

@@ -6,11 +6,11 @@
 #include "calculations/fieldtable.h"
 #include "calculations/planning/framingpicture.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include "planning/skyscene.h"
 #include "sky/ephemeris.h"
+#include "widgets/tabsheet.h"
+
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -26,7 +26,7 @@ class Ui_PlanningPage;
 // and the seeing, the figures computed from them and from the other pages, and the
 // framing picture. Its controls are built when it is first shown, so that start-up
 // pays nothing for them; until then the window holds the fields' texts.
-class PlanningPage : public QWidget {
+class PlanningPage : public TTabSheet {
     Q_OBJECT
 
 public:
