@@ -24,9 +24,12 @@ void TRadioGroup::setItems(const QStringList &items) {
         auto *b = new QRadioButton(items.at(i), this);
         b->setObjectName(objectName() + QStringLiteral("Item%1").arg(i));
         m_group->addButton(b, i);
-        b->show();
     }
+    // Placed before they show: a button shown without a size would first be fitted to
+    // its text, for nothing.
     layoutButtons();
+    for (QAbstractButton *b : m_group->buttons())
+        b->show();
 }
 
 void TRadioGroup::setItemText(int index, const QString &text) {
