@@ -4,11 +4,15 @@
 # Start-up in instructions, which do not depend on the machine's load: the start-up
 # probe (bench/vistaplan_startup) against the minimal window (bench/minimal_window),
 # each counted whole by callgrind, in French and in English, at a first start (no
-# settings file) and for a returning user (the starter set, three names remembered).
+# settings file) and for a returning user (the starter set, three names remembered),
+# with the peak resident memory of each (run natively). Then a returning user with
+# 100 000 presets against one with 10 (bench/make_settings; each file closed once by
+# the program first, so that it holds the selections as the program leaves them).
 #   bench/startup-instructions.sh   after scripts/build.sh; needs valgrind
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${VISTAPLAN_BUILD_DIR:-build}
+probe=$build/bench/vistaplan_startup
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -20,21 +24,49 @@ export QT_QPA_PLATFORM=offscreen
         "$(sed -n 's/^\[O_\(.*\)\]\r\{0,1\}$/\1/p' data/vistaplan-examples.ini | head -1)"
 } >"$work/returning.ini"
 
-# count LANG program [argument]: the instructions of the whole process.
+# count LANG program [settings file]: the instructions of the whole process, on a copy
+# of the settings file (a close may write it).
 count() {
-    local lang=$1
-    shift
+    local lang=$1 program=$2
+    shift 2
+    [ $# -eq 0 ] || cp "$1" "$work/settings.ini"
     { LANG=$lang LC_ALL=$lang valgrind --tool=callgrind --callgrind-out-file="$work/out" \
-        "$@" >/dev/null; } 2>/dev/null
+        "$program" ${1:+"$work/settings.ini"} >/dev/null; } 2>/dev/null
     sed -n 's/^summary: //p' "$work/out"
 }
+# peak LANG program [settings file]: the peak resident memory in KiB, likewise.
+peak() {
+    local lang=$1 program=$2
+    shift 2
+    [ $# -eq 0 ] || cp "$1" "$work/settings.ini"
+    LANG=$lang LC_ALL=$lang "$program" ${1:+"$work/settings.ini"} 2>/dev/null |
+        sed -n 's/^VmHWM: *\([0-9]*\) kB$/\1/p'
+}
+ratio() { LC_ALL=C awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x", a / b }'; }
+
 minimal=$(count C.UTF-8 "$build/bench/minimal_window")
-echo "minimal window: $minimal instructions"
+minimalPeak=$(peak C.UTF-8 "$build/bench/minimal_window")
+echo "minimal window: $minimal instructions, $minimalPeak KiB at the peak"
 for lang in fr_FR.UTF-8 en_US.UTF-8; do
-    first=$(count "$lang" "$build/bench/vistaplan_startup")
-    cp "$work/returning.ini" "$work/settings.ini"
-    returning=$(count "$lang" "$build/bench/vistaplan_startup" "$work/settings.ini")
-    LC_ALL=C awk -v l="$lang" -v f="$first" -v r="$returning" -v m="$minimal" 'BEGIN {
-        printf "%s: first start %d (%.2f x), returning user %d (%.2f x)\n", l, f, f / m, r, r / m
-    }'
+    first=$(count "$lang" "$probe")
+    firstPeak=$(peak "$lang" "$probe")
+    returning=$(count "$lang" "$probe" "$work/returning.ini")
+    returningPeak=$(peak "$lang" "$probe" "$work/returning.ini")
+    echo "$lang: first start $first ($(ratio "$first" "$minimal")), $firstPeak KiB" \
+        "($(ratio "$firstPeak" "$minimalPeak"));" \
+        "returning user $returning ($(ratio "$returning" "$minimal")), $returningPeak KiB" \
+        "($(ratio "$returningPeak" "$minimalPeak"))"
+done
+
+for presets in 10 100000; do
+    "$build/bench/make_settings" "$presets" "$work/$presets.ini"
+    LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 "$probe" "$work/$presets.ini" >/dev/null 2>&1
+done
+for lang in fr_FR.UTF-8 en_US.UTF-8; do
+    small=$(count "$lang" "$probe" "$work/10.ini")
+    smallPeak=$(peak "$lang" "$probe" "$work/10.ini")
+    large=$(count "$lang" "$probe" "$work/100000.ini")
+    largePeak=$(peak "$lang" "$probe" "$work/100000.ini")
+    echo "$lang: 10 presets $small, $smallPeak KiB; 100 000 presets $large" \
+        "($(ratio "$large" "$small")), $largePeak KiB ($(ratio "$largePeak" "$smallPeak"))"
 done
