@@ -247,18 +247,13 @@ namespace {
 // The names of the kinds asked for, in file order; the other kinds' lists stay empty.
 std::array<QStringList, kindCount> presetNamesOf(const SettingsFile &file,
                                                  std::span<const Kind> kinds) {
-    std::array<QString, kindCount> prefixes; // empty for a kind not asked for
+    QStringList prefixes; // no prefix begins another
     for (Kind kind : kinds)
-        prefixes[std::size_t(kind)] = prefix(kind);
+        prefixes.append(prefix(kind));
+    std::vector<QStringList> listed = file.sectionsUnder(prefixes);
     std::array<QStringList, kindCount> names;
-    for (const QString &section : file.sections()) {
-        for (std::size_t i = 0; i < prefixes.size(); ++i) {
-            if (!prefixes[i].isEmpty() && section.startsWith(prefixes[i], Qt::CaseSensitive)) {
-                names[i].append(section.mid(prefixes[i].size())); // no prefix begins another
-                break;
-            }
-        }
-    }
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        names[std::size_t(kinds[i])] = std::move(listed[i]);
     return names;
 }
 

@@ -16,6 +16,22 @@ const char *find(const char *from, const char *end, char c) {
     return found ? static_cast<const char *>(found) : end;
 }
 
+// The ASCII characters that mark headers and entries are single bytes in both
+// encodings, so a line is told apart by its bytes. The name of the section a line
+// opens, between its "[" and its last "]"; nothing for any other line.
+std::optional<QByteArrayView> headerNameOf(QByteArrayView line) {
+    const char *const end = line.data() + line.size();
+    const char *first = line.data();
+    while (first < end && (*first == ' ' || *first == '\t'))
+        ++first;
+    if (first == end || *first != '[')
+        return std::nullopt;
+    const void *close = ::memrchr(first, ']', std::size_t(end - first));
+    if (!close || close == first)
+        return std::nullopt;
+    return QByteArrayView(first + 1, static_cast<const char *>(close));
+}
+
 } // namespace
 
 IniDocument::IniDocument(const QByteArray &bytes)
@@ -36,119 +52,117 @@ IniDocument::IniDocument(const QByteArray &bytes)
     else
         m_end = m_encoding == Encoding::Windows1252 ? LineEnd::CrLf : LineEnd::Lf;
     m_finalEnd = m_text.isEmpty() || m_text.endsWith('\n') || m_text.endsWith('\r');
+    m_hasCr = m_text.contains('\r');
 
+    // Only the headers are looked for, by their "[", the first non-blank character of
+    // their line: a block's other lines are read when it is.
     const char *const begin = m_text.constData();
     const char *const end = begin + m_text.size();
-    std::size_t lineFeeds = 0;
-    for (const char *at = find(begin, end, '\n'); at != end; at = find(at + 1, end, '\n'))
-        ++lineFeeds;
-    m_lines.reserve(lineFeeds + 1);
-    const char *start = begin;
-    const char *lf = find(begin, end, '\n');
-    while (start < end) {
-        if (lf < start)
-            lf = find(start, end, '\n');
-        // A carriage return before the next line feed ends a line of its own, unless
-        // the line feed follows it.
-        const char *stop = find(start, lf, '\r');
-        Line line;
-        line.start = start - begin;
-        line.length = qint32(stop - start);
-        if (stop == end) {
-            start = end;
-        } else if (*stop == '\n') {
-            line.end = LineEnd::Lf;
-            start = stop + 1;
-        } else if (stop + 1 == lf && lf != end) {
-            line.end = LineEnd::CrLf;
-            start = lf + 1;
-        } else {
-            line.end = LineEnd::Cr;
-            start = stop + 1;
-        }
-        classify(line);
-        m_lines.push_back(line);
-    }
-    splitBlocks();
-}
-
-// The blocks as m_lines lays them out: a new one at each header.
-void IniDocument::splitBlocks() {
-    m_blocks.clear();
     m_blocks.push_back({});
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == LineKind::Header)
-            m_blocks.push_back({qsizetype(i), 0, false, {}});
-        ++m_blocks.back().count;
+    for (const char *bracket = find(begin, end, '['); bracket != end;) {
+        const char *start = bracket;
+        while (start > begin && (start[-1] == ' ' || start[-1] == '\t'))
+            --start;
+        const char *const lf = find(bracket, end, '\n');
+        const char *const stop = m_hasCr ? find(bracket, lf, '\r') : lf;
+        const bool opensLine = start == begin || start[-1] == '\n' || start[-1] == '\r';
+        if (const auto name =
+                opensLine ? headerNameOf(QByteArrayView(bracket, stop)) : std::nullopt) {
+            Block &before = m_blocks.back();
+            before.size = (start - begin) - before.start;
+            m_blocks.push_back(
+                {start - begin, 0, qint32(name->data() - start), qint32(name->size()), -1, true});
+        }
+        bracket = find(stop, end, '[');
     }
-    m_index.reset();
-    m_sections.reset();
+    m_blocks.back().size = m_text.size() - m_blocks.back().start;
 }
 
-// Lays every line out in m_lines again and splits it anew: for the rare edit that
-// turns an entry into a header ("[key" given a value ending in "]").
-void IniDocument::joinBlocks() {
-    std::vector<Line> lines;
-    for (const Block &block : m_blocks)
-        lines.insert(lines.end(), lineData(block), lineData(block) + lineCount(block));
-    m_lines = std::move(lines);
-    splitBlocks();
-}
-
-const IniDocument::Line *IniDocument::lineData(const Block &block) const {
-    return block.edited ? block.own.data() : m_lines.data() + block.first;
-}
-
-qsizetype IniDocument::lineCount(const Block &block) const {
-    return block.edited ? qsizetype(block.own.size()) : block.count;
-}
-
-std::vector<IniDocument::Line> &IniDocument::editLines(Block &block) {
-    if (!block.edited) {
-        block.own.assign(m_lines.begin() + block.first,
-                         m_lines.begin() + block.first + block.count);
-        block.edited = true;
+// The line that begins at `at`, which then moves to the next one. A carriage return
+// before the next line feed ends a line of its own, unless the line feed follows it.
+IniDocument::Line IniDocument::readLine(const char *&at, const char *end) const {
+    const char *const lf = find(at, end, '\n');
+    const char *const stop = m_hasCr ? find(at, lf, '\r') : lf;
+    Line line;
+    line.start = at - m_text.constData();
+    line.length = qint32(stop - at);
+    if (stop == end) {
+        at = end;
+    } else if (*stop == '\n') {
+        line.end = LineEnd::Lf;
+        at = stop + 1;
+    } else if (stop + 1 == lf && lf != end) {
+        line.end = LineEnd::CrLf;
+        at = lf + 1;
+    } else {
+        line.end = LineEnd::Cr;
+        at = stop + 1;
     }
-    return block.own;
+    return line;
+}
+
+void IniDocument::classify(Line &line) const {
+    const QByteArrayView text = bytes(line);
+    line.equals = -1;
+    if (headerNameOf(text)) {
+        line.kind = LineKind::Header;
+        return;
+    }
+    line.kind = LineKind::Other;
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const char *first = begin;
+    while (first < end && (*first == ' ' || *first == '\t'))
+        ++first;
+    const char *equals = find(begin, end, '=');
+    if (equals != end && !(first < end && *first == ';')) {
+        line.kind = LineKind::Entry;
+        line.equals = qint32(equals - begin);
+    }
+}
+
+const IniDocument::Lines &IniDocument::linesOf(const Block &block, Lines &scratch) const {
+    if (block.edits >= 0)
+        return m_edits[std::size_t(block.edits)];
+    scratch.clear();
+    const char *at = m_text.constData() + block.start;
+    const char *const end = at + block.size;
+    while (at < end) {
+        Line line = readLine(at, end);
+        classify(line);
+        scratch.push_back(line);
+    }
+    return scratch;
+}
+
+IniDocument::Lines &IniDocument::editLines(Block &block) {
+    if (block.edits < 0) {
+        Lines lines;
+        linesOf(block, lines);
+        block.edits = qint32(m_edits.size());
+        m_edits.push_back(std::move(lines));
+    }
+    return m_edits[std::size_t(block.edits)];
 }
 
 bool IniDocument::hasHeader(const Block &block) const {
-    return lineCount(block) > 0 && lineData(block)->kind == LineKind::Header;
+    if (block.edits < 0)
+        return block.header;
+    const Lines &lines = m_edits[std::size_t(block.edits)];
+    return !lines.empty() && lines.front().kind == LineKind::Header;
+}
+
+// For a block that hasHeader.
+QByteArrayView IniDocument::headerName(const Block &block) const {
+    if (block.edits >= 0)
+        return *headerNameOf(bytes(m_edits[std::size_t(block.edits)].front()));
+    return QByteArrayView(m_text.constData() + block.start + block.name, block.nameLength);
 }
 
 QByteArrayView IniDocument::bytes(const Line &line) const {
     if (line.written >= 0)
         return m_written[std::size_t(line.written)];
     return QByteArrayView(m_text.constData() + line.start, line.length);
-}
-
-// The ASCII characters that mark headers and entries are single bytes in both
-// encodings, so a line is told apart by its bytes; only names are decoded.
-void IniDocument::classify(Line &line) {
-    const QByteArrayView text = bytes(line);
-    const char *const begin = text.data();
-    const char *const end = begin + text.size();
-    const char *first = begin;
-    while (first < end && (*first == ' ' || *first == '\t'))
-        ++first;
-    line.kind = LineKind::Other;
-    line.equals = -1;
-    line.name = -1;
-    if (first < end && *first == '[') {
-        const void *close = ::memrchr(first, ']', std::size_t(end - first));
-        if (close && close != first) {
-            line.kind = LineKind::Header;
-            line.name = qint32(m_names.size());
-            m_names.append(decodeText(QByteArrayView(first + 1, static_cast<const char *>(close)),
-                                      m_encoding));
-            return;
-        }
-    }
-    const char *equals = find(begin, end, '=');
-    if (equals != end && !(first < end && *first == ';')) {
-        line.kind = LineKind::Entry;
-        line.equals = qint32(equals - begin);
-    }
 }
 
 IniDocument::Line IniDocument::writtenLine(const QString &text) {
@@ -167,6 +181,34 @@ QString IniDocument::entryKey(const Line &line) const {
     return decodeText(bytes(line).first(line.equals), m_encoding).trimmed();
 }
 
+// A name that the encoding cannot hold names no section of the document.
+bool IniDocument::encodedName(const QString &section, QByteArray *name) const {
+    QString unused;
+    return encodeText(section, m_encoding, name, &unused);
+}
+
+// Lays every line out anew, each block with lines of its own: for the rare edit that
+// turns an entry into a header ("[key" given a value ending in "]").
+void IniDocument::joinBlocks() {
+    Lines lines;
+    Lines scratch;
+    for (const Block &block : m_blocks) {
+        const Lines &own = linesOf(block, scratch);
+        lines.insert(lines.end(), own.begin(), own.end());
+    }
+    m_blocks.assign(1, {0, 0, 0, 0, 0, false});
+    m_edits.assign(1, {});
+    for (const Line &line : lines) {
+        if (line.kind == LineKind::Header) {
+            m_blocks.push_back({0, 0, 0, 0, qint32(m_edits.size()), false});
+            m_edits.emplace_back();
+        }
+        m_edits.back().push_back(line);
+    }
+    m_index.reset();
+    m_sections.reset();
+}
+
 QByteArray IniDocument::toBytes() const {
     static const QByteArrayView ends[] = {QByteArrayView(), "\n", "\r\n", "\r"};
     QByteArray out;
@@ -176,30 +218,41 @@ QByteArray IniDocument::toBytes() const {
     out.reserve(size);
     if (m_bom)
         out += utf8Bom;
-    // The last line, which keeps the lack of a final line end.
-    const Line *lastLine = nullptr;
-    for (auto block = m_blocks.rbegin(); block != m_blocks.rend() && !lastLine; ++block) {
-        if (lineCount(*block) > 0)
-            lastLine = lineData(*block) + lineCount(*block) - 1;
+    // The block of the last line, which keeps the lack of a final line end.
+    std::size_t lastBlock = m_blocks.size();
+    for (std::size_t i = m_blocks.size(); i-- > 0 && lastBlock == m_blocks.size();) {
+        const Block &block = m_blocks[i];
+        if (block.edits >= 0 ? !m_edits[std::size_t(block.edits)].empty() : block.size > 0)
+            lastBlock = i;
     }
     // A line read with its line end keeps it, wherever it now stands; those lines lie
     // one after the other in m_text, so a run of them is copied at once.
     const char *run = nullptr;
     qsizetype runLength = 0;
-    for (const Block &block : m_blocks) {
-        const Line *const lines = lineData(block);
-        for (qsizetype i = 0; i < lineCount(block); ++i) {
-            const Line &line = lines[i];
+    const auto copy = [&](const char *from, qsizetype length) {
+        if (run && run + runLength == from) {
+            runLength += length;
+        } else {
+            out.append(run, runLength);
+            run = from;
+            runLength = length;
+        }
+    };
+    Lines scratch;
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        const Block &block = m_blocks[i];
+        // A block as read is copied whole, unless it holds the text's last line and
+        // that line has no end.
+        if (block.edits < 0 && (m_finalEnd || block.start + block.size < m_text.size())) {
+            copy(m_text.constData() + block.start, block.size);
+            continue;
+        }
+        const Lines &lines = linesOf(block, scratch);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const Line &line = lines[n];
             if (line.written < 0 && line.end != LineEnd::None) {
-                const char *from = m_text.constData() + line.start;
-                const qsizetype length = line.length + ends[std::size_t(line.end)].size();
-                if (run && run + runLength == from) {
-                    runLength += length;
-                } else {
-                    out.append(run, runLength);
-                    run = from;
-                    runLength = length;
-                }
+                copy(m_text.constData() + line.start,
+                     line.length + ends[std::size_t(line.end)].size());
                 continue;
             }
             out.append(run, runLength);
@@ -207,7 +260,7 @@ QByteArray IniDocument::toBytes() const {
             runLength = 0;
             out += bytes(line);
             // A file that had no final line end keeps it that way, whatever was added.
-            if (&line != lastLine || m_finalEnd)
+            if (i != lastBlock || n + 1 != lines.size() || m_finalEnd)
                 out += ends[std::size_t(line.end == LineEnd::None ? m_end : line.end)];
         }
     }
@@ -220,59 +273,79 @@ QByteArray IniDocument::toBytes() const {
 const IniDocument::Index &IniDocument::index() const {
     if (!m_index) {
         Index index;
-        QStringList sections;
         index.first.reserve(qsizetype(m_blocks.size()));
-        sections.reserve(qsizetype(m_blocks.size()));
+        index.order.reserve(m_blocks.size());
         for (std::size_t i = 0; i < m_blocks.size(); ++i) {
             const Block &block = m_blocks[i];
             if (!hasHeader(block))
                 continue;
-            const QString &name = m_names.at(lineData(block)->name);
+            const QByteArrayView name = headerName(block);
             const qsizetype before = index.first.size();
             qsizetype &first = index.first[name];
             if (index.first.size() > before) {
                 first = qsizetype(i);
-                sections.append(name);
+                index.order.push_back(qsizetype(i));
             } else {
                 index.later[name].push_back(qsizetype(i));
             }
         }
         m_index = std::move(index);
-        m_sections = std::move(sections);
     }
     return *m_index;
 }
 
+// The first headers' blocks that still open their section: an erased section's lost
+// its header, and came again, if it did, as a block of its own at the end.
 QStringList IniDocument::sections() const {
     if (!m_sections) {
         const Index &headers = index();
-        if (!m_sections) {
-            QStringList sections;
-            sections.reserve(headers.first.size());
-            for (std::size_t i = 0; i < m_blocks.size(); ++i) {
-                const Block &block = m_blocks[i];
-                if (!hasHeader(block))
-                    continue;
-                const QString &name = m_names.at(lineData(block)->name);
-                if (headers.first.value(name, -1) == qsizetype(i))
-                    sections.append(name);
-            }
-            m_sections = std::move(sections);
+        QStringList sections;
+        sections.reserve(qsizetype(headers.order.size()));
+        for (qsizetype i : headers.order) {
+            const Block &block = m_blocks[std::size_t(i)];
+            if (hasHeader(block))
+                sections.append(decodeText(headerName(block), m_encoding));
         }
+        m_sections = std::move(sections);
     }
     return *m_sections;
 }
 
-qsizetype IniDocument::findBlock(const QString &section) const {
-    return index().first.value(section, -1);
+// Only the names listed are decoded, each without its prefix.
+std::vector<QStringList> IniDocument::sectionsUnder(const QStringList &prefixes) const {
+    std::vector<QByteArray> encoded(std::size_t(prefixes.size()));
+    std::vector<bool> nameable(std::size_t(prefixes.size()));
+    for (std::size_t p = 0; p < encoded.size(); ++p)
+        nameable[p] = encodedName(prefixes.at(qsizetype(p)), &encoded[p]);
+    std::vector<QStringList> names(std::size_t(prefixes.size()));
+    for (qsizetype i : index().order) {
+        const Block &block = m_blocks[std::size_t(i)];
+        if (!hasHeader(block))
+            continue;
+        const QByteArrayView name = headerName(block);
+        for (std::size_t p = 0; p < encoded.size(); ++p) {
+            if (nameable[p] && name.startsWith(encoded[p])) {
+                names[p].append(decodeText(name.sliced(encoded[p].size()), m_encoding));
+                break;
+            }
+        }
+    }
+    return names;
 }
 
-qsizetype IniDocument::findEntry(const Block &block, const QString &key) const {
-    const Line *const lines = lineData(block);
-    for (qsizetype i = 1; i < lineCount(block); ++i) {
+qsizetype IniDocument::findBlock(const QString &section) const {
+    const Index &headers = index();
+    QByteArray name;
+    if (!encodedName(section, &name))
+        return -1;
+    return headers.first.value(name, -1);
+}
+
+qsizetype IniDocument::findEntry(const Lines &lines, const QString &key) const {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
         const Line &line = lines[i];
         if (line.kind == LineKind::Entry && entryKey(line).compare(key, Qt::CaseInsensitive) == 0)
-            return i;
+            return qsizetype(i);
     }
     return -1;
 }
@@ -281,11 +354,12 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     const qsizetype found = findBlock(section);
     if (found < 0)
         return std::nullopt;
-    const Block &block = m_blocks[std::size_t(found)];
-    const qsizetype entry = findEntry(block, key);
+    Lines scratch;
+    const Lines &lines = linesOf(m_blocks[std::size_t(found)], scratch);
+    const qsizetype entry = findEntry(lines, key);
     if (entry < 0)
         return std::nullopt;
-    const Line &line = lineData(block)[entry];
+    const Line &line = lines[std::size_t(entry)];
     return decodeText(bytes(line).sliced(line.equals + 1), m_encoding);
 }
 
@@ -301,21 +375,26 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     if (found < 0) {
         // A new section goes at the end of the text.
         Block block;
-        block.edited = true;
-        block.own.push_back(writtenLine(u'[' + section + u']'));
-        block.own.push_back(writtenLine(key + u'=' + value));
-        m_blocks.push_back(std::move(block));
-        m_index->first.insert(section, qsizetype(m_blocks.size() - 1));
+        block.edits = qint32(m_edits.size());
+        m_edits.push_back({writtenLine(u'[' + section + u']'), writtenLine(key + u'=' + value)});
+        m_blocks.push_back(block);
+        if (m_edits.back().back().kind == LineKind::Header) {
+            joinBlocks(); // a key starting with "[" and a value ending in "]"
+            return;
+        }
+        const qsizetype added = qsizetype(m_blocks.size() - 1);
+        m_index->first.insert(headerName(m_blocks.back()), added);
+        m_index->order.push_back(added);
         if (m_sections)
             m_sections->append(section);
-        if (m_blocks.back().own.back().kind == LineKind::Header)
-            joinBlocks(); // a key starting with "[" and a value ending in "]"
         return;
     }
     Block &block = m_blocks[std::size_t(found)];
-    if (const qsizetype entry = findEntry(block, key); entry >= 0) {
+    Lines &lines = editLines(block);
+    const qsizetype entry = findEntry(lines, key);
+    if (entry >= 0) {
         // The key keeps its spelling and blanks as written, and the line its end.
-        Line &line = editLines(block)[std::size_t(entry)];
+        Line &line = lines[std::size_t(entry)];
         QByteArray encoded;
         QString unused;
         encodeText(value, m_encoding, &encoded, &unused);
@@ -332,7 +411,6 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
         return;
     }
     // After the section's last entry, or else right after its header.
-    std::vector<Line> &lines = editLines(block);
     std::size_t insertAt = 1;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (lines[i].kind == LineKind::Entry)
@@ -347,16 +425,16 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
 // Drops a section's lines but the blank and comment lines at its end, which belong to
 // what follows; keptHeader 1 keeps its header too.
 void IniDocument::keepTrailingLines(Block &block, qsizetype keptHeader) {
-    std::vector<Line> &lines = editLines(block);
+    Lines &lines = editLines(block);
     std::size_t from = lines.size();
     while (from > 1 && lines[from - 1].kind == LineKind::Other)
         --from;
     lines.erase(lines.begin() + keptHeader, lines.begin() + qsizetype(from));
 }
 
-std::vector<qsizetype> IniDocument::takeLaterOccurrences(const QString &section) {
+std::vector<qsizetype> IniDocument::takeLaterOccurrences(QByteArrayView name) {
     std::vector<qsizetype> later;
-    if (const auto found = m_index->later.find(section); found != m_index->later.end()) {
+    if (const auto found = m_index->later.find(name); found != m_index->later.end()) {
         later = std::move(*found);
         m_index->later.erase(found);
     }
@@ -364,22 +442,24 @@ std::vector<qsizetype> IniDocument::takeLaterOccurrences(const QString &section)
 }
 
 void IniDocument::eraseSection(const QString &section) {
+    QByteArray name;
     const qsizetype found = findBlock(section);
-    if (found < 0)
+    if (found < 0 || !encodedName(section, &name))
         return;
     keepTrailingLines(m_blocks[std::size_t(found)], 0);
-    for (qsizetype block : takeLaterOccurrences(section))
+    for (qsizetype block : takeLaterOccurrences(name))
         keepTrailingLines(m_blocks[std::size_t(block)], 0);
-    m_index->first.remove(section);
+    m_index->first.remove(name);
     m_sections.reset();
 }
 
 void IniDocument::clearSection(const QString &section) {
+    QByteArray name;
     const qsizetype found = findBlock(section);
-    if (found < 0)
+    if (found < 0 || !encodedName(section, &name))
         return;
     keepTrailingLines(m_blocks[std::size_t(found)], 1);
-    for (qsizetype block : takeLaterOccurrences(section))
+    for (qsizetype block : takeLaterOccurrences(name))
         keepTrailingLines(m_blocks[std::size_t(block)], 0);
 }
 

@@ -16,9 +16,9 @@
 
 namespace presets {
 
-// An INI text held in memory line by line. Lines that no edit touches keep their
-// exact bytes, so comments, blank lines, foreign sections and keys, the encoding and
-// the line ends of the file all come back unchanged when it is written out.
+// An INI text held in memory. Lines that no edit touches keep their exact bytes, so
+// comments, blank lines, foreign sections and keys, the encoding and the line ends of
+// the file all come back unchanged when it is written out.
 //
 // Format rules: a line ends at LF, CR LF or a lone CR, so no name or value read holds
 // a line break. A line whose first non-blank character is "[" and that holds a "]"
@@ -27,9 +27,10 @@ namespace presets {
 // its key the trimmed text before the first "=", its value everything after it,
 // verbatim. Section names compare exactly, keys without regard to case.
 //
-// Reading and listing take time in proportion to the text's length, with no
-// allocation per line; an edit takes time in proportion to its section's length, so
-// that writing thousands of presets into a file of a hundred thousand stays quick.
+// Reading takes time in proportion to the text's length and keeps little beside the
+// text: a place for each section, none for each line. Listing decodes the names alone;
+// an edit takes time in proportion to its section's length, so that writing thousands
+// of presets into a file of a hundred thousand stays quick.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -40,6 +41,9 @@ public:
 
     // Section names in file order, each once.
     QStringList sections() const;
+    // For each prefix, the names of the sections that begin with it, less the prefix,
+    // in file order, each once. No prefix may begin another.
+    std::vector<QStringList> sectionsUnder(const QStringList &prefixes) const;
     std::optional<QString> value(const QString &section, const QString &key) const;
 
     // False, with the first character at fault, when the text cannot be written
@@ -59,61 +63,70 @@ private:
     enum class LineKind : quint8 { Other, Header, Entry };
     enum class LineEnd : quint8 { None, Lf, CrLf, Cr };
     // A line read from the file is a place in m_text; a line written since has its
-    // bytes in m_written. A header's name is decoded once, into m_names.
+    // bytes in m_written.
     struct Line {
         qsizetype start = 0;
         qint32 length = 0;
         qint32 equals = -1;  // entry: where its "=" is
         qint32 written = -1; // index in m_written
-        qint32 name = -1;    // header: index in m_names
         LineKind kind = LineKind::Other;
         LineEnd end = LineEnd::None;
     };
     // The text is a list of blocks: the lines before the first header, then one block
-    // per header with the lines up to the next. A block keeps the place of its lines in
-    // m_lines until it is first edited, and its own copy after that. An erased section
-    // leaves a block without a header (what it keeps belongs to the section before).
+    // per header with the lines up to the next. Until it is first edited, a block is the
+    // run of m_text it was read from, its lines found again when they are read; from
+    // then on it holds its lines in m_edits. An erased section leaves a block without a
+    // header (what it keeps belongs to the section before).
     struct Block {
-        qsizetype first = 0;
-        qsizetype count = 0;
-        bool edited = false;
-        std::vector<Line> own;
+        qsizetype start = 0; // the run: whole lines, their ends included
+        qsizetype size = 0;
+        qint32 name = 0; // the header's name, from the run's start
+        qint32 nameLength = 0;
+        qint32 edits = -1;   // index in m_edits, once edited
+        bool header = false; // the run opens with a header
     };
+    using Lines = std::vector<Line>;
 
     QByteArrayView bytes(const Line &line) const;
-    void classify(Line &line);
+    Line readLine(const char *&at, const char *end) const;
+    void classify(Line &line) const;
     Line writtenLine(const QString &text);
     QString entryKey(const Line &line) const;
-    const Line *lineData(const Block &block) const;
-    qsizetype lineCount(const Block &block) const;
-    std::vector<Line> &editLines(Block &block);
+    // The block's lines: its own once edited, else those of its run, read into scratch.
+    const Lines &linesOf(const Block &block, Lines &scratch) const;
+    Lines &editLines(Block &block);
     bool hasHeader(const Block &block) const;
-    void splitBlocks();
+    QByteArrayView headerName(const Block &block) const;
+    bool encodedName(const QString &section, QByteArray *name) const;
     void joinBlocks();
     qsizetype findBlock(const QString &section) const;
-    qsizetype findEntry(const Block &block, const QString &key) const;
+    qsizetype findEntry(const Lines &lines, const QString &key) const;
     void keepTrailingLines(Block &block, qsizetype keptHeader);
-    std::vector<qsizetype> takeLaterOccurrences(const QString &section);
+    std::vector<qsizetype> takeLaterOccurrences(QByteArrayView name);
 
-    QByteArray m_text; // the file's bytes without the byte order mark
-    std::vector<Line> m_lines;
+    QByteArray m_text; // the file's bytes without the byte order mark; never changed
     std::vector<Block> m_blocks;
+    std::vector<Lines> m_edits;
     std::vector<QByteArray> m_written;
-    QStringList m_names;
     // The block of each section's first header, and of its later ones in the rare file
-    // that repeats a section; made when first asked for, kept up to date by the edits.
+    // that repeats a section, by the name's bytes in the document's encoding (which
+    // name one text each). The keys are views of the header lines' bytes, in m_text or
+    // m_written, which no edit changes. Made when first asked for, kept up to date by
+    // the edits.
     struct Index {
-        QHash<QString, qsizetype> first;
-        QHash<QString, std::vector<qsizetype>> later;
+        QHash<QByteArrayView, qsizetype> first;
+        QHash<QByteArrayView, std::vector<qsizetype>> later;
+        std::vector<qsizetype> order; // the first headers' blocks, in file order
     };
     const Index &index() const;
     mutable std::optional<Index> m_index;
-    // Made with the index; an erasure drops it, to be made again when next asked for.
+    // Made when first asked for; an erasure drops it, to be made again when next asked.
     mutable std::optional<QStringList> m_sections;
     Encoding m_encoding = Encoding::Utf8;
     LineEnd m_end = LineEnd::Lf; // the line end of the lines added
     bool m_bom = false;
     bool m_finalEnd = true;
+    bool m_hasCr = false; // any carriage return in m_text
 };
 
 } // namespace presets

@@ -168,6 +168,10 @@ QStringList SettingsFile::sections() const {
     return m_document->sections();
 }
 
+std::vector<QStringList> SettingsFile::sectionsUnder(const QStringList &prefixes) const {
+    return m_document->sectionsUnder(prefixes);
+}
+
 qsizetype SettingsFile::storedLength(const QString &section, const QString &key) const {
     const std::optional<QString> value = m_document->value(section, key);
     return value ? value->size() : -1;

@@ -3,8 +3,6 @@
 
 #include "presets/ini/textcodec.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -99,15 +97,12 @@ bool containsCrLf(QByteArrayView bytes) {
     return false;
 }
 
+// Checked without decoding: a settings file may be megabytes long. A sequence cut off
+// at the end is an error: taken for UTF-8, a file ending so would turn invalid once
+// text is added after it, and read back as Windows-1252, with every name written
+// meanwhile changed.
 bool isValidUtf8(const QByteArray &bytes) {
-    if (isAscii(bytes))
-        return true;
-    // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
-    // Taken for UTF-8, a file ending so would turn invalid once text is added after it,
-    // and read back as Windows-1252, with every name written meanwhile changed.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString unused = decoder.decode(bytes);
-    return !decoder.hasError();
+    return QByteArrayView(bytes).isValidUtf8();
 }
 
 QString decodeText(QByteArrayView bytes, Encoding encoding) {
