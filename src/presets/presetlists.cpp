@@ -14,7 +14,7 @@
 namespace presets {
 
 void FillPresetList(PresetWindow &window, Kind kind, const SettingsFile &file) {
-    window.setListEntries(kind, presetNames(file, kind));
+    window.setListEntries(kind, listedNames(file, kind));
 }
 
 bool IsListedPreset(const PresetWindow &window, Kind kind) {
@@ -79,9 +79,9 @@ void PresetLists::loadSelections() {
     const bool loadable = !isProtected(location.path);
     // Bytes that are not text hold no names worth listing.
     const bool text = file.content() == Content::Text;
-    std::array<QStringList, kindCount> names;
+    std::array<NameList, kindCount> names;
     if (text)
-        names = presetNamesOfEveryKind(file);
+        names = listedNamesOfEveryKind(file);
     // The list handler's work, with the file read once for the three lists.
     for (Kind kind : allKinds()) {
         m_window.setListEntries(kind, names[std::size_t(kind)]);

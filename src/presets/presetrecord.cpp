@@ -245,13 +245,13 @@ QString sectionName(Kind kind, const QString &name) {
 namespace {
 
 // The names of the kinds asked for, in file order; the other kinds' lists stay empty.
-std::array<QStringList, kindCount> presetNamesOf(const SettingsFile &file,
-                                                 std::span<const Kind> kinds) {
+std::array<NameList, kindCount> presetNamesOf(const SettingsFile &file,
+                                              std::span<const Kind> kinds) {
     QStringList prefixes; // no prefix begins another
     for (Kind kind : kinds)
         prefixes.append(prefix(kind));
-    std::vector<QStringList> listed = file.sectionsUnder(prefixes);
-    std::array<QStringList, kindCount> names;
+    std::vector<NameList> listed = file.sectionsUnder(prefixes);
+    std::array<NameList, kindCount> names;
     for (std::size_t i = 0; i < kinds.size(); ++i)
         names[std::size_t(kinds[i])] = std::move(listed[i]);
     return names;
@@ -260,10 +260,14 @@ std::array<QStringList, kindCount> presetNamesOf(const SettingsFile &file,
 } // namespace
 
 QStringList presetNames(const SettingsFile &file, Kind kind) {
+    return listedNames(file, kind).toStringList();
+}
+
+NameList listedNames(const SettingsFile &file, Kind kind) {
     return presetNamesOf(file, std::span(&kind, 1))[std::size_t(kind)];
 }
 
-std::array<QStringList, kindCount> presetNamesOfEveryKind(const SettingsFile &file) {
+std::array<NameList, kindCount> listedNamesOfEveryKind(const SettingsFile &file) {
     const auto kinds = allKinds();
     return presetNamesOf(file, kinds);
 }

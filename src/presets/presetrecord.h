@@ -59,8 +59,10 @@ QString sectionName(Kind kind, const QString &name);
 
 // The names of the kind's presets, in file order.
 QStringList presetNames(const SettingsFile &file, Kind kind);
-// The same for every kind, in one pass over the sections.
-std::array<QStringList, kindCount> presetNamesOfEveryKind(const SettingsFile &file);
+// The same, as a list decoded when read (for a preset list), and for every kind in
+// one pass over the sections.
+NameList listedNames(const SettingsFile &file, Kind kind);
+std::array<NameList, kindCount> listedNamesOfEveryKind(const SettingsFile &file);
 
 // Whether the preset's section holds at least one key of its kind.
 bool hasKnownKey(const SettingsFile &file, Kind kind, const QString &name);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculations/fieldaccess.h"
+#include "presets/ini/namelist.h"
 #include "presets/kindtable.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ public:
         return listEntries(kind).contains(name, Qt::CaseSensitive);
     }
     // Replaces the entries and keeps the text; the window sorts them.
-    virtual void setListEntries(Kind kind, const QStringList &names) = 0;
+    virtual void setListEntries(Kind kind, const NameList &names) = 0;
     virtual void setSaveEnabled(Kind kind, bool enabled) = 0;
     virtual void setDeleteEnabled(Kind kind, bool enabled) = 0;
 };

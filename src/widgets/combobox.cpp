@@ -44,7 +44,7 @@ void TComboBox::setTextSilently(const QString &text) {
     m_silent = false;
 }
 
-void TComboBox::setSortedItems(const QStringList &names) {
+void TComboBox::setSortedItems(const presets::NameList &names) {
     const QString text = currentText();
     m_silent = true;
     m_names->setNames(names);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "presets/ini/namelist.h"
+
 #include <QComboBox>
 #include <QStringList>
 
@@ -23,7 +25,7 @@ public:
     // Sets the text, running nothing.
     void setTextSilently(const QString &text);
     // Replaces the entries, shown in the locale's alphabetical order; the text stays.
-    void setSortedItems(const QStringList &names);
+    void setSortedItems(const presets::NameList &names);
     // In that order.
     QStringList items() const;
     // Whether an entry is the name, without putting the entries in order.

@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
-void SortedNames::setNames(const QStringList &names) {
+void SortedNames::setNames(const presets::NameList &names) {
     beginResetModel();
-    m_names = names;
-    m_sorted = names.size() < 2;
+    m_listed = names;
+    m_names.clear();
+    m_sorted = false;
     // On a reset a drop-down list makes its first row current and reads that row's
     // text, a choice its owner clears at once (TComboBox::setSortedItems): that read
     // may see the names as they came; the next one puts them in order.
@@ -26,18 +27,22 @@ const QStringList &SortedNames::names() const {
     return m_names;
 }
 
+bool SortedNames::holds(const QString &name) const {
+    return m_sorted ? m_names.contains(name, Qt::CaseSensitive) : m_listed.contains(name);
+}
+
 int SortedNames::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_names.size());
+    return parent.isValid() ? 0 : int(m_sorted ? m_names.size() : m_listed.size());
 }
 
 QVariant SortedNames::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_names.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     if (!m_readUnsorted)
         sort();
-    return m_names.at(index.row());
+    return m_sorted ? m_names.at(index.row()) : m_listed.at(index.row());
 }
 
 // The order changes before any entry has been read since the names were set, but for
@@ -46,6 +51,9 @@ void SortedNames::sort() const {
     if (m_sorted)
         return;
     m_sorted = true;
+    m_names = std::exchange(m_listed, presets::NameList()).toStringList();
+    if (m_names.size() < 2)
+        return;
     // Each name's collation key is made once and the keys sort as bytes: comparing
     // through the collator at every step of the sort would be most of the start with
     // thousands of presets.

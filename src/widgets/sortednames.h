@@ -3,23 +3,26 @@
 
 #pragma once
 
+#include "presets/ini/namelist.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 
-// Names for a drop-down list, shown in the locale's alphabetical order. They are put
-// in order when first read, not when set: a settings file with thousands of presets
-// fills three lists at start, and a list whose drop-down nobody opens, and that nobody
-// types in, never pays for its sort. Counting and finding a name need no order.
+// Names for a drop-down list, shown in the locale's alphabetical order. They are
+// decoded and put in order when first read, not when set: a settings file with
+// thousands of presets fills the lists at start, and a list whose drop-down nobody
+// opens, and that nobody types in, never pays for its texts or its sort. Counting and
+// finding a name need neither.
 class SortedNames : public QAbstractListModel {
     Q_OBJECT
 
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setNames(const QStringList &names);
+    void setNames(const presets::NameList &names);
     // In order.
     const QStringList &names() const;
-    bool holds(const QString &name) const { return m_names.contains(name, Qt::CaseSensitive); }
+    bool holds(const QString &name) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -27,7 +30,8 @@ public:
 private:
     void sort() const;
 
-    mutable QStringList m_names;
+    mutable presets::NameList m_listed; // until sorted
+    mutable QStringList m_names;        // once sorted
     mutable bool m_sorted = true;
     bool m_readUnsorted = false;
 };

@@ -94,7 +94,7 @@ bool FormFields::listHolds(presets::Kind kind, const QString &name) const {
     return presetControls(kind).list->holds(name);
 }
 
-void FormFields::setListEntries(presets::Kind kind, const QStringList &names) {
+void FormFields::setListEntries(presets::Kind kind, const presets::NameList &names) {
     presetControls(kind).list->setSortedItems(names);
 }
 

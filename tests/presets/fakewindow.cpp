@@ -83,8 +83,8 @@ QStringList FakeWindow::listEntries(Kind kind) const {
     return m_entries.value(kind);
 }
 
-void FakeWindow::setListEntries(Kind kind, const QStringList &names) {
-    QStringList sorted = names;
+void FakeWindow::setListEntries(Kind kind, const presets::NameList &names) {
+    QStringList sorted = names.toStringList();
     sorted.sort();
     m_entries[kind] = sorted;
 }

@@ -25,7 +25,7 @@ public:
     QString listText(presets::Kind kind) const override;
     void setListText(presets::Kind kind, const QString &text) override;
     QStringList listEntries(presets::Kind kind) const override;
-    void setListEntries(presets::Kind kind, const QStringList &names) override;
+    void setListEntries(presets::Kind kind, const presets::NameList &names) override;
     void setSaveEnabled(presets::Kind kind, bool enabled) override;
     void setDeleteEnabled(presets::Kind kind, bool enabled) override;
 

@@ -394,6 +394,34 @@ private Q_SLOTS:
         QCOMPARE(SettingsFile(m_ini).sections(), expected);
     }
 
+    // A kind's names are listed as they are written, each once, without the kind's
+    // prefix; they read, and are found, as texts, whatever the file's encoding.
+    void namesListedUnderTheirPrefixes_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("UTF-8") << QByteArray("[T_\xC3\x89t\xC3\xA9]\n[C_x]\n[T_\xC3\xA9t\xC3\xA9]\n"
+                                             "[T_\xC3\x89t\xC3\xA9]\n[T_Zoo \xE2\x82\xAC]\n");
+        QTest::newRow("Windows-1252") << QByteArray("[T_\xC9t\xE9]\r\n[C_x]\r\n[T_\xE9t\xE9]\r\n"
+                                                    "[T_\xC9t\xE9]\r\n[T_Zoo \x80]\r\n");
+    }
+    void namesListedUnderTheirPrefixes() {
+        QFETCH(QByteArray, text);
+        const QString accented = u"Zoo €"_s;
+        writeBytes(m_ini, text);
+        const std::vector<presets::NameList> names =
+            SettingsFile(m_ini).sectionsUnder({u"T_"_s, u"O_"_s, u"C_"_s});
+        QCOMPARE(names.size(), std::size_t(3));
+        const presets::NameList &telescopes = names[0];
+        QCOMPARE(telescopes.toStringList(), (QStringList{u"Été"_s, u"été"_s, accented}));
+        QCOMPARE(telescopes.at(2), accented);
+        QVERIFY(telescopes.contains(u"été"_s));
+        QVERIFY(telescopes.contains(accented));
+        QVERIFY(!telescopes.contains(u"ete"_s));
+        QVERIFY(!telescopes.contains(u"T_été"_s));
+        QVERIFY(!telescopes.contains(u"Zoo ✓"_s)); // no such character in Windows-1252 either
+        QVERIFY(names[1].isEmpty());
+        QCOMPARE(names[2].toStringList(), QStringList{u"x"_s});
+    }
+
     void protectedTest() {
         writeBytes(m_ini, "[S]\n");
         QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);

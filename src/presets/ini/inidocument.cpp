@@ -311,13 +311,13 @@ QStringList IniDocument::sections() const {
     return *m_sections;
 }
 
-// Only the names listed are decoded, each without its prefix.
-std::vector<QStringList> IniDocument::sectionsUnder(const QStringList &prefixes) const {
+// The names are listed as their bytes, without their prefix: decoded when read.
+std::vector<NameList> IniDocument::sectionsUnder(const QStringList &prefixes) const {
     std::vector<QByteArray> encoded(std::size_t(prefixes.size()));
     std::vector<bool> nameable(std::size_t(prefixes.size()));
     for (std::size_t p = 0; p < encoded.size(); ++p)
         nameable[p] = encodedName(prefixes.at(qsizetype(p)), &encoded[p]);
-    std::vector<QStringList> names(std::size_t(prefixes.size()));
+    std::vector<NameList> names(std::size_t(prefixes.size()), NameList(m_encoding));
     for (qsizetype i : index().order) {
         const Block &block = m_blocks[std::size_t(i)];
         if (!hasHeader(block))
@@ -325,7 +325,7 @@ std::vector<QStringList> IniDocument::sectionsUnder(const QStringList &prefixes)
         const QByteArrayView name = headerName(block);
         for (std::size_t p = 0; p < encoded.size(); ++p) {
             if (nameable[p] && name.startsWith(encoded[p])) {
-                names[p].append(decodeText(name.sliced(encoded[p].size()), m_encoding));
+                names[p].append(name.sliced(encoded[p].size()));
                 break;
             }
         }

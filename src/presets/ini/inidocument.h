@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "presets/ini/namelist.h"
 #include "presets/ini/textcodec.h"
 
 #include <QByteArray>
@@ -43,7 +44,7 @@ public:
     QStringList sections() const;
     // For each prefix, the names of the sections that begin with it, less the prefix,
     // in file order, each once. No prefix may begin another.
-    std::vector<QStringList> sectionsUnder(const QStringList &prefixes) const;
+    std::vector<NameList> sectionsUnder(const QStringList &prefixes) const;
     std::optional<QString> value(const QString &section, const QString &key) const;
 
     // False, with the first character at fault, when the text cannot be written

@@ -168,7 +168,7 @@ QStringList SettingsFile::sections() const {
     return m_document->sections();
 }
 
-std::vector<QStringList> SettingsFile::sectionsUnder(const QStringList &prefixes) const {
+std::vector<NameList> SettingsFile::sectionsUnder(const QStringList &prefixes) const {
     return m_document->sectionsUnder(prefixes);
 }
 

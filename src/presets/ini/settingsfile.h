@@ -51,7 +51,7 @@ public:
     QStringList sections() const;
     // For each prefix, the names of the sections that begin with it, less the prefix,
     // in file order, each once. No prefix may begin another.
-    std::vector<QStringList> sectionsUnder(const QStringList &prefixes) const;
+    std::vector<NameList> sectionsUnder(const QStringList &prefixes) const;
     // The length of the value as the file holds it, before any cut by readText;
     // -1 when the key is missing.
     qsizetype storedLength(const QString &section, const QString &key) const;
