@@ -6,6 +6,7 @@
 // writable folder (a new file renamed over the old one) and in a folder that only
 // lets the file itself be written (a rewrite in place).
 #include "ordinaryuser.h"
+#include "presets/ini/filestorage.h"
 #include "presets/ini/settingsfile.h"
 #include "testfiles.h"
 
@@ -283,6 +284,37 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(m_ini).isSymLink());
         QCOMPARE(readBytes(target), QByteArray("[vistaplan]\nObjet=Lune\n"));
         QFile::remove(target);
+    }
+
+    // A file read again that holds the bytes already read is not held twice: the bytes
+    // read share those known. Any change, wherever it lies, gives the file's own.
+    void readAgainSharesBytesOnlyWhenTheFileHoldsThem_data() {
+        QTest::addColumn<QByteArray>("known");
+        QTest::addColumn<QByteArray>("onDisk");
+        // Longer than the piece compared at a time.
+        QByteArray text;
+        for (int i = 0; text.size() < 200 * 1024; ++i)
+            text += "[T_Lunette " + QByteArray::number(i) + "]\nDiametre=80\n";
+        QByteArray first = text, middle = text, last = text;
+        first[0] = ';';
+        middle[150 * 1024] = '#';
+        last[last.size() - 1] = ' ';
+        QTest::newRow("the same bytes") << text << text;
+        QTest::newRow("the first byte changed") << text << first;
+        QTest::newRow("a byte changed in a later piece") << text << middle;
+        QTest::newRow("the last byte changed") << text << last;
+        QTest::newRow("a byte more") << text << text + '\n';
+        QTest::newRow("a byte less") << text << text.chopped(1);
+        QTest::newRow("nothing known") << QByteArray() << text;
+    }
+    void readAgainSharesBytesOnlyWhenTheFileHoldsThem() {
+        QFETCH(QByteArray, known);
+        QFETCH(QByteArray, onDisk);
+        writeBytes(m_ini, onDisk);
+        QByteArray bytes;
+        QCOMPARE(presets::readWholeFile(m_ini, &bytes, known), presets::ReadStatus::Read);
+        QCOMPARE(bytes, onDisk);
+        QCOMPARE(bytes.constData() == known.constData(), known == onDisk);
     }
 
     // The same file read twice in a row is parsed once; a change made by hand in

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <thread>
+#include <vector>
 
 namespace presets {
 namespace {
@@ -105,6 +107,26 @@ int createBeside(const QString &path, QString *created) {
     return -1;
 }
 
+// Whether the file open at fd holds the bytes known, compared a piece at a time from
+// its start: a settings file read again at each event is most often as it was, and
+// need not be held twice meanwhile.
+bool holdsKnownBytes(int fd, const QByteArray &known) {
+    constexpr qsizetype piece = 64 * 1024;
+    std::vector<char> buffer(std::size_t(std::min(piece, known.size() + 1)));
+    qsizetype compared = 0;
+    for (;;) {
+        const ssize_t result = ::pread(fd, buffer.data(), buffer.size(), off_t(compared));
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result <= 0)
+            return result == 0 && compared == known.size();
+        if (compared + result > known.size() ||
+            std::memcmp(buffer.data(), known.constData() + compared, std::size_t(result)) != 0)
+            return false;
+        compared += result;
+    }
+}
+
 enum class Kept { All, AllButGroup, Nothing };
 
 // Gives the new file the old one's owner and group (only root or the owner of both
@@ -172,7 +194,7 @@ QString resolvedFilePath(const QString &path) {
     return file.isSymLink() ? path : file.filePath();
 }
 
-ReadStatus readWholeFile(const QString &path, QByteArray *bytes) {
+ReadStatus readWholeFile(const QString &path, QByteArray *bytes, const QByteArray &known) {
     bytes->clear();
     struct stat status {};
     if (::stat(encoded(path).constData(), &status) != 0)
@@ -187,6 +209,12 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes) {
     // Shared with other readers, not with a rewrite in place.
     const bool locked = lockWithin(fd, LOCK_SH);
     done = done && ::fstat(fd, &status) == 0;
+    if (done && !known.isEmpty() && qsizetype(status.st_size) == known.size() &&
+        holdsKnownBytes(fd, known)) {
+        ::close(fd);
+        *bytes = known;
+        return locked ? ReadStatus::Read : ReadStatus::ReadWhileLocked;
+    }
     qsizetype length = 0;
     if (done) {
         bytes->resize(qsizetype(status.st_size));

@@ -29,8 +29,10 @@ enum class ReadStatus { Missing, Read, ReadWhileLocked, Failed };
 // folder, a dangling link); Failed when a file is there that cannot be opened, or
 // that cannot be read to its end (a read error, or fewer bytes than its size). Holds
 // a shared lock of the file (flock) while it reads, so that a rewrite in place by
-// another process is never read half done; a rename needs no waiting for.
-ReadStatus readWholeFile(const QString &path, QByteArray *bytes);
+// another process is never read half done; a rename needs no waiting for. A file
+// that holds the bytes known is compared with them, not copied: *bytes then shares
+// known's.
+ReadStatus readWholeFile(const QString &path, QByteArray *bytes, const QByteArray &known = {});
 
 // Replaces the contents of the file at path (made when missing) with bytes, checking
 // every step; false when any fails. previous is what the file holds now.

@@ -48,14 +48,25 @@ QString readFailure(const QString &path) {
 // with its document, so that the same bytes are parsed once; every use still reads
 // the file afresh, so a change made meanwhile is always seen. Shared documents are
 // never changed: a use that writes takes a copy.
-std::shared_ptr<IniDocument> parsed(const QByteArray &bytes) {
-    thread_local QByteArray lastBytes;
-    thread_local std::shared_ptr<IniDocument> last;
-    if (!last || bytes != lastBytes) {
-        last = std::make_shared<IniDocument>(bytes);
-        lastBytes = bytes;
-    }
+struct LastParsed {
+    QByteArray bytes;
+    std::shared_ptr<IniDocument> document;
+};
+
+LastParsed &lastParsed() {
+    thread_local LastParsed last;
     return last;
+}
+
+std::shared_ptr<IniDocument> parsed(const QByteArray &bytes) {
+    LastParsed &last = lastParsed();
+    const bool same = bytes.size() == last.bytes.size() &&
+                      (bytes.constData() == last.bytes.constData() || bytes == last.bytes);
+    if (!last.document || !same) {
+        last.document = std::make_shared<IniDocument>(bytes);
+        last.bytes = bytes;
+    }
+    return last.document;
 }
 
 int hexDigit(QChar c) {
@@ -134,7 +145,8 @@ SettingsFile SettingsFile::blank(const QString &path) {
 
 QByteArray SettingsFile::readBytes(ReadStatus *status) const {
     QByteArray bytes;
-    const ReadStatus read = readWholeFile(m_path, &bytes);
+    // A file as it was last parsed is read into the same bytes (see parsed).
+    const ReadStatus read = readWholeFile(m_path, &bytes, lastParsed().bytes);
     if (read == ReadStatus::Failed)
         throw SettingsError(readFailure(m_path));
     if (status)
