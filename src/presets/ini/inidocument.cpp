@@ -19,6 +19,31 @@ const char *find(const char *from, const char *end, char c) {
 // The ASCII characters that mark headers and entries are single bytes in both
 // encodings, so a line is told apart by its bytes. The name of the section a line
 // opens, between its "[" and its last "]"; nothing for any other line.
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The blanks QChar::isSpace sees among ASCII characters.
+bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+// ASCII both: case folds as QString::compare folds it there, letters alone.
+bool sameLettersIgnoringCase(QByteArrayView bytes, const QString &text) {
+    if (bytes.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (asciiLower(char16_t(bytes[i])) != asciiLower(text.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
 std::optional<QByteArrayView> headerNameOf(QByteArrayView line) {
     const char *const end = line.data() + line.size();
     const char *first = line.data();
@@ -121,7 +146,7 @@ void IniDocument::classify(Line &line) const {
     }
 }
 
-const IniDocument::Lines &IniDocument::linesOf(const Block &block, Lines &scratch) const {
+IniDocument::LineSpan IniDocument::linesOf(const Block &block, Scratch &scratch) const {
     if (block.edits >= 0)
         return m_edits[std::size_t(block.edits)];
     scratch.clear();
@@ -132,15 +157,15 @@ const IniDocument::Lines &IniDocument::linesOf(const Block &block, Lines &scratc
         classify(line);
         scratch.push_back(line);
     }
-    return scratch;
+    return LineSpan(scratch.data(), std::size_t(scratch.size()));
 }
 
 IniDocument::Lines &IniDocument::editLines(Block &block) {
     if (block.edits < 0) {
-        Lines lines;
-        linesOf(block, lines);
+        Scratch scratch;
+        const LineSpan lines = linesOf(block, scratch);
         block.edits = qint32(m_edits.size());
-        m_edits.push_back(std::move(lines));
+        m_edits.emplace_back(lines.begin(), lines.end());
     }
     return m_edits[std::size_t(block.edits)];
 }
@@ -182,18 +207,17 @@ QString IniDocument::entryKey(const Line &line) const {
 }
 
 // A name that the encoding cannot hold names no section of the document.
-bool IniDocument::encodedName(const QString &section, QByteArray *name) const {
-    QString unused;
-    return encodeText(section, m_encoding, name, &unused);
+bool IniDocument::encodedName(const QString &section, EncodedText *name) const {
+    return encodeInto(section, m_encoding, name);
 }
 
 // Lays every line out anew, each block with lines of its own: for the rare edit that
 // turns an entry into a header ("[key" given a value ending in "]").
 void IniDocument::joinBlocks() {
     Lines lines;
-    Lines scratch;
+    Scratch scratch;
     for (const Block &block : m_blocks) {
-        const Lines &own = linesOf(block, scratch);
+        const LineSpan own = linesOf(block, scratch);
         lines.insert(lines.end(), own.begin(), own.end());
     }
     m_blocks.assign(1, {0, 0, 0, 0, 0, false});
@@ -238,7 +262,7 @@ QByteArray IniDocument::toBytes() const {
             runLength = length;
         }
     };
-    Lines scratch;
+    Scratch scratch;
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
         const Block &block = m_blocks[i];
         // A block as read is copied whole, unless it holds the text's last line and
@@ -247,7 +271,7 @@ QByteArray IniDocument::toBytes() const {
             copy(m_text.constData() + block.start, block.size);
             continue;
         }
-        const Lines &lines = linesOf(block, scratch);
+        const LineSpan lines = linesOf(block, scratch);
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const Line &line = lines[n];
             if (line.written < 0 && line.end != LineEnd::None) {
@@ -313,7 +337,7 @@ QStringList IniDocument::sections() const {
 
 // The names are listed as their bytes, without their prefix: decoded when read.
 std::vector<NameList> IniDocument::sectionsUnder(const QStringList &prefixes) const {
-    std::vector<QByteArray> encoded(std::size_t(prefixes.size()));
+    std::vector<EncodedText> encoded(std::size_t(prefixes.size()));
     std::vector<bool> nameable(std::size_t(prefixes.size()));
     for (std::size_t p = 0; p < encoded.size(); ++p)
         nameable[p] = encodedName(prefixes.at(qsizetype(p)), &encoded[p]);
@@ -324,8 +348,9 @@ std::vector<NameList> IniDocument::sectionsUnder(const QStringList &prefixes) co
             continue;
         const QByteArrayView name = headerName(block);
         for (std::size_t p = 0; p < encoded.size(); ++p) {
-            if (nameable[p] && name.startsWith(encoded[p])) {
-                names[p].append(name.sliced(encoded[p].size()));
+            const QByteArrayView prefix(encoded[p].data(), encoded[p].size());
+            if (nameable[p] && name.startsWith(prefix)) {
+                names[p].append(name.sliced(prefix.size()));
                 break;
             }
         }
@@ -335,17 +360,32 @@ std::vector<NameList> IniDocument::sectionsUnder(const QStringList &prefixes) co
 
 qsizetype IniDocument::findBlock(const QString &section) const {
     const Index &headers = index();
-    QByteArray name;
+    EncodedText name;
     if (!encodedName(section, &name))
         return -1;
-    return headers.first.value(name, -1);
+    return headers.first.value(QByteArrayView(name.data(), name.size()), -1);
 }
 
-qsizetype IniDocument::findEntry(const Lines &lines, const QString &key) const {
+// A key as QString::trimmed leaves it, and compared as QString::compare does without
+// regard to case: of ASCII alone (the program's own keys), its bytes say as much.
+qsizetype IniDocument::findEntry(LineSpan lines, const QString &key) const {
+    const bool asciiKey =
+        std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const Line &line = lines[i];
-        if (line.kind == LineKind::Entry && entryKey(line).compare(key, Qt::CaseInsensitive) == 0)
+        if (line.kind != LineKind::Entry)
+            continue;
+        QByteArrayView raw = bytes(line).first(line.equals);
+        if (asciiKey && isAscii(raw)) {
+            while (!raw.isEmpty() && isAsciiSpace(raw.front()))
+                raw = raw.sliced(1);
+            while (!raw.isEmpty() && isAsciiSpace(raw.back()))
+                raw.chop(1);
+            if (sameLettersIgnoringCase(raw, key))
+                return qsizetype(i);
+        } else if (entryKey(line).compare(key, Qt::CaseInsensitive) == 0) {
             return qsizetype(i);
+        }
     }
     return -1;
 }
@@ -354,8 +394,8 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     const qsizetype found = findBlock(section);
     if (found < 0)
         return std::nullopt;
-    Lines scratch;
-    const Lines &lines = linesOf(m_blocks[std::size_t(found)], scratch);
+    Scratch scratch;
+    const LineSpan lines = linesOf(m_blocks[std::size_t(found)], scratch);
     const qsizetype entry = findEntry(lines, key);
     if (entry < 0)
         return std::nullopt;
@@ -364,8 +404,7 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
 }
 
 bool IniDocument::canEncode(const QString &text, QString *unencodable) const {
-    QByteArray unused;
-    return encodeText(text, m_encoding, &unused, unencodable);
+    return presets::canEncode(text, m_encoding, unencodable);
 }
 
 // The index follows each change as it is made: a save writes several keys, each of
@@ -442,24 +481,25 @@ std::vector<qsizetype> IniDocument::takeLaterOccurrences(QByteArrayView name) {
 }
 
 void IniDocument::eraseSection(const QString &section) {
-    QByteArray name;
+    EncodedText name;
     const qsizetype found = findBlock(section);
     if (found < 0 || !encodedName(section, &name))
         return;
+    const QByteArrayView key(name.data(), name.size());
     keepTrailingLines(m_blocks[std::size_t(found)], 0);
-    for (qsizetype block : takeLaterOccurrences(name))
+    for (qsizetype block : takeLaterOccurrences(key))
         keepTrailingLines(m_blocks[std::size_t(block)], 0);
-    m_index->first.remove(name);
+    m_index->first.remove(key);
     m_sections.reset();
 }
 
 void IniDocument::clearSection(const QString &section) {
-    QByteArray name;
+    EncodedText name;
     const qsizetype found = findBlock(section);
     if (found < 0 || !encodedName(section, &name))
         return;
     keepTrailingLines(m_blocks[std::size_t(found)], 1);
-    for (qsizetype block : takeLaterOccurrences(name))
+    for (qsizetype block : takeLaterOccurrences(QByteArrayView(name.data(), name.size())))
         keepTrailingLines(m_blocks[std::size_t(block)], 0);
 }
 

@@ -12,7 +12,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVarLengthArray>
+
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace presets {
@@ -87,6 +90,8 @@ private:
         bool header = false; // the run opens with a header
     };
     using Lines = std::vector<Line>;
+    using LineSpan = std::span<const Line>;
+    using Scratch = QVarLengthArray<Line, 16>; // the lines of a block read again
 
     QByteArrayView bytes(const Line &line) const;
     Line readLine(const char *&at, const char *end) const;
@@ -94,14 +99,14 @@ private:
     Line writtenLine(const QString &text);
     QString entryKey(const Line &line) const;
     // The block's lines: its own once edited, else those of its run, read into scratch.
-    const Lines &linesOf(const Block &block, Lines &scratch) const;
+    LineSpan linesOf(const Block &block, Scratch &scratch) const;
     Lines &editLines(Block &block);
     bool hasHeader(const Block &block) const;
     QByteArrayView headerName(const Block &block) const;
-    bool encodedName(const QString &section, QByteArray *name) const;
+    bool encodedName(const QString &section, EncodedText *name) const;
     void joinBlocks();
     qsizetype findBlock(const QString &section) const;
-    qsizetype findEntry(const Lines &lines, const QString &key) const;
+    qsizetype findEntry(LineSpan lines, const QString &key) const;
     void keepTrailingLines(Block &block, qsizetype keptHeader);
     std::vector<qsizetype> takeLaterOccurrences(QByteArrayView name);
 

@@ -3,6 +3,8 @@
 
 #include "presets/ini/textcodec.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -28,7 +30,7 @@ int cp1252Byte(char16_t unit) {
     return -1;
 }
 
-qsizetype loneSurrogateAt(const QString &text) {
+qsizetype loneSurrogateAt(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -124,28 +126,62 @@ QString decodeText(QByteArrayView bytes, Encoding encoding) {
     return text;
 }
 
-bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable) {
+bool encodeInto(QStringView text, Encoding encoding, EncodedText *out, qsizetype *at) {
     if (encoding == Encoding::Utf8) {
         // UTF-8 would write a lone surrogate as "?", which reads back as another text.
-        if (const qsizetype at = loneSurrogateAt(text); at >= 0) {
-            *unencodable = text.mid(at, 1);
+        if (const qsizetype lone = loneSurrogateAt(text); lone >= 0) {
+            if (at)
+                *at = lone;
             return false;
         }
-        *out = text.toUtf8();
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        out->resize(encoder.requiredSpace(text.size()));
+        out->resize(encoder.appendToBuffer(out->data(), text) - out->data());
         return true;
     }
-    out->clear();
-    out->reserve(text.size());
+    out->resize(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int byte = cp1252Byte(text.at(i).unicode());
         if (byte < 0) {
-            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
-            *unencodable = text.mid(i, pair ? 2 : 1);
+            if (at)
+                *at = i;
             return false;
         }
-        out->append(char(byte));
+        (*out)[i] = char(byte);
     }
     return true;
+}
+
+namespace {
+
+// The character at that the encoding cannot hold: Windows-1252 holds none beyond the
+// first plane, so a pair is named whole; a lone surrogate alone.
+QString unencodableAt(QStringView text, Encoding encoding, qsizetype at) {
+    const bool pair =
+        encoding == Encoding::Windows1252 && text.at(at).isHighSurrogate() && at + 1 < text.size();
+    return text.mid(at, pair ? 2 : 1).toString();
+}
+
+} // namespace
+
+bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable) {
+    EncodedText bytes;
+    qsizetype at = -1;
+    if (!encodeInto(text, encoding, &bytes, &at)) {
+        *unencodable = unencodableAt(text, encoding, at);
+        return false;
+    }
+    *out = QByteArray(bytes.data(), bytes.size());
+    return true;
+}
+
+bool canEncode(QStringView text, Encoding encoding, QString *unencodable) {
+    EncodedText bytes;
+    qsizetype at = -1;
+    if (encodeInto(text, encoding, &bytes, &at))
+        return true;
+    *unencodable = unencodableAt(text, encoding, at);
+    return false;
 }
 
 } // namespace presets

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 
 namespace presets {
 
@@ -35,5 +37,12 @@ Content classifyContent(QByteArrayView bytes);
 // Encodes text, or returns false and sets *unencodable to the first character that
 // the encoding cannot hold. A lone surrogate is no character: no encoding holds it.
 bool encodeText(const QString &text, Encoding encoding, QByteArray *out, QString *unencodable);
+// The same into a buffer of the caller's, which holds a name or a key with no
+// allocation; *at, when asked for, is where the first character the encoding cannot
+// hold stands.
+using EncodedText = QVarLengthArray<char, 256>;
+bool encodeInto(QStringView text, Encoding encoding, EncodedText *out, qsizetype *at = nullptr);
+// Whether encodeText would take the text, with no copy of its bytes.
+bool canEncode(QStringView text, Encoding encoding, QString *unencodable);
 
 } // namespace presets
