@@ -30,5 +30,5 @@ int main(int argc, char *argv[]) {
     MinimalWindow window;
     window.setText(QStringLiteral("125"));
     window.show();
-    return endStartupProbe(QApplication::exec());
+    return QApplication::exec();
 }

@@ -9,17 +9,6 @@
 
 #include <chrono>
 
-// A line of /proc/self/status ("VmRSS:", "VmHWM:"), blanks folded, or nothing.
-inline QByteArray processStatus(const QByteArray &field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith(field))
-                return line.simplified();
-    }
-    return {};
-}
-
 // Ends a start-up probe: prints the resident memory and the wall clock now (seconds
 // since the epoch, the clock of bash's EPOCHREALTIME), and leaves the event loop. A
 // caller that notes the clock when it starts the probe has the time to this point
@@ -32,12 +21,11 @@ inline void finishStartupProbe() {
                double(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) / 1e6,
                'f', 6)
         << Qt::endl;
-    QTextStream(stdout) << processStatus("VmRSS:") << Qt::endl;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                QTextStream(stdout) << line.simplified() << Qt::endl;
+    }
     QCoreApplication::quit();
-}
-
-// After the event loop, the window closed: the peak resident memory of the whole run.
-inline int endStartupProbe(int exitCode) {
-    QTextStream(stdout) << processStatus("VmHWM:") << Qt::endl;
-    return exitCode;
 }

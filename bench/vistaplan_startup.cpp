@@ -27,5 +27,5 @@ int main(int argc, char *argv[]) {
     QObject::connect(&form, &TForm1::recalculated, &app, finishStartupProbe,
                      Qt::SingleShotConnection);
     form.show();
-    return endStartupProbe(QApplication::exec());
+    return QApplication::exec();
 }
