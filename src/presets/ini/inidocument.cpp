@@ -3,7 +3,6 @@
 
 #include "presets/ini/inidocument.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace presets {
@@ -16,39 +15,19 @@ const char *find(const char *from, const char *end, char c) {
     return found ? static_cast<const char *>(found) : end;
 }
 
+// A line's first character that is no blank, or end.
+const char *firstNonBlank(const char *from, const char *end) {
+    while (from < end && (*from == ' ' || *from == '\t'))
+        ++from;
+    return from;
+}
+
 // The ASCII characters that mark headers and entries are single bytes in both
 // encodings, so a line is told apart by its bytes. The name of the section a line
 // opens, between its "[" and its last "]"; nothing for any other line.
-bool isAscii(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// The blanks QChar::isSpace sees among ASCII characters.
-bool isAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-char16_t asciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-}
-
-// ASCII both: case folds as QString::compare folds it there, letters alone.
-bool sameLettersIgnoringCase(QByteArrayView bytes, const QString &text) {
-    if (bytes.size() != text.size())
-        return false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (asciiLower(char16_t(bytes[i])) != asciiLower(text.at(i).unicode()))
-            return false;
-    }
-    return true;
-}
-
 std::optional<QByteArrayView> headerNameOf(QByteArrayView line) {
     const char *const end = line.data() + line.size();
-    const char *first = line.data();
-    while (first < end && (*first == ' ' || *first == '\t'))
-        ++first;
+    const char *const first = firstNonBlank(line.data(), end);
     if (first == end || *first != '[')
         return std::nullopt;
     const void *close = ::memrchr(first, ']', std::size_t(end - first));
@@ -136,9 +115,7 @@ void IniDocument::classify(Line &line) const {
     line.kind = LineKind::Other;
     const char *const begin = text.data();
     const char *const end = begin + text.size();
-    const char *first = begin;
-    while (first < end && (*first == ' ' || *first == '\t'))
-        ++first;
+    const char *const first = firstNonBlank(begin, end);
     const char *equals = find(begin, end, '=');
     if (equals != end && !(first < end && *first == ';')) {
         line.kind = LineKind::Entry;
@@ -359,33 +336,28 @@ std::vector<NameList> IniDocument::sectionsUnder(const QStringList &prefixes) co
 }
 
 qsizetype IniDocument::findBlock(const QString &section) const {
-    const Index &headers = index();
     EncodedText name;
-    if (!encodedName(section, &name))
-        return -1;
-    return headers.first.value(QByteArrayView(name.data(), name.size()), -1);
+    return encodedName(section, &name) ? findBlock(QByteArrayView(name.data(), name.size())) : -1;
 }
 
-// A key as QString::trimmed leaves it, and compared as QString::compare does without
-// regard to case: of ASCII alone (the program's own keys), its bytes say as much.
+qsizetype IniDocument::findBlock(QByteArrayView name) const {
+    return index().first.value(name, -1);
+}
+
+// A key of ASCII alone (the program's own keys) reads the same as Latin-1, which Qt
+// trims and compares as it does the decoded text, with no text made for it.
 qsizetype IniDocument::findEntry(LineSpan lines, const QString &key) const {
-    const bool asciiKey =
-        std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const Line &line = lines[i];
         if (line.kind != LineKind::Entry)
             continue;
-        QByteArrayView raw = bytes(line).first(line.equals);
-        if (asciiKey && isAscii(raw)) {
-            while (!raw.isEmpty() && isAsciiSpace(raw.front()))
-                raw = raw.sliced(1);
-            while (!raw.isEmpty() && isAsciiSpace(raw.back()))
-                raw.chop(1);
-            if (sameLettersIgnoringCase(raw, key))
-                return qsizetype(i);
-        } else if (entryKey(line).compare(key, Qt::CaseInsensitive) == 0) {
+        const QByteArrayView raw = bytes(line).first(line.equals);
+        const bool same = isAscii(raw) ? QLatin1StringView(raw.data(), raw.size())
+                                                 .trimmed()
+                                                 .compare(key, Qt::CaseInsensitive) == 0
+                                       : entryKey(line).compare(key, Qt::CaseInsensitive) == 0;
+        if (same)
             return qsizetype(i);
-        }
     }
     return -1;
 }
@@ -482,10 +454,12 @@ std::vector<qsizetype> IniDocument::takeLaterOccurrences(QByteArrayView name) {
 
 void IniDocument::eraseSection(const QString &section) {
     EncodedText name;
-    const qsizetype found = findBlock(section);
-    if (found < 0 || !encodedName(section, &name))
+    if (!encodedName(section, &name))
         return;
     const QByteArrayView key(name.data(), name.size());
+    const qsizetype found = findBlock(key);
+    if (found < 0)
+        return;
     keepTrailingLines(m_blocks[std::size_t(found)], 0);
     for (qsizetype block : takeLaterOccurrences(key))
         keepTrailingLines(m_blocks[std::size_t(block)], 0);
@@ -495,11 +469,14 @@ void IniDocument::eraseSection(const QString &section) {
 
 void IniDocument::clearSection(const QString &section) {
     EncodedText name;
-    const qsizetype found = findBlock(section);
-    if (found < 0 || !encodedName(section, &name))
+    if (!encodedName(section, &name))
+        return;
+    const QByteArrayView key(name.data(), name.size());
+    const qsizetype found = findBlock(key);
+    if (found < 0)
         return;
     keepTrailingLines(m_blocks[std::size_t(found)], 1);
-    for (qsizetype block : takeLaterOccurrences(QByteArrayView(name.data(), name.size())))
+    for (qsizetype block : takeLaterOccurrences(key))
         keepTrailingLines(m_blocks[std::size_t(block)], 0);
 }
 

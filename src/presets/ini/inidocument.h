@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <QVarLengthArray>
 
 #include <optional>
@@ -106,6 +105,7 @@ private:
     bool encodedName(const QString &section, EncodedText *name) const;
     void joinBlocks();
     qsizetype findBlock(const QString &section) const;
+    qsizetype findBlock(QByteArrayView name) const; // by the name's bytes
     qsizetype findEntry(LineSpan lines, const QString &key) const;
     void keepTrailingLines(Block &block, qsizetype keptHeader);
     std::vector<qsizetype> takeLaterOccurrences(QByteArrayView name);

@@ -41,9 +41,14 @@ qsizetype loneSurrogateAt(QStringView text) {
     return -1;
 }
 
+// Enough of a file to tell text from other bytes.
+constexpr qsizetype sniffedBytes = 8000;
+
+} // namespace
+
 // Eight bytes at a time: a settings file may be megabytes long.
-bool isAscii(const QByteArray &bytes) {
-    const char *data = bytes.constData();
+bool isAscii(QByteArrayView bytes) {
+    const char *data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
@@ -58,11 +63,6 @@ bool isAscii(const QByteArray &bytes) {
     }
     return true;
 }
-
-// Enough of a file to tell text from other bytes.
-constexpr qsizetype sniffedBytes = 8000;
-
-} // namespace
 
 Content classifyContent(QByteArrayView bytes) {
     bytes = bytes.first(std::min(bytes.size(), sniffedBytes));

@@ -23,6 +23,9 @@ Encoding detectEncoding(const QByteArray &bytes);
 // Whether the bytes hold a CR LF pair.
 bool containsCrLf(QByteArrayView bytes);
 
+// Whether every byte is ASCII, a text both encodings read alike.
+bool isAscii(QByteArrayView bytes);
+
 // Whether the bytes are well-formed UTF-8 (pure ASCII is).
 bool isValidUtf8(const QByteArray &bytes);
 
