@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-// One full recalculation (blocks 1, 2 and 3, then the planning page's figures) on the
+// One full recalculation (blocks 1, 2 and 3, then the framing page's figures) on the
 // start-up texts, as after every keystroke; the argument is the object mode (0
 // planetary, 1 deep sky).
 static void recalculationOnStartUpTexts(benchmark::State &state) {

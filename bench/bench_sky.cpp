@@ -4,7 +4,7 @@
 // The sky: reading the catalogue and the stars when first needed, a search keystroke
 // over the whole catalogue, a star query, and drawing the framing picture on the sky.
 #include "benchmain.h"
-#include "planning/skyscene.h"
+#include "framing/skyscene.h"
 #include "sky/catalogue.h"
 #include "sky/stars.h"
 
@@ -94,7 +94,7 @@ void BM_PaintSky(benchmark::State &state) {
     skyData().catalogue();
     skyData().stars();
     const qreal side = qreal(state.range(0));
-    calc::planning::FramingSizes sizes;
+    calc::framing::FramingSizes sizes;
     sizes.frameWidth = side;
     sizes.frameHeight = side * 2 / 3;
     sizes.objectDiameter = 85.0;

@@ -54,7 +54,7 @@ BENCHMARK(BM_ApertureKeystrokeShown)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 
 // The same with the page "Cadrage" in front: its picture and its description are
 // redrawn at each keystroke as well (the painting itself waits for the event loop).
-void BM_ApertureKeystrokePlanningShown(benchmark::State &state) {
+void BM_ApertureKeystrokeFramingShown(benchmark::State &state) {
     Window w;
     w.form.show();
     auto *tabs = w.form.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
@@ -65,9 +65,9 @@ void BM_ApertureKeystrokePlanningShown(benchmark::State &state) {
     for (auto _ : state)
         aperture->setText(texts[++i & 1]);
     if (!w.form.fields().edit(calc::out::objectFit))
-        state.SkipWithError("the planning page was not built");
+        state.SkipWithError("the framing page was not built");
 }
-BENCHMARK(BM_ApertureKeystrokePlanningShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApertureKeystrokeFramingShown)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -8,9 +8,9 @@
 #include "art/art.h"
 #include "calculations/recalculation.h"
 #include "exchange/presetexchangeui.h"
-#include "planning/catalogueobject.h"
-#include "planning/framingwindow.h"
-#include "planning/skyscene.h"
+#include "framing/catalogueobject.h"
+#include "framing/framingwindow.h"
+#include "framing/skyscene.h"
 #include "widgets/combobox.h"
 #include "widgets/errorbox.h"
 #include "widgets/tabsheet.h"
@@ -128,7 +128,7 @@ void TForm1::connectHandlers() {
 #undef VISTAPLAN_CONNECT_PRESETS
     m_fields.setHeldInputHandler([this] { EditChange(); });
     m_fields.setBeforeSwitchHandler([this] { runDueRecalculation(); });
-    connect(TabSheet5, &PlanningPage::built, this, &TForm1::planningPageBuilt);
+    connect(TabSheet5, &FramingPage::built, this, &TForm1::framingPageBuilt);
     // Beside the page "Cadrage", whose figures include the Barlow and the binning, the
     // object panel says at which focal length its own figures are.
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
@@ -139,9 +139,9 @@ void TForm1::connectHandlers() {
         showCatalogueBar();
     });
     connect(TabSheet6, &NightPage::built, this, &TForm1::nightPageBuilt);
-    connect(TabSheet5, &PlanningPage::catalogueObjectChosen, this, &TForm1::catalogueObjectChosen);
+    connect(TabSheet5, &FramingPage::catalogueObjectChosen, this, &TForm1::catalogueObjectChosen);
     connect(TabSheet6, &NightPage::catalogueObjectChosen, this, &TForm1::catalogueObjectChosen);
-    connect(TabSheet5, &PlanningPage::catalogueBodyChosen, this, &TForm1::catalogueBodyChosen);
+    connect(TabSheet5, &FramingPage::catalogueBodyChosen, this, &TForm1::catalogueBodyChosen);
     connect(TabSheet6, &NightPage::catalogueBodyChosen, this, &TForm1::catalogueBodyChosen);
     // The about link is a label: F1 reaches it from the keyboard too.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -190,7 +190,7 @@ void TForm1::runDueRecalculation() {
 }
 
 void TForm1::recalculate() {
-    const calc::planning::FramingPicture picture =
+    const calc::framing::FramingPicture picture =
         calc::recalculate(m_fields, calc::localeSeparators());
     TabSheet5->setPicture(picture);
     // The night page follows the object and the frame (it computes only when shown).
@@ -210,11 +210,11 @@ void TForm1::setUpField(Field field) {
     m_fields.edit(field)->installEventFilter(this);
 }
 
-// The planning page's edit boxes become its fields, with the texts the window held for
+// The framing page's edit boxes become its fields, with the texts the window held for
 // them, and are set up as the others are at start.
-void TForm1::planningPageBuilt() {
+void TForm1::framingPageBuilt() {
     for (const calc::FieldInfo &row : calc::fieldTable) {
-        if (!calc::onPlanningPage(row.field))
+        if (!calc::onFramingPage(row.field))
             continue;
         m_fields.attach(row.field, TabSheet5->edit(row.field));
         setUpField(row.field);

@@ -27,10 +27,10 @@ class TAPropos;
 // How the data flows:
 //   keystroke -> EditKeyPress (the decimal separator) -> edit box -> EditChange
 //     -> calc::recalculate over m_fields (window/formfields.h: the boxes by field)
-//     -> the blocks in turn: telescope, eyepiece, sensor and object, planning
+//     -> the blocks in turn: telescope, eyepiece, sensor and object, framing
 //        (calculations/blocks.h), each reading operands and writing outputs by the
 //        meanings of the field table (calculations/fieldtable.h)
-//     -> the output fields as text, and the framing picture (planning/planningpage.h)
+//     -> the output fields as text, and the framing picture (framing/framingpage.h)
 //   list text, save, delete (ComboBox1Change, BitBtn11Click ...) -> m_presets
 //     -> a preset's values (presets/presetrecord.h, keys from presets/kindtable.h)
 //     <-> the settings file (presets/ini/settingsfile.h); loaded values go into the
@@ -100,7 +100,7 @@ private:
     FormControls buildControls();
     void connectHandlers();
     void setUpField(calc::Field field);
-    void planningPageBuilt();
+    void framingPageBuilt();
     void nightPageBuilt();
     void catalogueObjectChosen(int index);
     void catalogueBodyChosen(sky::Body body, const sky::Place &place);

@@ -120,6 +120,256 @@
     </message>
 </context>
 <context>
+    <name>Framing</name>
+    <message>
+        <source>sous-échantillonné</source>
+        <translation>undersampled</translation>
+    </message>
+    <message>
+        <source>bien échantillonné</source>
+        <translation>well sampled</translation>
+    </message>
+    <message>
+        <source>sur-échantillonné</source>
+        <translation>oversampled</translation>
+    </message>
+    <message>
+        <source>sans Barlow ni réducteur</source>
+        <translation>no Barlow or reducer</translation>
+    </message>
+    <message>
+        <source>réducteur ×%1</source>
+        <translation>reducer ×%1</translation>
+    </message>
+    <message>
+        <source>Barlow ×%1</source>
+        <translation>Barlow ×%1</translation>
+    </message>
+    <message>
+        <source>réducteur ×%1 à ×%2</source>
+        <translation>reducer ×%1 to ×%2</translation>
+    </message>
+    <message>
+        <source>Barlow ×%1 à ×%2</source>
+        <translation>Barlow ×%1 to ×%2</translation>
+    </message>
+    <message>
+        <source>×%1 à ×%2</source>
+        <translation>×%1 to ×%2</translation>
+    </message>
+    <message>
+        <source>tient dans le champ</source>
+        <translation>fits in the field</translation>
+    </message>
+    <message>
+        <source>tient seulement en diagonale</source>
+        <translation>fits only diagonally</translation>
+    </message>
+    <message>
+        <source>mosaïque de %1 × %2 champs</source>
+        <translation>mosaic of %1 × %2 fields</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3</source>
+        <translation>Object of %1 in a field of %2 × %3</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il tient dans le champ</source>
+        <translation>Object of %1 in a field of %2 × %3: it fits in the field</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il tient seulement en diagonale</source>
+        <translation>Object of %1 in a field of %2 × %3: it fits only diagonally</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il faut une mosaïque de %4 × %5 champs</source>
+        <translation>Object of %1 in a field of %2 × %3: it needs a mosaic of %4 × %5 fields</translation>
+    </message>
+    <message>
+        <source>Champ de %1 × %2</source>
+        <translation>Field of %1 × %2</translation>
+    </message>
+    <message>
+        <source>Objet de %1</source>
+        <translation>Object of %1</translation>
+    </message>
+    <message>
+        <source>Champ réel de l&apos;oculaire : %1</source>
+        <translation>True field of the eyepiece: %1</translation>
+    </message>
+    <message>
+        <source>Ni champ ni objet à montrer</source>
+        <translation>No field or object to show</translation>
+    </message>
+    <message>
+        <source>%1 px (%2 % du champ)</source>
+        <translation>%1 px (%2% of the field)</translation>
+    </message>
+    <message>
+        <source>tient en diagonale en tournant la caméra de %1°</source>
+        <translation>fits diagonally with the camera turned by %1°</translation>
+    </message>
+    <message>
+        <source>tient en tournant la caméra de %1°</source>
+        <translation>fits with the camera turned by %1°</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il %4</source>
+        <translation>Object of %1 in a field of %2 × %3: it %4</translation>
+    </message>
+</context>
+<context>
+    <name>FramingPage</name>
+    <message>
+        <source>Barlow/réducteur :</source>
+        <translation>Barlow/reducer:</translation>
+    </message>
+    <message>
+        <source>Champ apparent :</source>
+        <translation>Apparent field:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Binning :</source>
+        <translation>Binning:</translation>
+    </message>
+    <message>
+        <source>Seeing (FWHM) :</source>
+        <translation>Seeing (FWHM):</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Focale résultante :</source>
+        <translation>Eff. focal length:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>F/D résultant :</source>
+        <translation>Effective F/D:</translation>
+    </message>
+    <message>
+        <source>Grossissement :</source>
+        <translation>Magnification:</translation>
+    </message>
+    <message>
+        <source>Pupille de sortie :</source>
+        <translation>Exit pupil:</translation>
+    </message>
+    <message>
+        <source>Champ réel :</source>
+        <translation>True field:</translation>
+    </message>
+    <message>
+        <source>F/D critique :</source>
+        <translation>Critical F/D:</translation>
+    </message>
+    <message>
+        <source>Facteur critique :</source>
+        <translation>Critical factor:</translation>
+    </message>
+    <message>
+        <source>Champ (H) :</source>
+        <translation>Field (H):</translation>
+    </message>
+    <message>
+        <source>Champ (V) :</source>
+        <translation>Field (V):</translation>
+    </message>
+    <message>
+        <source>Champ (diag.) :</source>
+        <translation>Field (diag.):</translation>
+    </message>
+    <message>
+        <source>Échantillonnage :</source>
+        <translation>Sampling:</translation>
+    </message>
+    <message>
+        <source>&quot;/pixel</source>
+        <translation>&quot;/pixel</translation>
+    </message>
+    <message>
+        <source>Pixels par FWHM :</source>
+        <translation>Pixels per FWHM:</translation>
+    </message>
+    <message>
+        <source>Verdict :</source>
+        <translation>Verdict:</translation>
+    </message>
+    <message>
+        <source>Idéal avec :</source>
+        <translation>Ideal with:</translation>
+    </message>
+    <message>
+        <source>Cliquer pour agrandir le cadrage</source>
+        <translation>Click to enlarge the framing</translation>
+    </message>
+    <message>
+        <source>Image du cadrage</source>
+        <translation>Framing picture</translation>
+    </message>
+    <message>
+        <source>Conseil :</source>
+        <translation>Advice:</translation>
+    </message>
+    <message>
+        <source>Objet :</source>
+        <translation>Object:</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>L&apos;objet sur le capteur à la focale résultante (F·k), en pixels après binning, et sa part de la largeur du champ</source>
+        <translation>The object on the sensor at the resulting focal length (F·k), in pixels after binning, and its share of the field&apos;s width</translation>
+    </message>
+    <message>
+        <source>Image :</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
+        <source>Catalogue :</source>
+        <translation>Catalogue:</translation>
+    </message>
+    <message>
+        <source>Ascension droite :</source>
+        <translation>Right ascension:</translation>
+    </message>
+    <message>
+        <source>Déclinaison :</source>
+        <translation>Declination:</translation>
+    </message>
+    <message>
+        <source>Petit axe :</source>
+        <translation>Minor axis:</translation>
+    </message>
+    <message>
+        <source>Angle de position :</source>
+        <translation>Position angle:</translation>
+    </message>
+    <message>
+        <source>Angle du capteur :</source>
+        <translation>Sensor angle:</translation>
+    </message>
+    <message>
+        <source>Recouvrement :</source>
+        <translation>Overlap:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
     <name>FramingView</name>
     <message>
         <source>capteur</source>
@@ -419,256 +669,6 @@
     <message>
         <source>Nuit</source>
         <translation>Night</translation>
-    </message>
-</context>
-<context>
-    <name>Planning</name>
-    <message>
-        <source>sous-échantillonné</source>
-        <translation>undersampled</translation>
-    </message>
-    <message>
-        <source>bien échantillonné</source>
-        <translation>well sampled</translation>
-    </message>
-    <message>
-        <source>sur-échantillonné</source>
-        <translation>oversampled</translation>
-    </message>
-    <message>
-        <source>sans Barlow ni réducteur</source>
-        <translation>no Barlow or reducer</translation>
-    </message>
-    <message>
-        <source>réducteur ×%1</source>
-        <translation>reducer ×%1</translation>
-    </message>
-    <message>
-        <source>Barlow ×%1</source>
-        <translation>Barlow ×%1</translation>
-    </message>
-    <message>
-        <source>réducteur ×%1 à ×%2</source>
-        <translation>reducer ×%1 to ×%2</translation>
-    </message>
-    <message>
-        <source>Barlow ×%1 à ×%2</source>
-        <translation>Barlow ×%1 to ×%2</translation>
-    </message>
-    <message>
-        <source>×%1 à ×%2</source>
-        <translation>×%1 to ×%2</translation>
-    </message>
-    <message>
-        <source>tient dans le champ</source>
-        <translation>fits in the field</translation>
-    </message>
-    <message>
-        <source>tient seulement en diagonale</source>
-        <translation>fits only diagonally</translation>
-    </message>
-    <message>
-        <source>mosaïque de %1 × %2 champs</source>
-        <translation>mosaic of %1 × %2 fields</translation>
-    </message>
-    <message>
-        <source>Objet de %1 dans un champ de %2 × %3</source>
-        <translation>Object of %1 in a field of %2 × %3</translation>
-    </message>
-    <message>
-        <source>Objet de %1 dans un champ de %2 × %3 : il tient dans le champ</source>
-        <translation>Object of %1 in a field of %2 × %3: it fits in the field</translation>
-    </message>
-    <message>
-        <source>Objet de %1 dans un champ de %2 × %3 : il tient seulement en diagonale</source>
-        <translation>Object of %1 in a field of %2 × %3: it fits only diagonally</translation>
-    </message>
-    <message>
-        <source>Objet de %1 dans un champ de %2 × %3 : il faut une mosaïque de %4 × %5 champs</source>
-        <translation>Object of %1 in a field of %2 × %3: it needs a mosaic of %4 × %5 fields</translation>
-    </message>
-    <message>
-        <source>Champ de %1 × %2</source>
-        <translation>Field of %1 × %2</translation>
-    </message>
-    <message>
-        <source>Objet de %1</source>
-        <translation>Object of %1</translation>
-    </message>
-    <message>
-        <source>Champ réel de l&apos;oculaire : %1</source>
-        <translation>True field of the eyepiece: %1</translation>
-    </message>
-    <message>
-        <source>Ni champ ni objet à montrer</source>
-        <translation>No field or object to show</translation>
-    </message>
-    <message>
-        <source>%1 px (%2 % du champ)</source>
-        <translation>%1 px (%2% of the field)</translation>
-    </message>
-    <message>
-        <source>tient en diagonale en tournant la caméra de %1°</source>
-        <translation>fits diagonally with the camera turned by %1°</translation>
-    </message>
-    <message>
-        <source>tient en tournant la caméra de %1°</source>
-        <translation>fits with the camera turned by %1°</translation>
-    </message>
-    <message>
-        <source>Objet de %1 dans un champ de %2 × %3 : il %4</source>
-        <translation>Object of %1 in a field of %2 × %3: it %4</translation>
-    </message>
-</context>
-<context>
-    <name>PlanningPage</name>
-    <message>
-        <source>Barlow/réducteur :</source>
-        <translation>Barlow/reducer:</translation>
-    </message>
-    <message>
-        <source>Champ apparent :</source>
-        <translation>Apparent field:</translation>
-    </message>
-    <message>
-        <source>°</source>
-        <translation>°</translation>
-    </message>
-    <message>
-        <source>Binning :</source>
-        <translation>Binning:</translation>
-    </message>
-    <message>
-        <source>Seeing (FWHM) :</source>
-        <translation>Seeing (FWHM):</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>Focale résultante :</source>
-        <translation>Eff. focal length:</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>F/D résultant :</source>
-        <translation>Effective F/D:</translation>
-    </message>
-    <message>
-        <source>Grossissement :</source>
-        <translation>Magnification:</translation>
-    </message>
-    <message>
-        <source>Pupille de sortie :</source>
-        <translation>Exit pupil:</translation>
-    </message>
-    <message>
-        <source>Champ réel :</source>
-        <translation>True field:</translation>
-    </message>
-    <message>
-        <source>F/D critique :</source>
-        <translation>Critical F/D:</translation>
-    </message>
-    <message>
-        <source>Facteur critique :</source>
-        <translation>Critical factor:</translation>
-    </message>
-    <message>
-        <source>Champ (H) :</source>
-        <translation>Field (H):</translation>
-    </message>
-    <message>
-        <source>Champ (V) :</source>
-        <translation>Field (V):</translation>
-    </message>
-    <message>
-        <source>Champ (diag.) :</source>
-        <translation>Field (diag.):</translation>
-    </message>
-    <message>
-        <source>Échantillonnage :</source>
-        <translation>Sampling:</translation>
-    </message>
-    <message>
-        <source>&quot;/pixel</source>
-        <translation>&quot;/pixel</translation>
-    </message>
-    <message>
-        <source>Pixels par FWHM :</source>
-        <translation>Pixels per FWHM:</translation>
-    </message>
-    <message>
-        <source>Verdict :</source>
-        <translation>Verdict:</translation>
-    </message>
-    <message>
-        <source>Idéal avec :</source>
-        <translation>Ideal with:</translation>
-    </message>
-    <message>
-        <source>Cliquer pour agrandir le cadrage</source>
-        <translation>Click to enlarge the framing</translation>
-    </message>
-    <message>
-        <source>Image du cadrage</source>
-        <translation>Framing picture</translation>
-    </message>
-    <message>
-        <source>Conseil :</source>
-        <translation>Advice:</translation>
-    </message>
-    <message>
-        <source>Objet :</source>
-        <translation>Object:</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>L&apos;objet sur le capteur à la focale résultante (F·k), en pixels après binning, et sa part de la largeur du champ</source>
-        <translation>The object on the sensor at the resulting focal length (F·k), in pixels after binning, and its share of the field&apos;s width</translation>
-    </message>
-    <message>
-        <source>Image :</source>
-        <translation>Image:</translation>
-    </message>
-    <message>
-        <source>Catalogue :</source>
-        <translation>Catalogue:</translation>
-    </message>
-    <message>
-        <source>Ascension droite :</source>
-        <translation>Right ascension:</translation>
-    </message>
-    <message>
-        <source>Déclinaison :</source>
-        <translation>Declination:</translation>
-    </message>
-    <message>
-        <source>Petit axe :</source>
-        <translation>Minor axis:</translation>
-    </message>
-    <message>
-        <source>Angle de position :</source>
-        <translation>Position angle:</translation>
-    </message>
-    <message>
-        <source>Angle du capteur :</source>
-        <translation>Sensor angle:</translation>
-    </message>
-    <message>
-        <source>Recouvrement :</source>
-        <translation>Overlap:</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -25,8 +25,8 @@ extern const Block telescopeFigures;
 extern const Block eyepieceMagnification;
 // Block 3: sensor field at the focus and the object measurement.
 extern const Block sensorAndObject;
-// The planning page's figures, from what the three blocks above leave in the fields.
-extern const Block planningPage;
+// The framing page's figures, from what the three blocks above leave in the fields.
+extern const Block framingPage;
 
 // The focal length that every block works from: the entered one, or in the
 // focal-ratio mode the rounded one that block 1 has just written.

@@ -37,7 +37,7 @@ QString startText(Field field) {
 
 QString startText(Field field, const Separators &separators) {
     QString text = startText(field);
-    if (onPlanningPage(field))
+    if (onFramingPage(field))
         text.replace(QLatin1Char(','), separators.decimal);
     return text;
 }

@@ -66,11 +66,11 @@ namespace calc {
     X(Edit12,  out, objectInAstronomicalUnits, "ua",    alwaysOutput, "",     Field::Edit11)
 // clang-format on
 
-// The edit boxes of the planning page "Cadrage", in the same columns; the page is built
+// The edit boxes of the framing page "Cadrage", in the same columns; the page is built
 // when first shown. Its inputs' start texts are numbers written with "," for the
 // decimal separator, shown with the user's (startText(field, separators)).
 // clang-format off
-#define VISTAPLAN_PLANNING_FIELDS(X)                                                                           \
+#define VISTAPLAN_FRAMING_FIELDS(X)                                                                           \
     X(Edit301, in,  focalFactor,             "×",       alwaysInput,  "1",    noField)                          \
     X(Edit302, in,  apparentField,           "°",       alwaysInput,  "52",   noField)                          \
     X(Edit303, in,  binning,                 "",        alwaysInput,  "1",    noField)                          \
@@ -117,7 +117,7 @@ namespace calc {
 // clang-format on
 
 #define VISTAPLAN_FIELDS(X)                                                                        \
-    VISTAPLAN_WINDOW_FIELDS(X) VISTAPLAN_PLANNING_FIELDS(X) VISTAPLAN_NIGHT_FIELDS(X)
+    VISTAPLAN_WINDOW_FIELDS(X) VISTAPLAN_FRAMING_FIELDS(X) VISTAPLAN_NIGHT_FIELDS(X)
 
 enum class Switch {
 #define VISTAPLAN_SWITCH_ENUM(control, meaning, partner, start) control,
@@ -203,10 +203,10 @@ inline constexpr FieldInfo fieldRows[] = {
 
 inline constexpr int fieldCount = int(std::size(detail::fieldRows));
 inline constexpr int switchCount = int(std::size(detail::switchRows));
-// The main window's own fields come first, the planning page's after them.
+// The main window's own fields come first, the framing page's after them.
 #define VISTAPLAN_COUNT_FIELD(...) +1
 inline constexpr int windowFieldCount = 0 VISTAPLAN_WINDOW_FIELDS(VISTAPLAN_COUNT_FIELD);
-inline constexpr int planningFieldCount = 0 VISTAPLAN_PLANNING_FIELDS(VISTAPLAN_COUNT_FIELD);
+inline constexpr int framingFieldCount = 0 VISTAPLAN_FRAMING_FIELDS(VISTAPLAN_COUNT_FIELD);
 inline constexpr int nightFieldCount = 0 VISTAPLAN_NIGHT_FIELDS(VISTAPLAN_COUNT_FIELD);
 #undef VISTAPLAN_COUNT_FIELD
 
@@ -243,13 +243,13 @@ constexpr const SwitchInfo &switchInfo(Switch button) {
 constexpr Switch partner(Switch button) {
     return switchInfo(button).partner;
 }
-// Whether the field lies on the planning page, which is built when first shown.
-constexpr bool onPlanningPage(Field field) {
-    return int(field) >= windowFieldCount && int(field) < windowFieldCount + planningFieldCount;
+// Whether the field lies on the framing page, which is built when first shown.
+constexpr bool onFramingPage(Field field) {
+    return int(field) >= windowFieldCount && int(field) < windowFieldCount + framingFieldCount;
 }
 // Whether the field lies on the night page (built when first shown as well).
 constexpr bool onNightPage(Field field) {
-    return int(field) >= windowFieldCount + planningFieldCount;
+    return int(field) >= windowFieldCount + framingFieldCount;
 }
 
 // What an input holds when it is not a number: a right ascension ("00h42m44s"), a
@@ -274,7 +274,7 @@ bool fieldFromName(QStringView name, Field *field);
 QString switchName(Switch button);
 // The text a field holds when the window is built, as the table writes it.
 QString startText(Field field);
-// The same with the user's decimal separator in the planning page's numbers; the main
+// The same with the user's decimal separator in the framing page's numbers; the main
 // window's start texts are literal ("5,6" whatever the separator).
 QString startText(Field field, const Separators &separators);
 

@@ -27,11 +27,11 @@ void run(Sheet &sheet, const Block &block) {
 
 } // namespace
 
-planning::FramingPicture recalculate(FieldAccess &fields, const Separators &separators) {
-    planning::FramingPicture picture;
+framing::FramingPicture recalculate(FieldAccess &fields, const Separators &separators) {
+    framing::FramingPicture picture;
     Sheet sheet(fields, separators, &picture);
     for (const Block *block :
-         {&telescopeFigures, &eyepieceMagnification, &sensorAndObject, &planningPage})
+         {&telescopeFigures, &eyepieceMagnification, &sensorAndObject, &framingPage})
         run(sheet, *block);
     return picture;
 }

@@ -10,7 +10,7 @@
 
 namespace calc {
 
-Sheet::Sheet(FieldAccess &fields, const Separators &separators, planning::FramingPicture *picture)
+Sheet::Sheet(FieldAccess &fields, const Separators &separators, framing::FramingPicture *picture)
     : m_fields(fields)
     , m_separators(separators)
     , m_picture(picture) {}

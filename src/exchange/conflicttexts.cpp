@@ -54,13 +54,12 @@ constexpr Caption captions[] = {
     {calc::io::imageSize, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Dimension image :"), nullptr},
     {calc::in::objectDiameterOrDistance, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Diamètre :"),
      QT_TRANSLATE_NOOP("TForm1", "Distance :")},
-    {calc::in::focalFactor, "PlanningPage", QT_TRANSLATE_NOOP("PlanningPage", "Barlow/réducteur :"),
+    {calc::in::focalFactor, "FramingPage", QT_TRANSLATE_NOOP("FramingPage", "Barlow/réducteur :"),
      nullptr},
-    {calc::in::apparentField, "PlanningPage", QT_TRANSLATE_NOOP("PlanningPage", "Champ apparent :"),
+    {calc::in::apparentField, "FramingPage", QT_TRANSLATE_NOOP("FramingPage", "Champ apparent :"),
      nullptr},
-    {calc::in::binning, "PlanningPage", QT_TRANSLATE_NOOP("PlanningPage", "Binning :"), nullptr},
-    {calc::in::seeing, "PlanningPage", QT_TRANSLATE_NOOP("PlanningPage", "Seeing (FWHM) :"),
-     nullptr},
+    {calc::in::binning, "FramingPage", QT_TRANSLATE_NOOP("FramingPage", "Binning :"), nullptr},
+    {calc::in::seeing, "FramingPage", QT_TRANSLATE_NOOP("FramingPage", "Seeing (FWHM) :"), nullptr},
 };
 
 // The object mode's caption and items, as the window shows them.

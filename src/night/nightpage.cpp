@@ -4,12 +4,12 @@
 #include "night/nightpage.h"
 
 #include "calculations/separators.h"
+#include "framing/cataloguefield.h"
 #include "night/altitudechart.h"
 #include "night/nightwindow.h"
 #include "night/siteinput.h"
 #include "night/targetswindow.h"
 #include "night/yearstripview.h"
-#include "planning/cataloguefield.h"
 #include "sky/bodynames.h"
 #include "sky/coordinatetext.h"
 
@@ -197,7 +197,7 @@ QString NightPage::zoneTextOfSystem() {
 QLineEdit *NightPage::edit(calc::Field field) const {
     if (!calc::onNightPage(field))
         return nullptr;
-    return m_edits[std::size_t(int(field) - calc::windowFieldCount - calc::planningFieldCount)];
+    return m_edits[std::size_t(int(field) - calc::windowFieldCount - calc::framingFieldCount)];
 }
 
 QString NightPage::problem(QLineEdit *edit) const {
@@ -371,7 +371,7 @@ void NightPage::chooseCatalogueObject(int index) {
 }
 
 void NightPage::followObjectPage(const PageObject &object,
-                                 const calc::planning::FramingSizes &frame) {
+                                 const calc::framing::FramingSizes &frame) {
     if (!(object == m_pageObject)) {
         const bool renamed = object.name != m_pageObject.name;
         m_pageObject = object;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calculations/fieldtable.h"
-#include "calculations/planning/framing.h"
+#include "calculations/framing/framinggeometry.h"
 #include "night/nightfigures.h"
 #include "sky/nightevents.h"
 #include "widgets/tabsheet.h"
@@ -54,9 +54,9 @@ public:
 
     // The object page's object and the frame, after every recalculation; the page only
     // computes again when it shows and they changed.
-    void followObjectPage(const PageObject &object, const calc::planning::FramingSizes &frame);
+    void followObjectPage(const PageObject &object, const calc::framing::FramingSizes &frame);
     const PageObject &pageObject() const { return m_pageObject; }
-    const calc::planning::FramingSizes &frame() const { return m_frame; }
+    const calc::framing::FramingSizes &frame() const { return m_frame; }
     // The night as the site's fields and the date give it (its target aside); empty
     // while a site field is marked.
     const std::optional<sky::NightRequest> &siteNight() const { return m_siteNight; }
@@ -121,7 +121,7 @@ private:
     PageObject m_pageObject;
     std::optional<sky::NightRequest> m_siteNight;
     QString m_siteKey; // what m_siteNight was read from
-    calc::planning::FramingSizes m_frame;
+    calc::framing::FramingSizes m_frame;
     AltitudeChart *m_chart = nullptr;
     YearStripView *m_strip = nullptr;
     QLabel *m_figures = nullptr;

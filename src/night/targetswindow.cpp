@@ -3,9 +3,9 @@
 
 #include "night/targetswindow.h"
 
+#include "framing/skyscene.h"
 #include "night/nightpage.h"
 #include "night/targetlistmodel.h"
-#include "planning/skyscene.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -158,7 +158,7 @@ void TargetsWindow::schedule() {
 
 sky::TargetCriteria TargetsWindow::criteria() const {
     sky::TargetCriteria c;
-    const calc::planning::FramingSizes &frame = m_page->frame();
+    const calc::framing::FramingSizes &frame = m_page->frame();
     c.frame = {frame.frameWidth.value_or(0), frame.frameHeight.value_or(0),
                frame.rotation.value_or(0)};
     c.overlap = frame.overlapPercent / 100;

@@ -63,13 +63,13 @@ constexpr SettingsKey objectModeKey(std::u16string_view key, int fallback) {
 constexpr SettingsKey keptKey(std::u16string_view key) {
     return {SettingsKey::Type::Kept, key, {}, {}, {}, {}, {}, 0};
 }
-// A number of the planning page: a missing key gives the field's start text.
+// A number of the framing page: a missing key gives the field's start text.
 constexpr SettingsKey startTextKey(std::u16string_view key, calc::Field field) {
     return {SettingsKey::Type::Text, key, field, {}, {}, {}, {}, 0, true};
 }
 
 // The keys of each kind, in the order they are loaded and written; the fallbacks are
-// what a missing key reads as. The planning page's keys come after the others, so that
+// what a missing key reads as. The framing page's keys come after the others, so that
 // a reader that knows only the first ones finds them in their places and skips the rest.
 inline constexpr SettingsKey telescopeKeys[] = {
     textKey(u"Diametre", calc::in::aperture, u"125"),
@@ -164,7 +164,7 @@ inline constexpr SettingsKey siteKeys[] = {
 };
 
 // An eyepiece: choosing one sets the telescope page's eyepiece focal length and the
-// planning page's apparent field; its field stop (mm), when known, travels with it.
+// framing page's apparent field; its field stop (mm), when known, travels with it.
 inline constexpr SettingsKey eyepieceKeys[] = {
     textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
     startTextKey(u"ChampOculaire", calc::in::apparentField),

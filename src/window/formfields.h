@@ -22,7 +22,7 @@ struct PresetControls {
 };
 
 // The main window's controls, bound by the window from its typed members in the
-// order of the field, switch and kind tables. The planning page's edit boxes are
+// order of the field, switch and kind tables. The framing page's edit boxes are
 // missing (null) until that page is built.
 struct FormControls {
     std::array<QLineEdit *, calc::fieldCount> edits{};

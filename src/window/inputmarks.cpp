@@ -4,9 +4,9 @@
 #include "window/inputmarks.h"
 
 #include "art/art.h"
+#include "calculations/framing/inputranges.h"
 #include "calculations/numberproblem.h"
 #include "calculations/numbertext.h"
-#include "calculations/planning/inputranges.h"
 #include "sky/coordinatetext.h"
 #include "window/formfields.h"
 
@@ -129,11 +129,11 @@ QString InputMarks::explanation(const QString &text, const calc::Separators &sep
 
 QString InputMarks::explanation(Field field, const QString &text,
                                 const calc::Separators &separators) {
-    using calc::planning::InputRange;
+    using calc::framing::InputRange;
     QString why = explanation(text, separators);
-    const std::optional<InputRange> range = calc::planning::inputRange(field);
+    const std::optional<InputRange> range = calc::framing::inputRange(field);
     const std::optional<long double> value = calc::parseNumber(text, separators);
-    if (!why.isEmpty() || !range || !value || calc::planning::withinRange(field, *value))
+    if (!why.isEmpty() || !range || !value || calc::framing::withinRange(field, *value))
         return why;
     const QString unit = QString::fromUtf8(range->unit);
     const QString low = calc::formatGeneral(range->low, separators) + unit;

@@ -17,7 +17,7 @@ class QAction;
 class QWidget;
 
 // Marks every input field whose text does not read as a number, or reads as a number
-// outside the field's range (the planning page's binning ...): an error icon at the
+// outside the field's range (the framing page's binning ...): an error icon at the
 // field's end, and a tooltip and accessible description that say why, in the user's
 // language. An empty input and an output carry no mark, and no text is ever changed.
 // From the window's first showing on, a field's mark follows its text, its role (an

@@ -38,7 +38,7 @@ const QString emptyBlock3 = QStringLiteral("Edit213=;Edit215=;Edit223=;Edit225=;
                                            "Edit11=;Edit12=;");
 const QString emptyBlock3Image = QStringLiteral("Edit213=;Edit215=;Edit223=;Edit225=;Edit7=;"
                                                 "Edit10=;Edit11=;Edit12=;");
-// The planning page's figures on the start-up texts: 1250 mm at F/D 10, a 25 mm 52°
+// The framing page's figures on the start-up texts: 1250 mm at F/D 10, a 25 mm 52°
 // eyepiece, the 5,6 µm 659 × 494 sensor, 2,5″ seeing and the 1800″ object.
 const QString startVisual = u"Edit311=1_250;Edit312=10,00;Edit313=50,00;Edit314=2,50;"
                             u"Edit315=1° 2,4′;"_s;
@@ -49,10 +49,10 @@ const QString startImaging = u"Edit321=10,1′;Edit322=7,6′;Edit323=12,7′;Ed
 const QString startFit = u"Edit337=mosaïque de 4 × 5 champs;"_s;
 // 1800″ at 0,924″ per pixel, over a frame of 10,15′.
 const QString startOnSensor = u"Edit338=1_947 px (296 % du champ);"_s;
-const QString startPlanning =
+const QString startFraming =
     startVisual + startPlanetaryFigures + startImaging + startFit + startOnSensor;
 // What needs the focal length, when it is gone.
-const QString planningWithoutFocalLength =
+const QString framingWithoutFocalLength =
     u"Edit311=;Edit312=;Edit313=;Edit314=;Edit315=;Edit317=;Edit321=;Edit322=;Edit323=;"
     u"Edit324=;Edit325=;Edit326=;Edit327=;Edit336=;Edit337=;Edit338=;Edit316=20,36;"_s;
 
@@ -75,11 +75,11 @@ FieldTexts fieldsFor(int modes, const QString &inputs, const Separators &separat
 
 const Separators bothPairs[] = {testsupport::commaSpace, testsupport::pointComma};
 
-// The planning page's output fields, in table order.
-QStringList planningOutputNames() {
+// The framing page's output fields, in table order.
+QStringList framingOutputNames() {
     QStringList names;
     for (const FieldInfo &row : fieldTable) {
-        if (onPlanningPage(row.field) && row.role.kind == RoleRule::Kind::AlwaysOutput)
+        if (onFramingPage(row.field) && row.role.kind == RoleRule::Kind::AlwaysOutput)
             names << fieldName(row.field);
     }
     return names;
@@ -103,8 +103,8 @@ private Q_SLOTS:
     void failureStepOrder();
     void eachOutputIsWrittenInEveryPass_data();
     void eachOutputIsWrittenInEveryPass();
-    void planningInputsLeaveTheOtherFields_data();
-    void planningInputsLeaveTheOtherFields();
+    void framingInputsLeaveTheOtherFields_data();
+    void framingInputsLeaveTheOtherFields();
     void onlyCalculationFailuresEmptyABlock_data();
     void onlyCalculationFailuresEmptyABlock();
     void writtenRatioIsReadBackAfterAModeSwitch();
@@ -194,38 +194,38 @@ void RecalculationTest::results_data() {
     QTest::newRow("image size with zero cell count gives 0/0")
         << (ImageSizeEntered | DeepSky) << "Edit212=0" << emptyBlock3Image;
 
-    // The planning figures, after the three blocks and from what they leave.
-    QTest::newRow("planning, start-up texts") << 0 << "" << startPlanning;
-    QTest::newRow("planning reads the focal length that block 1 rounds")
+    // The framing figures, after the three blocks and from what they leave.
+    QTest::newRow("framing, start-up texts") << 0 << "" << startFraming;
+    QTest::newRow("framing reads the focal length that block 1 rounds")
         << int(RatioEntered) << "Edit122=10,5"
         << "Edit121=1312;Edit311=1_312;Edit312=10,50;Edit313=52,48;Edit317=1,94";
-    QTest::newRow("planning reads the apparent size that block 3 rounds")
+    QTest::newRow("framing reads the apparent size that block 3 rounds")
         << int(ImageSizeEntered) << "Edit8=100"
         << "Edit7=95;Edit337=tient dans le champ";
-    QTest::newRow("planning, a 2x Barlow leaves the native figures")
+    QTest::newRow("framing, a 2x Barlow leaves the native figures")
         << 0 << "Edit301=2"
         << startBlock1 + startBlock2 + startPlanetary + startPlanetaryFigures +
                u"Edit311=2_500;Edit312=20,00;Edit313=100,00;Edit314=1,25;Edit315=31,2′;"
                u"Edit324=0,46;Edit325=5,41;Edit326=sur-échantillonné;Edit327=×0,74 à ×1,10;"
                u"Edit336=sans Barlow ni réducteur;Edit337=mosaïque de 8 × 10 champs"_s;
-    QTest::newRow("planning, empty focal length")
-        << 0 << "Edit121=" << emptyBlock1 + emptyBlock3 + planningWithoutFocalLength;
-    QTest::newRow("planning, ratio entered and empty")
-        << int(RatioEntered) << "Edit122=" << emptyBlock1Ratio + planningWithoutFocalLength;
-    QTest::newRow("planning, unreadable seeing empties the seeing's figures alone")
+    QTest::newRow("framing, empty focal length")
+        << 0 << "Edit121=" << emptyBlock1 + emptyBlock3 + framingWithoutFocalLength;
+    QTest::newRow("framing, ratio entered and empty")
+        << int(RatioEntered) << "Edit122=" << emptyBlock1Ratio + framingWithoutFocalLength;
+    QTest::newRow("framing, unreadable seeing empties the seeing's figures alone")
         << 0 << "Edit304=2^5"
         << startVisual + startPlanetaryFigures + startFit +
                u"Edit321=10,1′;Edit324=0,92;Edit325=;Edit326=;Edit327=;Edit336="_s;
-    QTest::newRow("planning, binning 3 coarsens the sampling alone")
+    QTest::newRow("framing, binning 3 coarsens the sampling alone")
         << 0 << "Edit303=3"
         << startVisual + startPlanetaryFigures + startFit +
                u"Edit324=2,77;Edit325=0,90;Edit326=sous-échantillonné;Edit327=Barlow ×2,2 à ×3,3;"
                u"Edit336=Barlow ×2,8"_s;
-    QTest::newRow("planning, zero eyepiece empties the visual figures alone")
+    QTest::newRow("framing, zero eyepiece empties the visual figures alone")
         << 0 << "Edit113=0"
         << emptyBlock2 + startPlanetaryFigures + startImaging + startFit +
                u"Edit311=1_250;Edit312=10,00;Edit313=;Edit314=;Edit315="_s;
-    QTest::newRow("planning, empty apparent size empties the fit alone")
+    QTest::newRow("framing, empty apparent size empties the fit alone")
         << 0 << "Edit7="
         << emptyBlock3 + startVisual + startPlanetaryFigures + startImaging + u"Edit337="_s;
 }
@@ -277,14 +277,14 @@ void RecalculationTest::failureStepOrder() {
     for (const Separators &pair : bothPairs) {
         RecordingFields fields(fieldsFor(modes, inputs, pair));
         recalculate(fields, pair);
-        // The planning page's block comes last and writes each of its figures once.
+        // The framing page's block comes last and writes each of its figures once.
         const QStringList expected = localized(writes, pair).split(u';', Qt::SkipEmptyParts);
         const QStringList firstWrites = fields.writes.first(expected.size());
         QVERIFY2(firstWrites == expected, pairName(pair) + fields.writes.join(u';').toUtf8());
-        QStringList planning;
+        QStringList framing;
         for (const QString &write : fields.writes.sliced(expected.size()))
-            planning << write.section(u'=', 0, 0);
-        QCOMPARE(planning, planningOutputNames());
+            framing << write.section(u'=', 0, 0);
+        QCOMPARE(framing, framingOutputNames());
     }
 }
 
@@ -320,9 +320,9 @@ void RecalculationTest::eachOutputIsWrittenInEveryPass() {
     QCOMPARE(written, outputs);
 }
 
-// The planning page's inputs change none of the two pages' and the panel's fields,
+// The framing page's inputs change none of the two pages' and the panel's fields,
 // whatever they hold and in every mode.
-void RecalculationTest::planningInputsLeaveTheOtherFields_data() {
+void RecalculationTest::framingInputsLeaveTheOtherFields_data() {
     QTest::addColumn<int>("modes");
     QTest::addColumn<QString>("inputs");
     const char *const sets[] = {
@@ -338,7 +338,7 @@ void RecalculationTest::planningInputsLeaveTheOtherFields_data() {
     }
 }
 
-void RecalculationTest::planningInputsLeaveTheOtherFields() {
+void RecalculationTest::framingInputsLeaveTheOtherFields() {
     QFETCH(int, modes);
     QFETCH(QString, inputs);
     for (const Separators &pair : bothPairs) {
@@ -347,7 +347,7 @@ void RecalculationTest::planningInputsLeaveTheOtherFields() {
         FieldTexts after = fieldsFor(modes, inputs, pair);
         recalculate(after, pair);
         for (const FieldInfo &row : fieldTable) {
-            if (onPlanningPage(row.field))
+            if (onFramingPage(row.field))
                 continue;
             const QByteArray name = pairName(pair) + row.control.data() + '=';
             QCOMPARE(name + after.text(row.field).toUtf8(), name + before.text(row.field).toUtf8());
@@ -356,7 +356,7 @@ void RecalculationTest::planningInputsLeaveTheOtherFields() {
 }
 
 // An error that is no calculation failure (memory, a fault of the program) is not
-// hidden behind empty outputs: it leaves the recalculation, in the planning block as
+// hidden behind empty outputs: it leaves the recalculation, in the framing block as
 // in the others.
 void RecalculationTest::onlyCalculationFailuresEmptyABlock_data() {
     QTest::addColumn<Field>("failingRead");
@@ -365,7 +365,7 @@ void RecalculationTest::onlyCalculationFailuresEmptyABlock_data() {
     QTest::addColumn<Field>("notWritten");
     QTest::newRow("block 2") << in::eyepieceFocalLength << out::resolvingPower << u"0,96"_s
                              << out::eyepieceMagnification;
-    QTest::newRow("planning block")
+    QTest::newRow("framing block")
         << in::seeing << out::pixelFieldHeight << u"0,951016714010343"_s << out::sampling;
 }
 

@@ -534,7 +534,7 @@ void TestPresetExchangeUi::conflictDifferencesUnderCaptions_data() {
            "télescope importé ?"_s
         << u"Valeur saisie : Longueur focale (F) → Rapport F/D|"
            "Longueur focale (F) : 1000 mm → Rapport F/D : 5"_s;
-    QTest::newRow("sensor and planning keys [en]")
+    QTest::newRow("sensor and framing keys [en]")
         << Language::English << Kind::Sensor
         << Values{{u"CCDLenghtH"_s, u"5.6"_s}, {u"Binning"_s, u"1"_s}}
         << Values{{u"CCDLenghtH"_s, u"3.75"_s}, {u"Binning"_s, u"2"_s}}

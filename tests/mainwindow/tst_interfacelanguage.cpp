@@ -70,7 +70,7 @@ private:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
-    // Every field but those named carries no mark (the planning page, once built, too).
+    // Every field but those named carries no mark (the framing page, once built, too).
     static void checkOnlyMarked(const TForm1 &form, std::initializer_list<Field> marked) {
         for (const calc::FieldInfo &row : calc::fieldTable) {
             if (!form.fields().edit(row.field)) // a page not built yet
@@ -299,7 +299,7 @@ void InterfaceLanguageTest::pastedOtherDecimalMark() {
 void InterfaceLanguageTest::everyInputOfTheTableIsMarked() {
     auto form = m_fixture.makeForm();
     showAndActivate(*form);
-    WindowFixture::builtPlanningPage(*form); // its fields come after the window's showing
+    WindowFixture::builtFramingPage(*form); // its fields come after the window's showing
     int inputs = 0, editable = 0;
     for (const calc::FieldInfo &row : calc::fieldTable) {
         // The night page reads its site's angles, zone and profile and marks them itself.

@@ -134,10 +134,10 @@ private Q_SLOTS:
 
 // The window description holds geometry and captions; what the fields hold and which
 // switches are checked when the window is built comes from the table, and setting it
-// ran no handler. The planning page's fields take theirs when the page is built.
+// ran no handler. The framing page's fields take theirs when the page is built.
 void TestMainWindow::startTextsAndModesComeFromTheTable() {
     auto form = makeForm();
-    WindowFixture::builtPlanningPage(*form);
+    WindowFixture::builtFramingPage(*form);
     for (const calc::FieldInfo &row : calc::fieldTable)
         QCOMPARE(edit(*form, row.field)->text(), utf8(row.startText));
     for (const calc::SwitchInfo &row : calc::switchTable)
@@ -147,7 +147,7 @@ void TestMainWindow::startTextsAndModesComeFromTheTable() {
 
 void TestMainWindow::controlsAreBoundInTableOrder() {
     auto form = makeForm();
-    WindowFixture::builtPlanningPage(*form);
+    WindowFixture::builtFramingPage(*form);
     for (const calc::FieldInfo &row : calc::fieldTable)
         QCOMPARE(edit(*form, row.field)->objectName(), latin1(row.control));
     for (const calc::SwitchInfo &row : calc::switchTable)
@@ -171,7 +171,7 @@ void TestMainWindow::unitLabelsMatchTheTable_data() {
 void TestMainWindow::unitLabelsMatchTheTable() {
     QFETCH(int, objectMode);
     auto form = makeForm();
-    WindowFixture::builtPlanningPage(*form);
+    WindowFixture::builtFramingPage(*form);
     find<TRadioGroup>(*form, u"RadioGroup1")->setItemIndex(objectMode);
     for (const calc::FieldInfo &row : calc::fieldTable) {
         const QStringList units = utf8(row.unit).split(u" | "_s);
@@ -201,7 +201,7 @@ void TestMainWindow::rolesAtStartAndAfterEachSwitch() {
     QFETCH(Field, nowInput);
     QFETCH(Field, nowOutput);
     auto form = makeForm();
-    WindowFixture::builtPlanningPage(*form);
+    WindowFixture::builtFramingPage(*form);
     checkRoles(*form);
     QVERIFY(isInput(edit(*form, in::aperture), *form));
     QVERIFY(isInput(edit(*form, nowOutput), *form));
@@ -305,7 +305,7 @@ void TestMainWindow::pastedTextIsNotFiltered() {
 
 void TestMainWindow::firstActivationFillsEveryOutput() {
     auto form = makeForm();
-    WindowFixture::builtPlanningPage(*form);
+    WindowFixture::builtFramingPage(*form);
     for (const calc::FieldInfo &row : calc::fieldTable) {
         if (edit(*form, row.field)->isReadOnly())
             QVERIFY2(edit(*form, row.field)->text().isEmpty(), row.control.data());
@@ -511,7 +511,7 @@ void TestMainWindow::captionsFitTheirPlace() {
     const auto french = qScopeGuard([] { language::install(language::Language::French); });
     QVERIFY(language::install(language));
     auto form = makeForm();
-    WindowFixture::builtPlanningPage(*form);
+    WindowFixture::builtFramingPage(*form);
     find<TRadioGroup>(*form, u"RadioGroup1")->setItemIndex(objectMode);
     for (QWidget *page : {find<QWidget>(*form, u"TabSheet3"), find<QWidget>(*form, u"TabSheet4"),
                           find<QWidget>(*form, u"TabSheet5"), find<QWidget>(*form, u"Panel1")}) {
@@ -537,7 +537,7 @@ void TestMainWindow::captionsFitTheirPlace() {
 
 void TestMainWindow::accessibleNamesAreUniqueAndSpoken() {
     auto form = makeForm();
-    WindowFixture::builtPlanningPage(*form);
+    WindowFixture::builtFramingPage(*form);
     QCOMPARE(edit(*form, in::aperture)->accessibleName(), u"Diamètre (D) : mm"_s);
     QCOMPARE(edit(*form, out::eyepieceForMinimum)->accessibleName(),
              u"Focale de l'occulaire (Grossissement min.) : mm"_s);

@@ -157,8 +157,8 @@ private Q_SLOTS:
     void failedWriteIsShownAndTheFileKept();
     void strayCarriageReturnLoadsAndCloses();
     void unreadableFileIsShownAndKept();
-    void planningSettingsReachThePageBuiltOrNot_data();
-    void planningSettingsReachThePageBuiltOrNot();
+    void framingSettingsReachThePageBuiltOrNot_data();
+    void framingSettingsReachThePageBuiltOrNot();
     void startLoadsRecalculateOnceWithTheSameTexts_data();
     void startLoadsRecalculateOnceWithTheSameTexts();
 };
@@ -475,16 +475,16 @@ void TestWindowPresets::unreadableFileIsShownAndKept() {
     QCOMPARE(m_fixture.readSettings(), original);
 }
 
-// The planning page's keys load into its fields, and its fields are saved, whether the
+// The framing page's keys load into its fields, and its fields are saved, whether the
 // page has been built or not; the seeing comes back at start and is stored at close.
-void TestWindowPresets::planningSettingsReachThePageBuiltOrNot_data() {
+void TestWindowPresets::framingSettingsReachThePageBuiltOrNot_data() {
     QTest::addColumn<bool>("built");
     QTest::addColumn<QByteArray>("seeingAtClose");
     QTest::newRow("page not built") << false << QByteArray("1,8");
     QTest::newRow("page built, seeing typed") << true << QByteArray("2,2");
 }
 
-void TestWindowPresets::planningSettingsReachThePageBuiltOrNot() {
+void TestWindowPresets::framingSettingsReachThePageBuiltOrNot() {
     QFETCH(bool, built);
     QFETCH(QByteArray, seeingAtClose);
     m_fixture.writeSettings(
@@ -494,7 +494,7 @@ void TestWindowPresets::planningSettingsReachThePageBuiltOrNot() {
     const FormFields &fields = form->fields();
     QCOMPARE(fields.text(in::seeing), u"1,8"_s);
     if (built)
-        WindowFixture::builtPlanningPage(*form);
+        WindowFixture::builtFramingPage(*form);
     QTest::keyClicks(controls(*form, Kind::Telescope).list, u"Apo"_s);
     QTest::keyClicks(controls(*form, Kind::Sensor).list, u"Cam"_s);
     QCOMPARE(fields.text(in::focalFactor), u"0,8"_s);

@@ -49,12 +49,12 @@ std::unique_ptr<TForm1> WindowFixture::makeForm(presets::SettingsLocator locate)
     return std::make_unique<TForm1>(locate);
 }
 
-std::unique_ptr<TForm1> WindowFixture::showPlanningPage() const {
+std::unique_ptr<TForm1> WindowFixture::showFramingPage() const {
     auto form = makeForm();
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         qFatal("the window did not become active");
-    find<QTabWidget>(*form, u"PageControl2")->setCurrentWidget(&planningPage(*form));
+    find<QTabWidget>(*form, u"PageControl2")->setCurrentWidget(&framingPage(*form));
     return form;
 }
 
@@ -62,12 +62,12 @@ QLineEdit *WindowFixture::edit(const TForm1 &form, calc::Field field) {
     return form.fields().edit(field);
 }
 
-PlanningPage &WindowFixture::planningPage(const TForm1 &form) {
-    return *find<PlanningPage>(form, u"TabSheet5");
+FramingPage &WindowFixture::framingPage(const TForm1 &form) {
+    return *find<FramingPage>(form, u"TabSheet5");
 }
 
-PlanningPage &WindowFixture::builtPlanningPage(const TForm1 &form) {
-    PlanningPage &page = planningPage(form);
+FramingPage &WindowFixture::builtFramingPage(const TForm1 &form) {
+    FramingPage &page = framingPage(form);
     page.build();
     // The night page too: every field of the table then has its edit box.
     find<NightPage>(form, u"TabSheet6")->build();

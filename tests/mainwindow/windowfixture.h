@@ -31,17 +31,17 @@ public:
     // A window on the fixture's settings file, or on what locate gives.
     std::unique_ptr<TForm1> makeForm(presets::SettingsLocator locate = {}) const;
     // A window made, shown and active, with the page "Cadrage" in front.
-    std::unique_ptr<TForm1> showPlanningPage() const;
+    std::unique_ptr<TForm1> showFramingPage() const;
 
     // The messages the error box showed, in order.
     QStringList errors;
 
-    // A field's edit box; a planning page field's is null until that page is built.
+    // A field's edit box; a framing page field's is null until that page is built.
     static QLineEdit *edit(const TForm1 &form, calc::Field field);
     // The page "Cadrage", and the same built as when it is first shown (with the page
     // "Nuit", so that every field has its edit box).
-    static PlanningPage &planningPage(const TForm1 &form);
-    static PlanningPage &builtPlanningPage(const TForm1 &form);
+    static FramingPage &framingPage(const TForm1 &form);
+    static FramingPage &builtFramingPage(const TForm1 &form);
     static QRadioButton *radio(const TForm1 &form, calc::Switch button);
     static const PresetControls &presetControls(const TForm1 &form, presets::Kind kind);
     // A control that the tables do not describe, by name; a missing one ends the test

@@ -5,11 +5,11 @@
 // site preset saved, loaded and remembered through the window's lists, old files
 // without sites, marks on bad input with the other figures standing, the chart's words
 // and the year strip choosing the night.
+#include "framing/framingpage.h"
+#include "framing/skyscene.h"
 #include "night/altitudechart.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"
-#include "planning/planningpage.h"
-#include "planning/skyscene.h"
 #include "sky/coordinatetext.h"
 #include "widgets/combobox.h"
 #include "windowfixture.h"
@@ -323,7 +323,7 @@ void TestNightPage::nightFollowsTheObjectPage() {
     // Chosen on the page Cadrage: the night page shows it once it is its object again.
     night.targetList()->setCurrentIndex(0);
     WindowFixture::find<QTabWidget>(*form, u"PageControl2")
-        ->setCurrentWidget(&WindowFixture::planningPage(*form));
+        ->setCurrentWidget(&WindowFixture::framingPage(*form));
     chooseFromCatalogue(edit(*form, calc::in::catalogueName), u"M42"_s);
     QVERIFY(form->fields().text(calc::in::catalogueName).startsWith(u"M 42"_s));
     QCOMPARE(night.catalogueEdit()->text(), form->fields().text(calc::in::catalogueName));

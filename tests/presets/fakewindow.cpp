@@ -12,7 +12,7 @@ using calc::Switch;
 using presets::Kind;
 
 // The window as it is built: the same start texts and modes as the engine's own, the
-// planning page's numbers with the user's decimal separator.
+// framing page's numbers with the user's decimal separator.
 FakeWindow::FakeWindow() {
     const calc::FieldTexts start = calc::FieldTexts::startUp(calc::localeSeparators());
     for (const calc::FieldInfo &row : calc::fieldTable)

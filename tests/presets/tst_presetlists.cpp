@@ -127,7 +127,7 @@ private Q_SLOTS:
             << QStringList{u"Edit111=200"_s, u"EditChange"_s,    u"Edit113=10"_s,
                            u"EditChange"_s,  u"RadioButton12"_s, u"RadioButton11Click"_s,
                            u"Edit122=5"_s,   u"EditChange"_s};
-        QTest::newRow("telescope, the planning keys last")
+        QTest::newRow("telescope, the framing keys last")
             << QByteArray("[T_X]\nChampOculaire=82\nBarlow=0,8\nDiametre=80\n") << Kind::Telescope
             << QStringList{u"Edit111=80"_s, u"EditChange"_s, u"Edit301=0,8"_s,
                            u"EditChange"_s, u"Edit302=82"_s, u"EditChange"_s};
@@ -311,7 +311,7 @@ private Q_SLOTS:
     }
 
     // An eyepiece loads its focal length into the telescope page's field and its apparent
-    // field into the planning page's, after the telescope (the eyepiece chosen last
+    // field into the framing page's, after the telescope (the eyepiece chosen last
     // stands); a missing key reads as the start text, the field stop goes nowhere.
     void eyepieceLoadsAfterTheTelescope() {
         writeBytes(m_ini, "[T_Newton]\nDiametre=200\nOcculaire=25\nRapport=0\nFocale=1000\n"
@@ -365,15 +365,15 @@ private Q_SLOTS:
                                                   u"Edit304=3,2"_s, u"EditChange"_s}));
     }
 
-    // A file from before the planning page: its keys are missing and read as the start
+    // A file from before the framing page: its keys are missing and read as the start
     // texts, numbers with the user's decimal separator.
-    void missingPlanningKeysFollowTheLocale_data() {
+    void missingFramingKeysFollowTheLocale_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("seeing");
         QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << u"2,5"_s;
         QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << u"2.5"_s;
     }
-    void missingPlanningKeysFollowTheLocale() {
+    void missingFramingKeysFollowTheLocale() {
         QFETCH(QLocale, locale);
         QFETCH(QString, seeing);
         QLocale::setDefault(locale);
@@ -391,7 +391,7 @@ private Q_SLOTS:
                       {in::seeing, seeing}});
     }
 
-    // A reader that knows only the keys the program had before the planning page (it
+    // A reader that knows only the keys the program had before the framing page (it
     // reads each key by name and skips the others) finds all of them in a file written
     // now, with their values, first in their sections and in their order.
     void fileWrittenNowServesAnEarlierReader() {

@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "framing/framingpage.h"
+
+#include "framing/cataloguefield.h"
+#include "framing/catalogueobject.h"
+#include "framing/framingview.h"
+#include "framing/framingwindow.h"
+#include "sky/bodynames.h"
+#include "sky/coordinatetext.h"
+#include "ui_framingpage.h"
+
+using namespace Qt::StringLiterals;
+
+FramingPage::FramingPage(QWidget *parent)
+    : TTabSheet(parent) {}
+
+FramingPage::~FramingPage() {
+    if (m_skyInputs && !m_skyInputs->parent())
+        delete m_skyInputs.data();
+    if (m_catalogueBar && !m_catalogueBar->parent())
+        delete m_catalogueBar.data();
+}
+
+void FramingPage::setPicture(const calc::framing::FramingPicture &picture) {
+    m_picture = picture;
+    refreshPicture();
+}
+
+void FramingPage::build() {
+    if (m_ui)
+        return;
+    m_ui = std::make_unique<Ui_FramingPage>();
+    m_ui->setupUi(this);
+    // Each control in the order of its table; a control missing from the page's
+    // description does not compile.
+#define VISTAPLAN_BIND(control, ...) m_ui->control,
+    m_edits = {VISTAPLAN_FRAMING_FIELDS(VISTAPLAN_BIND)};
+#undef VISTAPLAN_BIND
+    connect(m_ui->Image31, &FramingView::activated, this, &FramingPage::openFramingWindow);
+    m_catalogueField = new CatalogueField(m_ui->Edit345);
+    connect(m_catalogueField, &CatalogueField::chosen, this, &FramingPage::catalogueObjectChosen);
+    connect(m_catalogueField, &CatalogueField::bodyChosen, this, &FramingPage::catalogueBodyChosen);
+    // Controls made while the page is already showing stay hidden unless shown.
+    if (isVisible()) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->show();
+    }
+    // The object's place and shape, the camera's angle and the overlap show in the large
+    // window, where there is room for them; until it opens they wait outside the page.
+    m_skyInputs = m_ui->SkyInputs;
+    m_skyInputs->hide();
+    m_skyInputs->setParent(nullptr);
+    // Laid out now, so that its captions and units stand where they will show.
+    m_skyInputs->layout()->setGeometry(QRect(QPoint(), m_skyInputs->sizeHint()));
+    // The field "Catalogue :" stands beside the page's tab, where the window puts it;
+    // the picture keeps the column's height.
+    m_catalogueBar = m_ui->CatalogueBar;
+    m_catalogueBar->setParent(nullptr);
+    Q_EMIT built();
+    placeInFocusChain();
+}
+
+// Controls made now come last in the window's focus chain, after the object panel; Tab
+// must reach the page's own inputs first, so they go back right after the page, the
+// field "Catalogue :" beside the tab first, then top to bottom and left to right (the
+// eyepiece list, made with the window, among them).
+void FramingPage::placeInFocusChain() {
+    QList<QWidget *> own;
+    for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next))
+            own << next;
+    }
+    std::stable_sort(own.begin(), own.end(), [this](const QWidget *a, const QWidget *b) {
+        const QPoint pa = a->mapTo(this, QPoint()), pb = b->mapTo(this, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    if (m_ui->Edit345->window() == window())
+        own.prepend(m_ui->Edit345);
+    // Qt orders only widgets that take the focus: the page does, for this moment.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = this;
+    for (QWidget *widget : std::as_const(own)) {
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    setFocusPolicy(policy);
+}
+
+QLineEdit *FramingPage::edit(calc::Field field) const {
+    if (!calc::onFramingPage(field))
+        return nullptr;
+    return m_edits[std::size_t(int(field) - calc::windowFieldCount)];
+}
+
+FramingView *FramingPage::picture() const {
+    return m_ui ? m_ui->Image31 : nullptr;
+}
+
+void FramingPage::refreshPicture() {
+    const bool pageShows = m_ui && m_ui->Image31->isVisible();
+    const bool windowShows = m_framingWindow && m_framingWindow->isVisible();
+    if (!pageShows && !windowShows)
+        return;
+    const calc::Separators separators = calc::localeSeparators();
+    const std::optional<SkyScene> scene = skyScene();
+    if (m_ui) {
+        m_ui->Image31->setSky(scene);
+        m_ui->Image31->setPicture(m_picture.sizes, m_picture.description, separators);
+    }
+    if (m_framingWindow) {
+        m_framingWindow->view()->setSky(scene);
+        m_framingWindow->setPicture(m_picture.sizes, m_picture.description, separators);
+        m_framingWindow->setMosaic(scene ? sceneMosaic(*scene, m_picture.sizes) : sky::Mosaic{},
+                                   m_ui ? m_ui->Edit345->text().section(u" · "_s, 0, 0) : QString(),
+                                   m_picture.sizes.rotation.value_or(0));
+        m_framingWindow->setSkyProblem(skyData().problem());
+        m_framingWindow->setFrameCentre(
+            scene ? std::optional(frameCentre(*scene)) : std::nullopt,
+            scene && (scene->frameOffset.xi != 0 || scene->frameOffset.eta != 0));
+    }
+}
+
+void FramingPage::openFramingWindow() {
+    if (!m_framingWindow) {
+        m_framingWindow = new FramingWindow(this);
+        if (m_skyInputs)
+            m_framingWindow->setSkyInputs(m_skyInputs);
+        connect(m_framingWindow->view(), &FramingView::frameMoved, this, &FramingPage::moveFrame);
+        connect(m_framingWindow->view(), &FramingView::turned, this, &FramingPage::turnFrame);
+        connect(m_framingWindow, &FramingWindow::recentred, this,
+                [this] { moveFrame(sky::PlanePoint{}); });
+    }
+    m_framingWindow->show();
+    m_framingWindow->raise();
+    m_framingWindow->activateWindow();
+    refreshPicture();
+}
+
+void FramingPage::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    build();
+    refreshPicture();
+}
+
+std::optional<SkyScene> FramingPage::skyScene() const {
+    if (!m_ui)
+        return std::nullopt;
+    const std::optional<double> ra = sky::parseRightAscension(m_ui->Edit341->text());
+    const std::optional<double> dec = sky::parseDeclination(m_ui->Edit342->text());
+    if (!ra || !dec)
+        return std::nullopt;
+    SkyScene scene;
+    scene.centre = {*ra, *dec};
+    scene.objectName = m_ui->Edit345->text().trimmed();
+    // A frame moved off another object starts again on this one.
+    if (m_frameMovedAround.ra == *ra && m_frameMovedAround.dec == *dec)
+        scene.frameOffset = m_frameOffset;
+    return scene;
+}
+
+void FramingPage::moveFrame(const sky::PlanePoint &offset) {
+    const std::optional<SkyScene> scene = skyScene();
+    if (!scene)
+        return;
+    m_frameMovedAround = scene->centre;
+    m_frameOffset = offset;
+    refreshPicture();
+}
+
+// The handle's angle is written into the sensor's angle as a user's typing would be, so
+// that the figures, the fit and the mosaic follow.
+void FramingPage::turnFrame(double rotation) {
+    if (!m_ui)
+        return;
+    m_ui->Edit305->setText(typedText(rotation, calc::localeSeparators()));
+}

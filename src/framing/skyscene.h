@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "calculations/framing/framinggeometry.h"
+#include "calculations/separators.h"
+#include "sky/framefit.h"
+#include "sky/projection.h"
+#include "sky/skydata.h"
+
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The sky behind the frame: where the picture is centred, and how the user has moved
+// and zoomed it in the large window.
+struct SkyScene {
+    sky::SkyPosition centre;
+    QString objectName;  // shown beside the object's own ellipse
+    double zoom = 1.0;   // 1: the frame, the object and the mosaic fill the picture
+    sky::PlanePoint pan; // the picture's centre in the tangent plane, degrees
+    // Where the user moved the frame, off the object, in the tangent plane at the
+    // object (degrees); the mosaic's panels go round it.
+    sky::PlanePoint frameOffset;
+};
+
+// The frame's centre on the sky.
+sky::SkyPosition frameCentre(const SkyScene &scene);
+
+// The sky data the program reads, once, when first needed: beside the executable, or
+// in the folder set for the tests.
+sky::SkyData &skyData();
+void setSkyDataFolder(const QString &folder);
+
+// The mosaic that the sizes ask for, centred on the scene: one panel when none is asked.
+sky::Mosaic sceneMosaic(const SkyScene &scene, const calc::framing::FramingSizes &sizes);
+
+// How the scene is laid out in a target rectangle: arcminutes to pixels and the place
+// of the tangent plane's origin.
+struct SkyLayout {
+    QPointF origin;
+    qreal pixelsPerDegree = 0;
+
+    // East to the left and north up, as a sky chart shows them.
+    QPointF toScreen(const sky::PlanePoint &point) const {
+        return {origin.x() - point.xi * pixelsPerDegree, origin.y() - point.eta * pixelsPerDegree};
+    }
+    sky::PlanePoint toPlane(const QPointF &screen) const {
+        return {(origin.x() - screen.x()) / pixelsPerDegree,
+                (origin.y() - screen.y()) / pixelsPerDegree};
+    }
+};
+SkyLayout skyLayout(const SkyScene &scene, const calc::framing::FramingSizes &sizes,
+                    const QRectF &target);
+
+// The frame's four corners on the screen, turned as the camera is.
+QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, double width,
+                       double height, double rotation);
+// The sensor frame of the sizes where the scene has it; empty without a frame.
+QPolygonF frameOnScreen(const SkyLayout &layout, const SkyScene &scene,
+                        const calc::framing::FramingSizes &sizes);
+
+// Draws the stars, the catalogue's objects, the object, the mosaic's panels, the frame,
+// the eyepiece's field, the north and east arrows and a scale bar.
+void paintSky(QPainter &painter, const QRectF &target, const SkyScene &scene,
+              const calc::framing::FramingSizes &sizes, const calc::Separators &separators);
