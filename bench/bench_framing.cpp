@@ -64,7 +64,7 @@ static void framingGeometry(benchmark::State &state) {
     const QRectF target(0, 0, 240, 180);
     for (auto _ : state) {
         calc::framing::FramingGeometry geometry =
-            calc::framing::framingGeometry(outputs.framing, target);
+            calc::framing::framingGeometry(outputs.picture.sizes, target);
         benchmark::DoNotOptimize(geometry);
     }
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculations/framing/framingpicture.h"
 #include "calculations/sheet.h"
 
 #include <span>
@@ -25,8 +26,9 @@ extern const Block telescopeFigures;
 extern const Block eyepieceMagnification;
 // Block 3: sensor field at the focus and the object measurement.
 extern const Block sensorAndObject;
-// The framing page's figures, from what the three blocks above leave in the fields.
-extern const Block framingPage;
+// The framing page's figures, from what the three blocks above leave in the fields,
+// each its own failure scope; gives the framing picture drawn from the same figures.
+framing::FramingPicture writeFramingFigures(Sheet &sheet);
 
 // The focal length that every block works from: the entered one, or in the
 // focal-ratio mode the rounded one that block 1 has just written.

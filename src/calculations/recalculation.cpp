@@ -28,12 +28,10 @@ void run(Sheet &sheet, const Block &block) {
 } // namespace
 
 framing::FramingPicture recalculate(FieldAccess &fields, const Separators &separators) {
-    framing::FramingPicture picture;
-    Sheet sheet(fields, separators, &picture);
-    for (const Block *block :
-         {&telescopeFigures, &eyepieceMagnification, &sensorAndObject, &framingPage})
+    Sheet sheet(fields, separators);
+    for (const Block *block : {&telescopeFigures, &eyepieceMagnification, &sensorAndObject})
         run(sheet, *block);
-    return picture;
+    return writeFramingFigures(sheet);
 }
 
 } // namespace calc

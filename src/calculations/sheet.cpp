@@ -10,10 +10,9 @@
 
 namespace calc {
 
-Sheet::Sheet(FieldAccess &fields, const Separators &separators, framing::FramingPicture *picture)
+Sheet::Sheet(FieldAccess &fields, const Separators &separators)
     : m_fields(fields)
-    , m_separators(separators)
-    , m_picture(picture) {}
+    , m_separators(separators) {}
 
 Extended Sheet::value(Field field) const {
     const std::optional<long double> number = parseNumber(m_fields.text(field), m_separators);

@@ -5,7 +5,6 @@
 
 #include "calculations/extended.h"
 #include "calculations/fieldaccess.h"
-#include "calculations/framing/framingpicture.h"
 #include "calculations/separators.h"
 
 #include <span>
@@ -16,8 +15,7 @@ namespace calc {
 // from its field at each use, every result written back as text at once.
 class Sheet {
 public:
-    // picture: where the framing block leaves the framing picture it computes.
-    Sheet(FieldAccess &fields, const Separators &separators, framing::FramingPicture *picture);
+    Sheet(FieldAccess &fields, const Separators &separators);
 
     // Throws Failure when the text is not a number.
     Extended value(Field field) const;
@@ -26,7 +24,6 @@ public:
     // The fields as they read now, and the separators, for a block that works on texts.
     const FieldAccess &fields() const { return m_fields; }
     const Separators &separators() const { return m_separators; }
-    framing::FramingPicture &picture() const { return *m_picture; }
 
     // The fields that writes may reach: the running block's outputs in the current
     // modes. A write anywhere else is a fault of the block (std::logic_error).
@@ -46,7 +43,6 @@ private:
     FieldAccess &m_fields;
     const Separators &m_separators;
     std::span<const Field> m_outputs;
-    framing::FramingPicture *m_picture;
 };
 
 } // namespace calc

@@ -76,7 +76,7 @@ const Named figureNames[] = {
 
 QString *outputText(FramingOutputs &outputs, QStringView name) {
     if (name == u"framingDescription")
-        return &outputs.framingDescription;
+        return &outputs.picture.description;
     for (const Named &figure : figureNames) {
         if (name == QLatin1String(figure.name))
             return &outputs[figure.field];
@@ -345,18 +345,18 @@ void FramingFormulasTest::failureEmptiesOnlyItsFigures() {
 void FramingFormulasTest::framingSizesFollowTheFigures() {
     FramingOutputs outputs = framingFigures(inputsFrom(newtonian, commaSpace), commaSpace);
     // In arcminutes: the frame 19,141′ × 10,767′, the Moon 1865/60, the eyepiece 78′.
-    QVERIFY(outputs.framing.frameWidth && outputs.framing.frameHeight);
-    QVERIFY(qAbs(*outputs.framing.frameWidth - 19.1413245672) < 1e-9);
-    QVERIFY(qAbs(*outputs.framing.frameHeight - 10.7670140846) < 1e-9);
-    QCOMPARE(outputs.framing.objectDiameter, std::optional<qreal>(1865.0 / 60.0));
-    QCOMPARE(outputs.framing.trueFieldDiameter, std::optional<qreal>(78.0));
+    QVERIFY(outputs.picture.sizes.frameWidth && outputs.picture.sizes.frameHeight);
+    QVERIFY(qAbs(*outputs.picture.sizes.frameWidth - 19.1413245672) < 1e-9);
+    QVERIFY(qAbs(*outputs.picture.sizes.frameHeight - 10.7670140846) < 1e-9);
+    QCOMPARE(outputs.picture.sizes.objectDiameter, std::optional<qreal>(1865.0 / 60.0));
+    QCOMPARE(outputs.picture.sizes.trueFieldDiameter, std::optional<qreal>(78.0));
 
     outputs = framingFigures(
         inputsFrom(newtonian + QStringLiteral(";eyepieceFocalLength=0;objectSize=x"), commaSpace),
         commaSpace);
-    QVERIFY(outputs.framing.frameWidth && outputs.framing.frameHeight);
-    QVERIFY(!outputs.framing.objectDiameter && !outputs.framing.trueFieldDiameter);
-    QCOMPARE(outputs.framingDescription, QStringLiteral("Champ de 19,1′ × 10,8′"));
+    QVERIFY(outputs.picture.sizes.frameWidth && outputs.picture.sizes.frameHeight);
+    QVERIFY(!outputs.picture.sizes.objectDiameter && !outputs.picture.sizes.trueFieldDiameter);
+    QCOMPARE(outputs.picture.description, QStringLiteral("Champ de 19,1′ × 10,8′"));
 }
 
 void FramingFormulasTest::exactGeometryAgreesWithTheSmallAngleForm() {

@@ -7,22 +7,17 @@
 
 namespace calc {
 
-namespace {
-
 // Reads the fields the telescope, sensor and object blocks have just written, so it
 // runs after them; it writes only its own figures, each its own failure scope inside
-// framingFigures (a figure that fails is written empty and the others stand), and
-// leaves the framing picture drawn from them.
-void computeFramingFigures(Sheet &sheet) {
+// framingFigures (a figure that fails is written empty and the others stand).
+framing::FramingPicture writeFramingFigures(Sheet &sheet) {
     const framing::FramingOutputs figures =
         framing::framingFigures(sheet.fields(), sheet.separators());
+    sheet.setOutputs(framing::framingFigureFields);
     for (Field field : framing::framingFigureFields)
         sheet.writeText(field, figures[field]);
-    sheet.picture() = {figures.framing, figures.framingDescription};
+    sheet.setOutputs({});
+    return figures.picture;
 }
-
-} // namespace
-
-constinit const Block framingPage{computeFramingFigures, framing::framingFigureFields};
 
 } // namespace calc

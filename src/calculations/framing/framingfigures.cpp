@@ -7,6 +7,7 @@
 #include "calculations/framing/framingtext.h"
 #include "calculations/framing/inputranges.h"
 #include "calculations/numbertext.h"
+#include "sky/coordinatetext.h"
 
 #include <array>
 #include <optional>
@@ -211,20 +212,22 @@ void objectFigures(const Figures &f, FramingOutputs &page) {
                                       objectDegrees / frameWidth * 100.0L, f.separators());
         },
         f.operand(io::apparentSize), f.sampling, f.object, f.fieldWidth);
-    page.framing.frameWidth = inArcminutes(f.fieldWidth);
-    page.framing.frameHeight = inArcminutes(f.fieldHeight);
-    page.framing.objectDiameter = inArcminutes(f.object);
-    page.framing.trueFieldDiameter = inArcminutes(f.trueField);
-    page.framing.minorAxis = inArcminutes(figure(objectSize, f.operand(in::minorAxis)));
+    page.picture.sizes.frameWidth = inArcminutes(f.fieldWidth);
+    page.picture.sizes.frameHeight = inArcminutes(f.fieldHeight);
+    page.picture.sizes.objectDiameter = inArcminutes(f.object);
+    page.picture.sizes.trueFieldDiameter = inArcminutes(f.trueField);
+    page.picture.sizes.minorAxis = inArcminutes(figure(objectSize, f.operand(in::minorAxis)));
     if (f.operand(in::positionAngle))
-        page.framing.positionAngle = static_cast<qreal>(f.operand(in::positionAngle)->value());
+        page.picture.sizes.positionAngle =
+            static_cast<qreal>(f.operand(in::positionAngle)->value());
     if (f.operand(in::sensorRotation))
-        page.framing.rotation = static_cast<qreal>(f.operand(in::sensorRotation)->value());
+        page.picture.sizes.rotation = static_cast<qreal>(f.operand(in::sensorRotation)->value());
     if (f.operand(in::mosaicOverlap))
-        page.framing.overlapPercent = static_cast<qreal>(f.operand(in::mosaicOverlap)->value());
+        page.picture.sizes.overlapPercent =
+            static_cast<qreal>(f.operand(in::mosaicOverlap)->value());
     if (f.fit) {
-        page.framing.panelsAcross = f.fit->across;
-        page.framing.panelsDown = f.fit->down;
+        page.picture.sizes.panelsAcross = f.fit->across;
+        page.picture.sizes.panelsDown = f.fit->down;
     }
 
     FramingTexts texts;
@@ -233,7 +236,7 @@ void objectFigures(const Figures &f, FramingOutputs &page) {
     texts.frameHeight = page[out::frameHeight];
     texts.trueField = page[out::trueField];
     texts.fit = f.fit;
-    page.framingDescription = framingDescription(texts);
+    page.picture.description = framingDescription(texts);
 }
 
 } // namespace
@@ -244,6 +247,10 @@ FramingOutputs framingFigures(const FieldAccess &fields, const Separators &separ
     visualFigures(figures, outputs);
     imagingFigures(figures, outputs);
     objectFigures(figures, outputs);
+    const std::optional<double> ra = sky::parseRightAscension(fields.text(in::rightAscension));
+    const std::optional<double> dec = sky::parseDeclination(fields.text(in::declination));
+    if (ra && dec)
+        outputs.picture.place = sky::SkyPosition{*ra, *dec};
     return outputs;
 }
 

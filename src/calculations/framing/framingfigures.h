@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calculations/fieldaccess.h"
-#include "calculations/framing/framinggeometry.h"
+#include "calculations/framing/framingpicture.h"
 #include "calculations/separators.h"
 
 #include <QString>
@@ -16,14 +16,14 @@ namespace calc::framing {
 // Every figure of the page as text, by the field that shows it (the page's output
 // fields, framingFigureFields), each empty when one of its operands does not read as
 // a number or its arithmetic fails; a figure never empties another. The framing
-// picture's sizes and its description come from the same figures.
+// picture's sizes and its description come from the same figures, and the object's
+// place from its fields, read once for both sky pages.
 struct FramingOutputs {
     QString &operator[](Field field) { return texts[std::size_t(field)]; }
     const QString &operator[](Field field) const { return texts[std::size_t(field)]; }
 
     std::array<QString, fieldCount> texts; // empty for every other field
-    QString framingDescription;
-    FramingSizes framing;
+    FramingPicture picture;
 };
 
 // The figures from the operands the fields hold once the telescope and sensor blocks

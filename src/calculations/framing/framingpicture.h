@@ -4,16 +4,18 @@
 #pragma once
 
 #include "calculations/framing/framinggeometry.h"
+#include "sky/skyposition.h"
 
 #include <QString>
 
 namespace calc::framing {
 
 // The framing picture's sizes and the same scene in words, as the framing figures
-// give them.
+// give them, and the object's place on the sky (J2000) when its fields give one.
 struct FramingPicture {
     FramingSizes sizes;
     QString description;
+    std::optional<sky::SkyPosition> place;
 };
 
 } // namespace calc::framing
