@@ -8,9 +8,9 @@
 #include "art/art.h"
 #include "calculations/recalculation.h"
 #include "exchange/presetexchangeui.h"
-#include "framing/catalogueobject.h"
 #include "framing/framingwindow.h"
-#include "framing/skyscene.h"
+#include "object/catalogueobject.h"
+#include "sky/skydata.h"
 #include "widgets/combobox.h"
 #include "widgets/errorbox.h"
 #include "widgets/tabsheet.h"
@@ -194,10 +194,11 @@ void TForm1::recalculate() {
         calc::recalculate(m_fields, calc::localeSeparators());
     TabSheet5->setPicture(picture);
     // The night page follows the object and the frame (it computes only when shown).
-    TabSheet6->followObjectPage({m_fields.text(calc::in::catalogueName),
-                                 m_fields.text(calc::in::rightAscension),
-                                 m_fields.text(calc::in::declination)},
-                                picture.sizes);
+    const QString placeText =
+        QStringList{m_fields.text(calc::in::rightAscension), m_fields.text(calc::in::declination)}
+            .join(QLatin1Char(' '));
+    TabSheet6->followFramedObject(
+        {m_fields.text(calc::in::catalogueName), placeText, picture.place}, picture.sizes);
     Q_EMIT recalculated();
 }
 

@@ -568,10 +568,6 @@
         <translation>Elevation:</translation>
     </message>
     <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
         <source>Fuseau :</source>
         <translation>Time zone:</translation>
     </message>

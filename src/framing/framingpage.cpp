@@ -3,10 +3,10 @@
 
 #include "framing/framingpage.h"
 
-#include "framing/cataloguefield.h"
-#include "framing/catalogueobject.h"
 #include "framing/framingview.h"
 #include "framing/framingwindow.h"
+#include "object/cataloguefield.h"
+#include "object/catalogueobject.h"
 #include "sky/bodynames.h"
 #include "sky/coordinatetext.h"
 #include "ui_framingpage.h"
@@ -39,7 +39,7 @@ void FramingPage::build() {
     m_edits = {VISTAPLAN_FRAMING_FIELDS(VISTAPLAN_BIND)};
 #undef VISTAPLAN_BIND
     connect(m_ui->Image31, &FramingView::activated, this, &FramingPage::openFramingWindow);
-    m_catalogueField = new CatalogueField(m_ui->Edit345);
+    m_catalogueField = new CatalogueField(edit(calc::in::catalogueName));
     connect(m_catalogueField, &CatalogueField::chosen, this, &FramingPage::catalogueObjectChosen);
     connect(m_catalogueField, &CatalogueField::bodyChosen, this, &FramingPage::catalogueBodyChosen);
     // Controls made while the page is already showing stay hidden unless shown.
@@ -76,8 +76,8 @@ void FramingPage::placeInFocusChain() {
         const QPoint pa = a->mapTo(this, QPoint()), pb = b->mapTo(this, QPoint());
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
-    if (m_ui->Edit345->window() == window())
-        own.prepend(m_ui->Edit345);
+    if (QLineEdit *catalogue = edit(calc::in::catalogueName); catalogue->window() == window())
+        own.prepend(catalogue);
     // Qt orders only widgets that take the focus: the page does, for this moment.
     const Qt::FocusPolicy policy = focusPolicy();
     setFocusPolicy(Qt::TabFocus);
@@ -115,9 +115,10 @@ void FramingPage::refreshPicture() {
     if (m_framingWindow) {
         m_framingWindow->view()->setSky(scene);
         m_framingWindow->setPicture(m_picture.sizes, m_picture.description, separators);
-        m_framingWindow->setMosaic(scene ? sceneMosaic(*scene, m_picture.sizes) : sky::Mosaic{},
-                                   m_ui ? m_ui->Edit345->text().section(u" · "_s, 0, 0) : QString(),
-                                   m_picture.sizes.rotation.value_or(0));
+        m_framingWindow->setMosaic(
+            scene ? sceneMosaic(*scene, m_picture.sizes) : sky::Mosaic{},
+            m_ui ? edit(calc::in::catalogueName)->text().section(u" · "_s, 0, 0) : QString(),
+            m_picture.sizes.rotation.value_or(0));
         m_framingWindow->setSkyProblem(skyData().problem());
         m_framingWindow->setFrameCentre(
             scene ? std::optional(frameCentre(*scene)) : std::nullopt,
@@ -150,15 +151,13 @@ void FramingPage::showEvent(QShowEvent *event) {
 std::optional<SkyScene> FramingPage::skyScene() const {
     if (!m_ui)
         return std::nullopt;
-    const std::optional<double> ra = sky::parseRightAscension(m_ui->Edit341->text());
-    const std::optional<double> dec = sky::parseDeclination(m_ui->Edit342->text());
-    if (!ra || !dec)
+    if (!m_picture.place)
         return std::nullopt;
     SkyScene scene;
-    scene.centre = {*ra, *dec};
-    scene.objectName = m_ui->Edit345->text().trimmed();
+    scene.centre = *m_picture.place;
+    scene.objectName = edit(calc::in::catalogueName)->text().trimmed();
     // A frame moved off another object starts again on this one.
-    if (m_frameMovedAround.ra == *ra && m_frameMovedAround.dec == *dec)
+    if (m_frameMovedAround == scene.centre)
         scene.frameOffset = m_frameOffset;
     return scene;
 }
@@ -177,5 +176,5 @@ void FramingPage::moveFrame(const sky::PlanePoint &offset) {
 void FramingPage::turnFrame(double rotation) {
     if (!m_ui)
         return;
-    m_ui->Edit305->setText(typedText(rotation, calc::localeSeparators()));
+    edit(calc::in::sensorRotation)->setText(typedText(rotation, calc::localeSeparators()));
 }

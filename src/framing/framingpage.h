@@ -64,7 +64,7 @@ Q_SIGNALS:
     void built();
     // An object chosen in "Catalogue :", by its index, or the Sun, the Moon or a planet
     // with its place for the field's day: the window fills the object's fields with it
-    // (framing/catalogueobject.h).
+    // (object/catalogueobject.h).
     void catalogueObjectChosen(int index);
     void catalogueBodyChosen(sky::Body body, const sky::Place &place);
 

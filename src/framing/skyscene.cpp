@@ -35,9 +35,6 @@ constexpr double julianYear = 365.25;
 // to the second of time.
 constexpr double sameObject = 12.0 / 3600;
 
-QString folderForTests;
-std::unique_ptr<sky::SkyData> data;
-
 // Years since J2000 today, for the proper motions.
 double yearsSinceJ2000() {
     return QDate(2000, 1, 1).daysTo(QDate::currentDate()) / julianYear;
@@ -56,18 +53,6 @@ void drawEllipse(QPainter &painter, const SkyLayout &layout, const QPointF &at, 
 }
 
 } // namespace
-
-sky::SkyData &skyData() {
-    if (!data)
-        data =
-            std::make_unique<sky::SkyData>(QCoreApplication::applicationDirPath(), folderForTests);
-    return *data;
-}
-
-void setSkyDataFolder(const QString &folder) {
-    folderForTests = folder;
-    data.reset();
-}
 
 QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, double width,
                        double height, double rotation) {

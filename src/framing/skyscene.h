@@ -30,11 +30,6 @@ struct SkyScene {
 // The frame's centre on the sky.
 sky::SkyPosition frameCentre(const SkyScene &scene);
 
-// The sky data the program reads, once, when first needed: beside the executable, or
-// in the folder set for the tests.
-sky::SkyData &skyData();
-void setSkyDataFolder(const QString &folder);
-
 // The mosaic that the sizes ask for, centred on the scene: one panel when none is asked.
 sky::Mosaic sceneMosaic(const SkyScene &scene, const calc::framing::FramingSizes &sizes);
 

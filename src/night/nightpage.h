@@ -6,40 +6,32 @@
 #include "calculations/fieldtable.h"
 #include "calculations/framing/framinggeometry.h"
 #include "night/nightfigures.h"
-#include "sky/nightevents.h"
+#include "night/nightinputs.h"
+#include "night/nightlayout.h"
+#include "sky/ephemeris.h"
 #include "widgets/tabsheet.h"
 
 #include <QTimer>
 
-#include <array>
-#include <optional>
-
 class AltitudeChart;
 class CatalogueField;
-class QPushButton;
-class TargetsWindow;
 class NightWindow;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class TargetsSource;
+class TargetsWindow;
 class YearStripView;
 
-// What the night page reads of the object page: the catalogue name and the J2000 place
-// as their fields hold them.
-struct PageObject {
-    QString name;
-    QString rightAscension;
-    QString declination;
-    bool operator==(const PageObject &) const = default;
-};
-
 // The page "Nuit": an observing site (its preset list comes from the window), the
-// night's date, the object (the object page's, typed J2000 coordinates, the Moon or a
-// planet), the
-// object's altitude chart with the twilight and the Moon, the night's figures in words
-// and the year strip. Its controls are built when it is first shown and nothing is
-// computed before: start-up pays nothing for it.
+// night's date, the object (the page Cadrage's, typed J2000 coordinates, the Moon or a
+// planet), the object's altitude chart with the twilight and the Moon, the night's
+// figures in words and the year strip. Its controls are built when it is first shown
+// (night/nightlayout.h), its inputs read by their meaning (night/nightinputs.h) and the
+// night computed from them (night/nightcomputation.h) only while it shows: start-up
+// pays nothing for it.
 class NightPage : public TTabSheet {
     Q_OBJECT
 
@@ -47,36 +39,37 @@ public:
     explicit NightPage(QWidget *parent = nullptr);
     ~NightPage() override;
 
-    bool isBuilt() const { return m_chart != nullptr; }
+    bool isBuilt() const { return m_controls.chart != nullptr; }
     void build();
     // The edit box of a site field; null before build().
-    QLineEdit *edit(calc::Field field) const;
+    QLineEdit *edit(calc::Field field) const { return m_controls.site(field); }
 
-    // The object page's object and the frame, after every recalculation; the page only
+    // The page Cadrage's object and frame, after every recalculation; the page only
     // computes again when it shows and they changed.
-    void followObjectPage(const PageObject &object, const calc::framing::FramingSizes &frame);
-    const PageObject &pageObject() const { return m_pageObject; }
-    const calc::framing::FramingSizes &frame() const { return m_frame; }
+    void followFramedObject(const night::FramedObject &object,
+                            const calc::framing::FramingSizes &frame);
     // The night as the site's fields and the date give it (its target aside); empty
     // while a site field is marked.
-    const std::optional<sky::NightRequest> &siteNight() const { return m_siteNight; }
+    const std::optional<sky::NightRequest> &siteNight() const;
+    // The frame tonight's targets must fit, the page Cadrage's.
+    const calc::framing::FramingSizes &frame() const;
 
-    QDateEdit *dateEdit() const { return m_date; }
-    QLineEdit *catalogueEdit() const { return m_catalogue; }
+    QDateEdit *dateEdit() const { return m_controls.date; }
+    QLineEdit *catalogueEdit() const { return m_controls.catalogue; }
     CatalogueField *catalogueField() const { return m_catalogueField; }
-    QPushButton *targetsButton() const { return m_targetsButton; }
+    QPushButton *targetsButton() const { return m_controls.targetsButton; }
     TargetsWindow *targetsWindow() const { return m_targetsWindow; }
-    QComboBox *targetList() const { return m_target; }
-    QLineEdit *rightAscensionEdit() const { return m_rightAscension; }
-    QLineEdit *declinationEdit() const { return m_declination; }
-    AltitudeChart *chart() const { return m_chart; }
-    YearStripView *yearStrip() const { return m_strip; }
-    QLabel *figuresLabel() const { return m_figures; }
+    QComboBox *targetList() const { return m_controls.target; }
+    QLineEdit *rightAscensionEdit() const { return m_controls.rightAscension; }
+    QLineEdit *declinationEdit() const { return m_controls.declination; }
+    AltitudeChart *chart() const { return m_controls.chart; }
+    YearStripView *yearStrip() const { return m_controls.strip; }
+    QLabel *figuresLabel() const { return m_controls.figures; }
     NightWindow *nightWindow() const { return m_window; }
     // The last figures computed (empty before the page was first shown).
     const night::FigureTexts &figures() const { return m_texts; }
     // The reason a field is marked, or empty.
-    QString problem(QLineEdit *edit) const;
+    QString problem(QLineEdit *edit) const { return night::problem(edit); }
 
     // Computes now what a change has scheduled (the tests and the benchmark call it).
     void refresh();
@@ -89,42 +82,26 @@ Q_SIGNALS:
     // catalogue index: the window fills the object's fields with it.
     void catalogueObjectChosen(int index);
     // The Sun, the Moon or a planet chosen in the page's "Catalogue :", placed for the
-    // night: the object page takes it.
+    // night: the page Cadrage takes it.
     void catalogueBodyChosen(sky::Body body, const sky::Place &place);
-    // The site, the date or the frame changed (tonight's targets follow).
-    void nightChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Inputs;
-    static QString zoneTextOfSystem();
-    Inputs readInputs();
-    void mark(QLineEdit *edit, const QString &problem);
+    void connectControls();
     void schedule();
+    void showYearStrip(const night::Inputs &in);
     void chooseNight(const QDate &night);
     void showObjectChoice();
     void chooseCatalogueObject(int index);
+    void showFramedName();
 
-    std::array<QLineEdit *, calc::nightFieldCount> m_edits{};
-    QDateEdit *m_date = nullptr;
-    QComboBox *m_target = nullptr;
-    QLineEdit *m_rightAscension = nullptr;
-    QLineEdit *m_declination = nullptr;
-    QWidget *m_coordinatesRow = nullptr;
-    QWidget *m_catalogueRow = nullptr;
-    QLineEdit *m_catalogue = nullptr;
+    night::Controls m_controls;
     CatalogueField *m_catalogueField = nullptr;
-    QPushButton *m_targetsButton = nullptr;
+    TargetsSource *m_targets;
     TargetsWindow *m_targetsWindow = nullptr;
-    PageObject m_pageObject;
-    std::optional<sky::NightRequest> m_siteNight;
-    QString m_siteKey; // what m_siteNight was read from
-    calc::framing::FramingSizes m_frame;
-    AltitudeChart *m_chart = nullptr;
-    YearStripView *m_strip = nullptr;
-    QLabel *m_figures = nullptr;
+    night::FramedObject m_framed;
     NightWindow *m_window = nullptr;
     QTimer m_refresh;
     night::FigureTexts m_texts;

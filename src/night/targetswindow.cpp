@@ -3,9 +3,9 @@
 
 #include "night/targetswindow.h"
 
-#include "framing/skyscene.h"
-#include "night/nightpage.h"
 #include "night/targetlistmodel.h"
+#include "night/targetssource.h"
+#include "sky/skydata.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -38,9 +38,9 @@ QLabel *buddy(const QString &caption, QWidget *field) {
 
 } // namespace
 
-TargetsWindow::TargetsWindow(NightPage *page)
-    : QWidget(page, Qt::Window)
-    , m_page(page)
+TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_source(source)
     , m_hours(new QDoubleSpinBox(this))
     , m_fill(new QSpinBox(this))
     , m_panels(new QSpinBox(this))
@@ -122,7 +122,7 @@ TargetsWindow::TargetsWindow(NightPage *page)
     connect(m_magnitude, &QDoubleSpinBox::valueChanged, this, &TargetsWindow::schedule);
     connect(m_type, &QComboBox::currentIndexChanged, this, &TargetsWindow::schedule);
     connect(m_order, &QComboBox::currentIndexChanged, this, &TargetsWindow::schedule);
-    connect(m_page, &NightPage::nightChanged, this, &TargetsWindow::schedule);
+    connect(m_source, &TargetsSource::changed, this, &TargetsWindow::schedule);
     connect(m_stop, &QPushButton::clicked, this, &TargetsWindow::stop);
     connect(m_choose, &QPushButton::clicked, this, &TargetsWindow::chooseCurrent);
     // Enter or a double click on a row (activated), as the button.
@@ -158,7 +158,7 @@ void TargetsWindow::schedule() {
 
 sky::TargetCriteria TargetsWindow::criteria() const {
     sky::TargetCriteria c;
-    const calc::framing::FramingSizes &frame = m_page->frame();
+    const calc::framing::FramingSizes &frame = m_source->frame();
     c.frame = {frame.frameWidth.value_or(0), frame.frameHeight.value_or(0),
                frame.rotation.value_or(0)};
     c.overlap = frame.overlapPercent / 100;
@@ -201,7 +201,7 @@ void TargetsWindow::restart() {
         m_stop->setEnabled(false);
         Q_EMIT finished();
     };
-    const std::optional<sky::NightRequest> &night = m_page->siteNight();
+    const std::optional<sky::NightRequest> &night = m_source->night();
     if (!night)
         return cannot(tr("Le lieu ou la date de la page Nuit ne se lisent pas : les champs "
                          "marqués en rouge disent pourquoi."));

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class NightPage;
+class TargetsSource;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -20,7 +20,7 @@ class QTableView;
 class TargetListModel;
 
 // "Cibles de la nuit": the catalogue's objects up long enough in tonight's darkness
-// from the night page's site, that fit the object page's frame (or a mosaic of a few
+// from the source's site, that fit its frame (or a mosaic of a few
 // panels) and fill enough of its short side, filtered by type and magnitude and sorted
 // by hours or by size. The selection runs on a worker thread with its progress shown;
 // any change of the site, the date, the frame or the criteria stops it and starts it
@@ -30,7 +30,7 @@ class TargetsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TargetsWindow(NightPage *page);
+    TargetsWindow(const TargetsSource *source, QWidget *parent);
     ~TargetsWindow() override;
 
     QDoubleSpinBox *hoursBox() const { return m_hours; }
@@ -73,7 +73,7 @@ private:
     void chooseCurrent();
     sky::TargetCriteria criteria() const;
 
-    NightPage *m_page;
+    const TargetsSource *m_source;
     QDoubleSpinBox *m_hours;
     QSpinBox *m_fill;
     QSpinBox *m_panels;

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "framing/cataloguefield.h"
+#include "object/cataloguefield.h"
 
 #include "calculations/numbertext.h"
 #include "calculations/separators.h"
-#include "framing/skyscene.h"
 #include "sky/bodynames.h"
+#include "sky/skydata.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "framing/catalogueobject.h"
+#include "object/catalogueobject.h"
 
 #include "calculations/numbertext.h"
 #include "sky/bodynames.h"

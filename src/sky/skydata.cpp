@@ -8,6 +8,23 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+QString folderForTests;
+std::unique_ptr<sky::SkyData> data;
+} // namespace
+
+sky::SkyData &skyData() {
+    if (!data)
+        data =
+            std::make_unique<sky::SkyData>(QCoreApplication::applicationDirPath(), folderForTests);
+    return *data;
+}
+
+void setSkyDataFolder(const QString &folder) {
+    folderForTests = folder;
+    data.reset();
+}
+
 namespace sky {
 
 QString findDataFile(const QString &applicationFolder, const char *fileName) {

@@ -47,3 +47,8 @@ private:
 };
 
 } // namespace sky
+
+// The sky data the program reads, once, when first needed: beside the executable, or
+// in the folder set for the tests.
+sky::SkyData &skyData();
+void setSkyDataFolder(const QString &folder);

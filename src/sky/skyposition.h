@@ -9,6 +9,8 @@ namespace sky {
 struct SkyPosition {
     double ra = 0;  // 0 to 360
     double dec = 0; // -90 to 90
+
+    bool operator==(const SkyPosition &) const = default;
 };
 
 inline constexpr double pi = 3.14159265358979323846;

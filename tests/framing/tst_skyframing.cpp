@@ -4,7 +4,7 @@
 // The sky on the page "Cadrage": the catalogue field and its completer, the object's
 // place and shape reaching the picture and the fit, the marks of the sky's inputs, the
 // mosaic's panels in the large window, and a missing catalogue.
-#include "framing/cataloguefield.h"
+#include "object/cataloguefield.h"
 #include "framing/framingview.h"
 #include "framing/framingwindow.h"
 #include "framing/skyscene.h"

@@ -6,7 +6,7 @@
 // without sites, marks on bad input with the other figures standing, the chart's words
 // and the year strip choosing the night.
 #include "framing/framingpage.h"
-#include "framing/skyscene.h"
+#include "sky/skydata.h"
 #include "night/altitudechart.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"

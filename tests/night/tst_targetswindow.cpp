@@ -6,7 +6,7 @@
 // criterion changed restarts it; Enter on a row loads the object into the object page
 // and the night page; a site that does not read, an unknown frame and a stopped run are
 // said in words.
-#include "framing/skyscene.h"
+#include "sky/skydata.h"
 #include "night/nightpage.h"
 #include "night/targetlistmodel.h"
 #include "night/targetswindow.h"

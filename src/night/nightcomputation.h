@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "night/altitudechart.h"
+#include "night/nightfigures.h"
+#include "night/nightinputs.h"
+
+#include <QCoreApplication>
+
+namespace night {
+
+// The night as the page shows it: the figures in words and the chart's curves.
+struct NightShown {
+    FigureTexts texts;
+    AltitudeChartData chart;
+};
+
+class NightComputation {
+    Q_DECLARE_TR_FUNCTIONS(NightPage)
+
+public:
+    // From the inputs as they read (or the word that they wait for the marked fields).
+    static NightShown compute(const Inputs &in, QChar decimal);
+};
+
+} // namespace night

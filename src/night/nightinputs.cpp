@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 Atelier Vistaplan
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "night/nightinputs.h"
+
+#include "night/siteinput.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QStringList>
+
+namespace night {
+
+namespace {
+
+using calc::Field;
+
+const char problemProperty[] = "nightProblem";
+
+void mark(QLineEdit *edit, const QString &problem) {
+    edit->setProperty(problemProperty, problem);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, problem.isEmpty() ? QPalette().color(QPalette::Base)
+                                                       : QColor(0xff, 0xd6, 0xd6));
+    edit->setPalette(palette);
+    edit->setToolTip(problem);
+    edit->setAccessibleDescription(problem);
+}
+
+QString joined(const QStringList &parts) {
+    return parts.join(QChar(0x1f));
+}
+
+// The site's fields read into the request; false when one of them is marked.
+bool readSite(const Controls &controls, sky::NightRequest &r) {
+    bool ok = true;
+    const auto angle = [&](Field field, double limit) {
+        QLineEdit *edit = controls.site(field);
+        const AngleRead read = readAngle(edit->text(), limit);
+        mark(edit, read.problem);
+        ok = ok && read.value.has_value();
+        return read.value.value_or(0);
+    };
+    r.site.latitude = angle(calc::site::latitude, 90);
+    r.site.longitude = angle(calc::site::longitude, 180);
+    r.site.elevation = angle(calc::site::elevation, 9000);
+    r.minimumAltitude = angle(calc::site::minimumAltitude, 90);
+    QLineEdit *zoneEdit = controls.site(calc::site::timeZone);
+    const ZoneRead zone = readZone(zoneEdit->text());
+    mark(zoneEdit, zone.problem);
+    ok = ok && zone.problem.isEmpty();
+    r.zone = zone.zone;
+    QLineEdit *horizonEdit = controls.site(calc::site::horizonProfile);
+    const ProfileRead profile = readProfile(horizonEdit->text());
+    mark(horizonEdit, profile.problem);
+    ok = ok && profile.problem.isEmpty();
+    r.horizon = profile.profile;
+    return ok;
+}
+
+QStringList siteTexts(const Controls &controls) {
+    QStringList texts;
+    for (const QLineEdit *edit : controls.sites)
+        texts << edit->text();
+    return texts;
+}
+
+// The object of the list: typed coordinates, the framed object or a body.
+bool readTarget(const Controls &controls, const FramedObject &framed, Inputs &in) {
+    const int choice = controls.target->currentData().toInt();
+    const bool typed = choice == typedCoordinatesItem;
+    controls.rightAscension->setEnabled(typed);
+    controls.declination->setEnabled(typed);
+    mark(controls.rightAscension, QString());
+    mark(controls.declination, QString());
+    sky::NightRequest &r = in.request;
+    if (typed) {
+        const AngleRead ra = readRightAscension(controls.rightAscension->text());
+        const AngleRead dec = readAngle(controls.declination->text(), 90);
+        mark(controls.rightAscension, ra.problem);
+        mark(controls.declination, dec.problem);
+        r.target = sky::Target::fixed(ra.value.value_or(0), dec.value.value_or(0));
+        return ra.value && dec.value;
+    }
+    if (choice == framedObjectItem) {
+        // Without a place the Sun's and the Moon's figures still stand.
+        in.withoutTarget = !framed.place;
+        const sky::SkyPosition place = framed.place.value_or(sky::SkyPosition{});
+        r.target = sky::Target::fixed(place.ra, place.dec);
+    } else {
+        r.target = sky::Target::of(sky::Body(choice));
+    }
+    return true;
+}
+
+} // namespace
+
+QString problem(const QLineEdit *edit) {
+    return edit->property(problemProperty).toString();
+}
+
+Inputs readInputs(const Controls &controls, const FramedObject &framed) {
+    Inputs in;
+    sky::NightRequest &r = in.request;
+    const bool siteReads = readSite(controls, r);
+    r.date = controls.date->date();
+    in.siteKey = joined(siteTexts(controls) << r.date.toString(Qt::ISODate));
+    if (siteReads)
+        in.siteNight = r;
+    const bool targetReads = readTarget(controls, framed, in);
+    in.complete = siteReads && targetReads;
+    if (in.complete) {
+        const QString place = framed.place ? QString::number(framed.place->ra, 'g', 17) + u' ' +
+                                                 QString::number(framed.place->dec, 'g', 17)
+                                           : QString();
+        in.stripKey =
+            joined(siteTexts(controls)
+                   << controls.target->currentText() << controls.rightAscension->text()
+                   << controls.declination->text() << place << QString::number(r.date.year()));
+    }
+    return in;
+}
+
+} // namespace night
