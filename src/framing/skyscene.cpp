@@ -150,12 +150,11 @@ void paintSky(QPainter &painter, const QRectF &target, const SkyScene &scene,
         // The object framed is drawn on its own, with its name, below.
         if (object.label() == scene.objectName || std::hypot(point->xi, point->eta) < sameObject)
             continue;
-        const double major = std::isnan(object.majorAxis) ? 0 : object.majorAxis / 60;
-        const double minor = std::isnan(object.minorAxis) ? major : object.minorAxis / 60;
-        const double angle = std::isnan(object.positionAngle) ? 0 : object.positionAngle;
+        const sky::EllipseShape shape = object.shape().ellipse;
+        const double major = shape.majorAxis / 60, minor = shape.minorAxis / 60;
         const QPointF at = layout.toScreen(*point);
         painter.setPen(QPen(otherObjectColour, 1.0));
-        drawEllipse(painter, layout, at, major, minor, angle);
+        drawEllipse(painter, layout, at, major, minor, shape.positionAngle);
         const qreal label = std::max(minor * layout.pixelsPerDegree / 2, 3.0);
         painter.drawText(at + QPointF(label + 2, -label - 2), object.shortName());
     }

@@ -30,15 +30,16 @@ void fillFromCatalogue(presets::PresetWindow &window, const sky::DeepSkyObject &
     window.setText(in::catalogueName, object.label());
     window.setText(in::rightAscension, sky::rightAscensionText(object.position.ra));
     window.setText(in::declination, sky::declinationText(object.position.dec));
-    const bool elongated =
-        !std::isnan(object.minorAxis) && !std::isnan(object.positionAngle) && object.minorAxis > 0;
-    window.setText(in::minorAxis,
-                   elongated ? arcsecondsText(object.minorAxis, separators) : QString());
+    const sky::ObjectShape shape = object.shape();
+    window.setText(in::minorAxis, shape.elongated
+                                      ? arcsecondsText(shape.ellipse.minorAxis, separators)
+                                      : QString());
     window.setText(in::positionAngle,
-                   elongated ? calc::formatGeneral(object.positionAngle, separators) : QString());
+                   shape.elongated ? calc::formatGeneral(shape.ellipse.positionAngle, separators)
+                                   : QString());
     window.setChecked(calc::mode::apparentSizeEntered, true);
     window.setObjectMode(1);
-    const QString size = arcsecondsText(object.majorAxis, separators);
+    const QString size = arcsecondsText(shape.ellipse.majorAxis, separators);
     if (!size.isEmpty())
         window.setText(calc::io::apparentSize, size);
 }

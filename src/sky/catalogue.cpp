@@ -76,6 +76,13 @@ bool readObject(QByteArrayView line, DeepSkyObject &object) {
 
 } // namespace
 
+ObjectShape DeepSkyObject::shape() const {
+    const double major = majorAxis > 0 ? majorAxis : 0;
+    if (major > 0 && minorAxis > 0 && !std::isnan(positionAngle))
+        return {{major, minorAxis, positionAngle}, true};
+    return {{major, major, 0}, false};
+}
+
 QString DeepSkyObject::shortName() const {
     for (const QString &other : otherNames) {
         if (other.startsWith(u"M "))

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "sky/framefit.h"
 #include "sky/skyposition.h"
 
 #include <QByteArrayView>
@@ -30,6 +31,9 @@ struct DeepSkyObject {
     QStringList otherNames;  // "M 31", "C 65", a duplicate's "IC 11"
     QStringList commonNames; // "Andromeda Galaxy"
 
+    // Its outline, as the picture, the fit, the panels and tonight's targets all take it
+    // (arcminutes; a major axis of 0 when its size is unknown).
+    ObjectShape shape() const;
     // The name a user knows it by first: its Messier or Caldwell number, else its own.
     QString shortName() const;
     // "M 31 · NGC 224 · Andromeda Galaxy", as the completer offers it.

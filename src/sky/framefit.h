@@ -18,6 +18,13 @@ struct EllipseShape {
     double positionAngle = 0;
 };
 
+// A catalogue object's outline: an ellipse when both its minor axis and its major axis's
+// angle are known (elongated), else a disc of its major axis.
+struct ObjectShape {
+    EllipseShape ellipse;
+    bool elongated = false;
+};
+
 // The sensor frame on the sky: its width and height (the same unit as the shape), and
 // the position angle of its width, the sensor's long side (degrees, north through east).
 struct SensorFrame {

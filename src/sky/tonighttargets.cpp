@@ -101,10 +101,8 @@ std::optional<TonightTarget> frameCandidate(const DeepSkyObject &object,
     target.fill = object.majorAxis / shortSide;
     if (target.fill < criteria.minimumFill)
         return std::nullopt;
-    const bool hasShape = object.minorAxis > 0 && !std::isnan(object.positionAngle);
-    const EllipseShape shape{object.majorAxis, hasShape ? object.minorAxis : object.majorAxis,
-                             hasShape ? object.positionAngle : 0};
-    target.fit = frameFit(shape, criteria.frame, hasShape, criteria.overlap);
+    const ObjectShape shape = object.shape();
+    target.fit = frameFit(shape.ellipse, criteria.frame, shape.elongated, criteria.overlap);
     if (target.fit.kind == FrameFit::Kind::Mosaic &&
         target.fit.across * target.fit.down > criteria.mostPanels)
         return std::nullopt;

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void damagedFile_data();
     void damagedFile();
     void loadsOnlyWhenAskedAndTellsOnce();
+    void shapeAsTheCatalogueKnowsIt_data();
+    void shapeAsTheCatalogueKnowsIt();
 
 private:
     sky::Catalogue m_catalogue;
@@ -194,6 +196,36 @@ void TestCatalogue::loadsOnlyWhenAskedAndTellsOnce() {
     QVERIFY(data.catalogue().isEmpty());
     QCOMPARE(data.problem(), problem);
     QVERIFY(!data.starsLoaded());
+}
+
+// An ellipse only where the catalogue gives both the minor axis and its angle; a disc
+// of the major axis otherwise, so that a half-known shape is never drawn at a made-up
+// angle (OpenNGC's figures, arcminutes).
+void TestCatalogue::shapeAsTheCatalogueKnowsIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("elongated");
+    QTest::addColumn<double>("major");
+    QTest::addColumn<double>("minor");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("M 31: axes and angle") << u"M 31"_s << true << 177.83 << 69.66 << 35.0;
+    QTest::newRow("M 42: no angle, a disc") << u"M 42"_s << false << 90.0 << 90.0 << 0.0;
+    QTest::newRow("the Hyades: major axis alone") << u"C 41"_s << false << 329.0 << 329.0 << 0.0;
+    QTest::newRow("the Coalsack: no size") << u"C 99"_s << false << 0.0 << 0.0 << 0.0;
+}
+
+void TestCatalogue::shapeAsTheCatalogueKnowsIt() {
+    QFETCH(QString, name);
+    QFETCH(bool, elongated);
+    QFETCH(double, major);
+    QFETCH(double, minor);
+    QFETCH(double, angle);
+    const int index = m_catalogue.find(name);
+    QVERIFY(index >= 0);
+    const sky::ObjectShape shape = m_catalogue.object(index).shape();
+    QCOMPARE(shape.elongated, elongated);
+    QCOMPARE(shape.ellipse.majorAxis, major);
+    QCOMPARE(shape.ellipse.minorAxis, minor);
+    QCOMPARE(shape.ellipse.positionAngle, angle);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)
