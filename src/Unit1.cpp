@@ -156,20 +156,26 @@ void TForm1::FormClose() {
     SaveSelections();
 }
 
-// Every text the loads write still runs its change handler, EditChange, which only
-// notes that a recalculation is due; the loads then end with one recalculation. A
-// mode switch first runs the one due, while the old roles hold, so every field ends
-// with the text that a recalculation after each write gives.
 void TForm1::LoadSelections() {
-    m_loadingSelections = true;
+    writeMany([this] { m_presets.loadSelections(); });
+}
+
+// A mode switch among the writes first runs the recalculation due, while the old roles
+// hold, so every field ends with the text that a recalculation after each write gives.
+void TForm1::writeMany(const std::function<void()> &writes) {
+    if (m_writingMany) {
+        writes();
+        return;
+    }
+    m_writingMany = true;
     try {
-        m_presets.loadSelections();
+        writes();
     } catch (...) {
-        m_loadingSelections = false;
+        m_writingMany = false;
         runDueRecalculation();
         throw;
     }
-    m_loadingSelections = false;
+    m_writingMany = false;
     runDueRecalculation();
 }
 
@@ -178,7 +184,7 @@ void TForm1::SaveSelections() {
 }
 
 void TForm1::EditChange() {
-    if (m_loadingSelections)
+    if (m_writingMany)
         m_recalculationDue = true;
     else
         recalculate();
@@ -250,7 +256,8 @@ void TForm1::catalogueObjectChosen(int index) {
     const sky::Catalogue &catalogue = skyData().catalogue();
     if (index < 0 || index >= catalogue.size())
         return;
-    fillFromCatalogue(m_fields, catalogue.object(index), calc::localeSeparators());
+    writeMany(
+        [&] { fillFromCatalogue(m_fields, catalogue.object(index), calc::localeSeparators()); });
     if (QLineEdit *name = m_fields.edit(calc::in::catalogueName))
         name->setCursorPosition(0); // the name's start shows, not its end
 }
@@ -258,7 +265,7 @@ void TForm1::catalogueObjectChosen(int index) {
 // The Sun, the Moon or a planet chosen in a field "Catalogue :": the object's fields
 // take it for the field's day, planetary mode.
 void TForm1::catalogueBodyChosen(sky::Body body, const sky::Place &place) {
-    fillFromBody(m_fields, body, place, calc::localeSeparators());
+    writeMany([&] { fillFromBody(m_fields, body, place, calc::localeSeparators()); });
 }
 
 // Roles: an input is editable, white, a tab stop and recalculates on change; an
@@ -332,7 +339,8 @@ void TForm1::RadioGroup1Click() {
 }
 
 void TForm1::presetListChange(Kind kind) {
-    errorbox::reportErrors(this, [this, kind] { m_presets.listChanged(kind); });
+    errorbox::reportErrors(
+        this, [this, kind] { writeMany([this, kind] { m_presets.listChanged(kind); }); });
 }
 
 void TForm1::presetSaveClick(Kind kind) {

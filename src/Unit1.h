@@ -91,6 +91,10 @@ private:
     void SaveSelections();
     void recalculate();
     void runDueRecalculation();
+    // Runs writes of many fields (the start's loads, a preset, an object chosen): each
+    // change still runs its handler, which only notes that a recalculation is due, and
+    // the writes end with one.
+    void writeMany(const std::function<void()> &writes);
     bool EditKeyPress(QLineEdit *edit, QKeyEvent *key);
 
     void presetListChange(presets::Kind kind);
@@ -116,8 +120,8 @@ private:
     std::array<QMetaObject::Connection, calc::fieldCount> m_changeHandlers;
     std::unique_ptr<InputMarks> m_marks;
     std::unique_ptr<PresetExchangeUi> m_exchange;
-    // While LoadSelections runs, EditChange notes that a recalculation is due instead.
-    bool m_loadingSelections = false;
+    // While writeMany runs, EditChange notes that a recalculation is due instead.
+    bool m_writingMany = false;
     bool m_recalculationDue = false;
     bool m_activated = false;
     bool m_centred = false;

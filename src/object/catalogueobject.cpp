@@ -27,6 +27,9 @@ QString arcsecondsText(double arcminutes, const calc::Separators &separators) {
 void fillFromCatalogue(presets::PresetWindow &window, const sky::DeepSkyObject &object,
                        const calc::Separators &separators) {
     namespace in = calc::in;
+    // The entry mode first, while no recalculation is due: the writes below then end
+    // with one, with the texts one after each write would give.
+    window.setChecked(calc::mode::apparentSizeEntered, true);
     window.setText(in::catalogueName, object.label());
     window.setText(in::rightAscension, sky::rightAscensionText(object.position.ra));
     window.setText(in::declination, sky::declinationText(object.position.dec));
@@ -37,7 +40,6 @@ void fillFromCatalogue(presets::PresetWindow &window, const sky::DeepSkyObject &
     window.setText(in::positionAngle,
                    shape.elongated ? calc::formatGeneral(shape.ellipse.positionAngle, separators)
                                    : QString());
-    window.setChecked(calc::mode::apparentSizeEntered, true);
     window.setObjectMode(1);
     const QString size = arcsecondsText(shape.ellipse.majorAxis, separators);
     if (!size.isEmpty())
@@ -47,12 +49,12 @@ void fillFromCatalogue(presets::PresetWindow &window, const sky::DeepSkyObject &
 void fillFromBody(presets::PresetWindow &window, sky::Body body, const sky::Place &place,
                   const calc::Separators &separators) {
     namespace in = calc::in;
+    window.setChecked(calc::mode::apparentSizeEntered, true);
     window.setText(in::catalogueName, sky::bodyName(body));
     window.setText(in::rightAscension, sky::rightAscensionText(place.rightAscensionJ2000));
     window.setText(in::declination, sky::declinationText(place.declinationJ2000));
     window.setText(in::minorAxis, QString());
     window.setText(in::positionAngle, QString());
-    window.setChecked(calc::mode::apparentSizeEntered, true);
     window.setObjectMode(0);
     window.setText(in::objectDiameterOrDistance, calc::formatGeneral(place.diameterKm, separators));
     window.setText(calc::io::apparentSize,

@@ -57,13 +57,6 @@ private:
     static QLineEdit *edit(const TForm1 &form, Field field) {
         return WindowFixture::edit(form, field);
     }
-    // The user replaces a field's text, key by key.
-    static void type(QLineEdit *edit, const QString &keys) {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, keys);
-    }
     static FramingView *picture(const TForm1 &form) {
         return WindowFixture::framingPage(form).picture();
     }
@@ -104,7 +97,7 @@ void TestFramingPage::pageIsBuiltWhenFirstShown() {
     QVERIFY(!edit(*form, in::seeing));
     QCOMPARE(form->fields().text(in::seeing), u"2,5"_s);
     QCOMPARE(form->fields().text(out::resultingFocalLength), u"1"_s + group + u"250"_s);
-    type(edit(*form, in::eyepieceFocalLength), u"10"_s);
+    WindowFixture::type(edit(*form, in::eyepieceFocalLength), u"10"_s);
     QCOMPARE(form->fields().text(out::trueField), u"25,0′"_s);
 
     QSignalSpy built(&page, &FramingPage::built);
@@ -201,7 +194,7 @@ void TestFramingPage::figuresFollowTheOtherPages() {
         QTest::mouseClick(WindowFixture::radio(*form, mode::focalRatioEntered), Qt::LeftButton);
     const QString before = form->fields().text(figure);
     QSignalSpy recalculations(form.get(), &TForm1::recalculated);
-    type(edit(*form, typedIn), keys);
+    WindowFixture::type(edit(*form, typedIn), keys);
     QVERIFY(recalculations.count() >= int(keys.size()));
     QVERIFY(before != shown);
     QCOMPARE(form->fields().text(figure), shown);
@@ -212,14 +205,15 @@ void TestFramingPage::figuresFollowTheOtherPages() {
 void TestFramingPage::newInputsRecalculateAndFilterKeys() {
     auto form = showPage();
     QSignalSpy recalculations(form.get(), &TForm1::recalculated);
-    type(edit(*form, in::focalFactor), u"2"_s);
+    WindowFixture::type(edit(*form, in::focalFactor), u"2"_s);
     QCOMPARE(recalculations.count(), 2); // emptied, then "2"
     QCOMPARE(edit(*form, out::resultingFocalLength)->text(), u"2"_s + group + u"500"_s);
     QCOMPARE(edit(*form, out::samplingVerdict)->text(), u"sur-échantillonné"_s);
-    type(edit(*form, in::seeing), u"3.5"_s); // the key filter types the locale's separator
+    WindowFixture::type(edit(*form, in::seeing),
+                        u"3.5"_s); // the key filter types the locale's separator
     QCOMPARE(edit(*form, in::seeing)->text(), u"3,5"_s);
     QCOMPARE(edit(*form, out::pixelsPerFwhm)->text(), u"7,58"_s);
-    type(edit(*form, in::binning), u"5"_s);
+    WindowFixture::type(edit(*form, in::binning), u"5"_s);
     QCOMPARE(edit(*form, out::sampling)->text(), QString());
     QCOMPARE(edit(*form, out::resultingFocalLength)->text(), u"2"_s + group + u"500"_s);
 }
@@ -245,7 +239,7 @@ void TestFramingPage::newInputsLeaveTheOtherPages() {
     auto form = showPage();
     const QStringList before = otherPagesTexts(*form);
     const QString distanceCaption = WindowFixture::find<QLabel>(*form, u"Label21")->text();
-    type(edit(*form, input), keys);
+    WindowFixture::type(edit(*form, input), keys);
     QCOMPARE(edit(*form, input)->text(), keys);
     QCOMPARE(otherPagesTexts(*form), before);
     QCOMPARE(WindowFixture::find<QLabel>(*form, u"Label21")->text(), distanceCaption);
@@ -273,7 +267,7 @@ void TestFramingPage::startTextsReadAsNumbers() {
     auto form = showPage();
     QCOMPARE(edit(*form, in::seeing)->text(), seeing);
     QCOMPARE(edit(*form, in::cellWidth)->text(), u"5,6"_s);
-    type(edit(*form, in::cellWidth), cellSize);
+    WindowFixture::type(edit(*form, in::cellWidth), cellSize);
     QCOMPARE(edit(*form, out::pixelsPerFwhm)->text(), pixelsPerFwhm);
     QCOMPARE(edit(*form, out::samplingVerdict)->text(), u"bien échantillonné"_s);
 }
@@ -287,7 +281,7 @@ void TestFramingPage::pictureFollowsTheFieldsWhileItShows() {
     QCOMPARE(view->accessibleDescription(),
              u"Objet de 30,0′ dans un champ de 10,1′ × 7,6′ : il faut une mosaïque de 4 × 5 "
              u"champs. Champ réel de l'oculaire : 1° 2,4′"_s);
-    type(edit(*form, io::apparentSize), u"300"_s);
+    WindowFixture::type(edit(*form, io::apparentSize), u"300"_s);
     QCOMPARE(view->accessibleDescription(),
              u"Objet de 5,0′ dans un champ de 10,1′ × 7,6′ : il tient dans le champ. "
              u"Champ réel de l'oculaire : 1° 2,4′"_s);
@@ -303,7 +297,7 @@ void TestFramingPage::pictureFollowsTheFieldsWhileItShows() {
 
     tabs(*form)->setCurrentIndex(0);
     QVERIFY(!view->isVisible());
-    type(edit(*form, io::focalLength), u"2500"_s);
+    WindowFixture::type(edit(*form, io::focalLength), u"2500"_s);
     QVERIFY(qAbs(*view->sizes().frameWidth - frameWidth) < 1e-9); // not redrawn while hidden
     tabs(*form)->setCurrentWidget(&WindowFixture::framingPage(*form));
     QVERIFY(qAbs(*view->sizes().frameWidth - 5.0747) < 1e-3);
@@ -333,7 +327,7 @@ void TestFramingPage::largeWindowOpensAndFollowsLive() {
     QCOMPARE(shown(), picture(*form)->accessibleDescription());
 
     tabs(*form)->setCurrentIndex(0);
-    type(edit(*form, io::apparentSize), u"300"_s);
+    WindowFixture::type(edit(*form, io::apparentSize), u"300"_s);
     QVERIFY(large->view()->accessibleDescription().startsWith(
         u"Objet de 5,0′ dans un champ de 10,1′ × 7,6′ : il tient dans le champ"_s));
     QCOMPARE(shown(), large->view()->accessibleDescription());
@@ -343,7 +337,7 @@ void TestFramingPage::largeWindowOpensAndFollowsLive() {
 
     // Closed, then opened again from the keyboard: it comes back up to date.
     large->close();
-    type(edit(*form, io::focalLength), u"2500"_s);
+    WindowFixture::type(edit(*form, io::focalLength), u"2500"_s);
     tabs(*form)->setCurrentWidget(&page);
     picture(*form)->setFocus();
     QTest::keyClick(picture(*form), Qt::Key_Return);
@@ -359,7 +353,7 @@ void TestFramingPage::largeWindowIsAFrameInTheWindowsFont() {
     auto form = showPage();
     FramingPage &page = WindowFixture::framingPage(*form);
     tabs(*form)->setCurrentIndex(0);
-    type(edit(*form, io::focalLength), u"180"_s); // a frame of 1° 10,5′ × 52,8′
+    WindowFixture::type(edit(*form, io::focalLength), u"180"_s); // a frame of 1° 10,5′ × 52,8′
     tabs(*form)->setCurrentWidget(&page);
     page.openFramingWindow();
     FramingWindow *large = page.framingWindow();
@@ -400,8 +394,8 @@ void TestFramingPage::objectOnTheSensor() {
     QFETCH(QString, binning);
     QFETCH(QString, shown);
     auto form = showPage();
-    type(edit(*form, in::focalFactor), factor);
-    type(edit(*form, in::binning), binning);
+    WindowFixture::type(edit(*form, in::focalFactor), factor);
+    WindowFixture::type(edit(*form, in::binning), binning);
     QCOMPARE(edit(*form, out::objectOnSensor)->text(), shown);
     QVERIFY(edit(*form, out::objectOnSensor)->isReadOnly());
     // The panel's own figure stays at the telescope's focal length, and says so here.
@@ -462,13 +456,13 @@ void TestFramingPage::outOfRangeInputsAreMarked() {
     QFETCH(QString, shown);
     auto form = showPage();
     QLineEdit *field = edit(*form, input);
-    type(field, keys);
+    WindowFixture::type(field, keys);
     QCOMPARE(field->text(), keys);
     QCOMPARE(field->toolTip(), mark);
     QCOMPARE(field->accessibleDescription(), mark);
     QCOMPARE(edit(*form, figure)->text(), shown);
     // Back in range, the mark goes.
-    type(field, calc::startText(input));
+    WindowFixture::type(field, calc::startText(input));
     QCOMPARE(field->toolTip(), QString());
 }
 
@@ -514,7 +508,7 @@ void TestFramingPage::eyepieceListSetsTheEyepiece() {
     QVERIFY(!controls.save->isEnabled());
     QSignalSpy recalculations(form.get(), &TForm1::recalculated);
     QTest::keyClicks(controls.list, u"Nagler 13"_s);
-    QVERIFY(recalculations.count() >= 2);
+    QCOMPARE(recalculations.count(), 1);
     QCOMPARE(form->fields().text(in::eyepieceFocalLength), u"13"_s);
     QCOMPARE(form->fields().text(in::apparentField), u"82"_s);
     QCOMPARE(form->fields().text(out::resultingMagnification), u"96,15"_s); // 1250 / 13

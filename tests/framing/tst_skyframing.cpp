@@ -4,10 +4,12 @@
 // The sky on the page "Cadrage": the catalogue field and its completer, the object's
 // place and shape reaching the picture and the fit, the marks of the sky's inputs, the
 // mosaic's panels in the large window, and a missing catalogue.
-#include "object/cataloguefield.h"
 #include "framing/framingview.h"
 #include "framing/framingwindow.h"
 #include "framing/skyscene.h"
+#include "object/cataloguefield.h"
+#include "object/catalogueobject.h"
+#include "sky/skydata.h"
 #include "widgets/radiogroup.h"
 #include "windowfixture.h"
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -39,16 +42,10 @@ private:
     static QLineEdit *edit(const TForm1 &form, Field field) {
         return WindowFixture::edit(form, field);
     }
-    static void type(QLineEdit *edit, const QString &keys) {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, keys);
-    }
     // The user types a search and takes the first object offered, Down then Return.
     static void chooseFromCatalogue(const TForm1 &form, const QString &keys) {
         QLineEdit *field = edit(form, in::catalogueName);
-        type(field, keys);
+        WindowFixture::type(field, keys);
         QAbstractItemView *popup = field->completer() ? field->completer()->popup() : nullptr;
         if (!popup) {
             const auto completers = field->findChildren<QCompleter *>();
@@ -75,6 +72,8 @@ private Q_SLOTS:
     void mosaicPanelsInTheLargeWindow();
     void frameMovesAndTurnsInTheLargeWindow();
     void missingCatalogueIsToldOnce();
+    void choiceRecalculatesOnceWithTheSameTexts_data();
+    void choiceRecalculatesOnceWithTheSameTexts();
 };
 
 void TestSkyFraming::choosingFillsTheObjectAndKeepsTheDistance() {
@@ -97,7 +96,7 @@ void TestSkyFraming::choosingFillsTheObjectAndKeepsTheDistance() {
 
 void TestSkyFraming::noMatchSaysSo() {
     auto form = showPage();
-    type(edit(*form, in::catalogueName), u"Zzyzx"_s);
+    WindowFixture::type(edit(*form, in::catalogueName), u"Zzyzx"_s);
     const QStringList offered = WindowFixture::framingPage(*form).catalogueField()->offered();
     QCOMPARE(offered.size(), 1);
     QVERIFY(offered.first().contains(u"Zzyzx"));
@@ -110,7 +109,7 @@ void TestSkyFraming::choosingAPlanetFillsThePlanetaryMode() {
     auto form = showPage();
     WindowFixture::framingPage(*form).catalogueField()->setInstant(
         QDateTime(QDate(2026, 1, 10), QTime(8, 0), Qt::UTC));
-    type(edit(*form, in::catalogueName), u"jup"_s);
+    WindowFixture::type(edit(*form, in::catalogueName), u"jup"_s);
     const QStringList offered = WindowFixture::framingPage(*form).catalogueField()->offered();
     QVERIFY(!offered.isEmpty());
     QVERIFY2(offered.first().startsWith(u"Jupiter · 46,"_s), qPrintable(offered.first()));
@@ -263,11 +262,11 @@ void TestSkyFraming::missingCatalogueIsToldOnce() {
     setSkyDataFolder(empty.path());
     auto form = showPage();
     QLineEdit *field = edit(*form, in::catalogueName);
-    type(field, u"M31"_s);
+    WindowFixture::type(field, u"M31"_s);
     QVERIFY(field->toolTip().contains(u"vistaplan-catalogue.tsv"));
     QVERIFY(WindowFixture::framingPage(*form).catalogueField()->offered().isEmpty());
     // The bodies do not need it.
-    type(field, u"Sat"_s);
+    WindowFixture::type(field, u"Sat"_s);
     QCOMPARE(WindowFixture::framingPage(*form).catalogueField()->offered().size(), 1);
     // The page works without the sky: a place typed draws the frame alone.
     edit(*form, in::rightAscension)->setText(u"00h42m44s"_s);
@@ -275,6 +274,56 @@ void TestSkyFraming::missingCatalogueIsToldOnce() {
     WindowFixture::framingPage(*form).picture()->grab();
     QVERIFY(!edit(*form, out::frameWidth)->text().isEmpty());
     QVERIFY(m_fixture.errors.isEmpty());
+}
+
+// An object or a body chosen in "Catalogue :" fills the object's fields with one
+// recalculation after its writes, whatever the entry mode was, and every field then
+// shows what a recalculation after each write gives: the same filling done on the
+// window's fields directly, where each write recalculates at once.
+void TestSkyFraming::choiceRecalculatesOnceWithTheSameTexts_data() {
+    QTest::addColumn<QString>("object"); // a designation, or "Moon"
+    QTest::addColumn<bool>("imageSizeEntered");
+    QTest::newRow("M 31, an ellipse") << u"M 31"_s << false;
+    QTest::newRow("M 42, a disc") << u"M 42"_s << false;
+    QTest::newRow("M 42 with the image size entered") << u"M 42"_s << true;
+    QTest::newRow("the Moon with the image size entered") << u"Moon"_s << true;
+}
+
+void TestSkyFraming::choiceRecalculatesOnceWithTheSameTexts() {
+    QFETCH(QString, object);
+    QFETCH(bool, imageSizeEntered);
+    auto form = m_fixture.makeForm();
+    auto reference = m_fixture.makeForm();
+    for (TForm1 *window : {form.get(), reference.get()}) {
+        WindowFixture::builtFramingPage(*window);
+        window->fields().setText(in::objectDiameterOrDistance, u"2500000"_s);
+        if (imageSizeEntered) {
+            WindowFixture::radio(*window, calc::mode::imageSizeEntered)->click();
+            window->fields().setText(io::imageSize, u"120"_s);
+        }
+    }
+    const calc::Separators separators = calc::localeSeparators();
+    FramingPage &page = WindowFixture::framingPage(*form);
+    QSignalSpy counted(form.get(), &TForm1::recalculated);
+    QSignalSpy eachWrite(reference.get(), &TForm1::recalculated);
+    if (object == u"Moon") {
+        const std::optional<sky::Place> moon =
+            sky::place(sky::Body::Moon,
+                       sky::julianDate(QDateTime(QDate(2026, 12, 23), QTime(21, 0), Qt::UTC)));
+        QVERIFY(moon);
+        Q_EMIT page.catalogueBodyChosen(sky::Body::Moon, *moon);
+        fillFromBody(reference->fields(), sky::Body::Moon, *moon, separators);
+    } else {
+        const int index = skyData().catalogue().find(object);
+        QVERIFY(index >= 0);
+        Q_EMIT page.catalogueObjectChosen(index);
+        fillFromCatalogue(reference->fields(), skyData().catalogue().object(index), separators);
+    }
+    QCOMPARE(counted.count(), 1);
+    QVERIFY(eachWrite.count() > 1);
+    // The name's start shows in the field, which the reference does not move to.
+    edit(*reference, in::catalogueName)->setCursorPosition(0);
+    QCOMPARE(WindowFixture::shownState(*form), WindowFixture::shownState(*reference));
 }
 
 QTEST_MAIN(TestSkyFraming)

@@ -69,30 +69,6 @@ private:
     bool m_listening = false;
 };
 
-// What the window shows that loading presets sets: every field's text, the switches,
-// the object mode and the panel's captions, the lists and their buttons.
-QStringList shownState(const TForm1 &form) {
-    QStringList state;
-    for (const calc::FieldInfo &row : calc::fieldTable)
-        state << calc::fieldName(row.field) + u'=' + form.fields().text(row.field);
-    for (const calc::SwitchInfo &row : calc::switchTable) {
-        state << calc::switchName(row.button) + u'=' +
-                     (form.fields().isChecked(row.button) ? u"checked"_s : u"unchecked"_s);
-    }
-    state << u"RadioGroup1="_s + QString::number(form.fields().objectMode());
-    for (int label = 17; label <= 23; ++label) {
-        const QString name = u"Label"_s + QString::number(label);
-        state << name + u'=' + WindowFixture::find<QLabel>(form, name)->text();
-    }
-    for (Kind kind : presets::allKinds()) {
-        const PresetControls &c = WindowFixture::presetControls(form, kind);
-        state << c.list->objectName() + u'=' + c.list->currentText() + u" | "_s +
-                     c.list->items().join(u", "_s) + u" | "_s +
-                     QString::number(c.save->isEnabled()) + QString::number(c.erase->isEnabled());
-    }
-    return state;
-}
-
 QByteArray starterSetRemembering(const QByteArray &selection) {
     QFile file(QStringLiteral(VISTAPLAN_STARTER_SET));
     if (!file.open(QIODevice::ReadOnly))
@@ -126,12 +102,7 @@ class TestWindowPresets : public QObject {
 private:
     WindowFixture m_fixture;
 
-    std::unique_ptr<TForm1> makeForm() {
-        const QString path = m_fixture.settingsPath();
-        return m_fixture.makeForm([path] {
-            return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
-        });
-    }
+    std::unique_ptr<TForm1> makeForm() { return m_fixture.makeVistaplanForm(); }
     static QString text(const TForm1 &form, calc::Field field) {
         return WindowFixture::edit(form, field)->text();
     }
@@ -161,6 +132,8 @@ private Q_SLOTS:
     void framingSettingsReachThePageBuiltOrNot();
     void startLoadsRecalculateOnceWithTheSameTexts_data();
     void startLoadsRecalculateOnceWithTheSameTexts();
+    void presetLoadRecalculatesOnceWithTheSameTexts_data();
+    void presetLoadRecalculatesOnceWithTheSameTexts();
 };
 
 void TestWindowPresets::exampleFileComesBackAtStart() {
@@ -587,11 +560,73 @@ void TestWindowPresets::startLoadsRecalculateOnceWithTheSameTexts() {
     presets::PresetLists(reference->fields(), [path] {
         return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
     }).loadSelections();
-    QCOMPARE(shownState(*form), shownState(*reference));
+    QCOMPARE(WindowFixture::shownState(*form), WindowFixture::shownState(*reference));
     // And so after the first activation's recalculation.
     form->EditChange();
     reference->EditChange();
-    QCOMPARE(shownState(*form), shownState(*reference));
+    QCOMPARE(WindowFixture::shownState(*form), WindowFixture::shownState(*reference));
+}
+
+// A preset typed into its list loads with one recalculation after its writes (a site,
+// whose fields the night page reads itself, with none), and every field then shows
+// what a recalculation after each write gives: the same load run through the preset
+// lists alone, where each write recalculates at once.
+void TestWindowPresets::presetLoadRecalculatesOnceWithTheSameTexts_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("recalculations");
+    QTest::newRow("telescope") << Kind::Telescope
+                               << QByteArray("[T_Newton]\nDiametre=200\nOcculaire=10\nRapport=0\n"
+                                             "Focale=1000\nBarlow=2\nChampOculaire=68\n")
+                               << 1;
+    QTest::newRow("sensor") << Kind::Sensor
+                            << QByteArray("[C_Cam]\nCCDLenghtH=3,75\nCCDLenghtV=3,75\n"
+                                          "CCDNumberH=1280\nCCDNumberV=960\nFormatH=1280\n"
+                                          "FormatV=960\nBinning=2\n")
+                            << 1;
+    QTest::newRow("object switching both modes")
+        << Kind::Object
+        << QByteArray("[O_M31]\nVisuel=0\nDimension=900\nMode=1\nObjet=2,5E6\n"
+                      "AscensionDroite=00h42m44s\nDeclinaison=+41°16′09″\nPetitAxe=4179,6\n"
+                      "AnglePosition=35\nCatalogue=M 31\n")
+        << 1;
+    QTest::newRow("eyepiece") << Kind::Eyepiece
+                              << QByteArray("[E_Nagler]\nOcculaire=13\nChampOculaire=82\n") << 1;
+    QTest::newRow("site") << Kind::Site
+                          << QByteArray("[S_Paris]\nLatitude=48,85\nLongitude=2,35\n"
+                                        "Elevation=35\nFuseauHoraire=Europe/Paris\n")
+                          << 0;
+    // The aperture is written before the focal entry mode changes: the recalculation
+    // due then runs first, in the old roles.
+    QTest::newRow("telescope switching to the focal ratio")
+        << Kind::Telescope
+        << QByteArray("[T_Fast]\nDiametre=300\nOcculaire=10\nRapport=1\nFocale=5\n") << 2;
+}
+
+void TestWindowPresets::presetLoadRecalculatesOnceWithTheSameTexts() {
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, settings);
+    QFETCH(int, recalculations);
+    m_fixture.writeSettings(settings);
+    const QString name = QString::fromUtf8(settings.mid(3, settings.indexOf(']') - 3));
+    auto form = makeForm();
+    auto reference = makeForm();
+    for (TForm1 *window : {form.get(), reference.get()})
+        WindowFixture::builtFramingPage(*window);
+
+    QSignalSpy counted(form.get(), &TForm1::recalculated);
+    QTest::keyClicks(controls(*form, kind).list, name);
+    QCOMPARE(counted.count(), recalculations);
+    QCOMPARE(m_fixture.errors, QStringList());
+
+    QSignalSpy eachWrite(reference.get(), &TForm1::recalculated);
+    reference->fields().setListText(kind, name);
+    const QString path = m_fixture.settingsPath();
+    presets::PresetLists(reference->fields(), [path] {
+        return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
+    }).listChanged(kind);
+    QVERIFY(eachWrite.count() >= recalculations);
+    QCOMPARE(WindowFixture::shownState(*form), WindowFixture::shownState(*reference));
 }
 
 QTEST_MAIN(TestWindowPresets)

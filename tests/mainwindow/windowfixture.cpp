@@ -4,12 +4,18 @@
 #include "windowfixture.h"
 
 #include "night/nightpage.h"
+#include "widgets/combobox.h"
 #include "widgets/errorbox.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 WindowFixture::WindowFixture()
     : m_path(m_dir.filePath(QStringLiteral("vistaplan.ini"))) {
@@ -49,6 +55,12 @@ std::unique_ptr<TForm1> WindowFixture::makeForm(presets::SettingsLocator locate)
     return std::make_unique<TForm1>(locate);
 }
 
+std::unique_ptr<TForm1> WindowFixture::makeVistaplanForm() const {
+    return makeForm([path = m_path] {
+        return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
+    });
+}
+
 std::unique_ptr<TForm1> WindowFixture::showFramingPage() const {
     auto form = makeForm();
     form->show();
@@ -76,6 +88,41 @@ FramingPage &WindowFixture::builtFramingPage(const TForm1 &form) {
 
 QRadioButton *WindowFixture::radio(const TForm1 &form, calc::Switch button) {
     return form.fields().radio(button);
+}
+
+void WindowFixture::type(QLineEdit *edit, const QString &keys) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    bool ascii = true;
+    for (const QChar c : keys)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(edit, keys);
+    else
+        edit->insert(keys);
+}
+
+QStringList WindowFixture::shownState(const TForm1 &form) {
+    QStringList state;
+    for (const calc::FieldInfo &row : calc::fieldTable)
+        state << calc::fieldName(row.field) + u'=' + form.fields().text(row.field);
+    for (const calc::SwitchInfo &row : calc::switchTable) {
+        state << calc::switchName(row.button) + u'=' +
+                     (form.fields().isChecked(row.button) ? u"checked"_s : u"unchecked"_s);
+    }
+    state << u"RadioGroup1="_s + QString::number(form.fields().objectMode());
+    for (int label = 17; label <= 23; ++label) {
+        const QString name = u"Label"_s + QString::number(label);
+        state << name + u'=' + find<QLabel>(form, name)->text();
+    }
+    for (presets::Kind kind : presets::allKinds()) {
+        const PresetControls &c = presetControls(form, kind);
+        state << c.list->objectName() + u'=' + c.list->currentText() + u" | "_s +
+                     c.list->items().join(u", "_s) + u" | "_s +
+                     QString::number(c.save->isEnabled()) + QString::number(c.erase->isEnabled());
+    }
+    return state;
 }
 
 const PresetControls &WindowFixture::presetControls(const TForm1 &form, presets::Kind kind) {

@@ -30,6 +30,9 @@ public:
 
     // A window on the fixture's settings file, or on what locate gives.
     std::unique_ptr<TForm1> makeForm(presets::SettingsLocator locate = {}) const;
+    // A window on the fixture's settings file as the program named Vistaplan reads it:
+    // its selection section is [Vistaplan].
+    std::unique_ptr<TForm1> makeVistaplanForm() const;
     // A window made, shown and active, with the page "Cadrage" in front.
     std::unique_ptr<TForm1> showFramingPage() const;
 
@@ -43,6 +46,13 @@ public:
     static FramingPage &framingPage(const TForm1 &form);
     static FramingPage &builtFramingPage(const TForm1 &form);
     static QRadioButton *radio(const TForm1 &form, calc::Switch button);
+    // The user replaces a field's text: key by key, or, for signs no key types (° and ′),
+    // as a paste.
+    static void type(QLineEdit *edit, const QString &keys);
+    // What the window shows that writing its fields sets: every field's text, the
+    // switches, the object mode and the object panel's captions, the lists and their
+    // buttons.
+    static QStringList shownState(const TForm1 &form);
     static const PresetControls &presetControls(const TForm1 &form, presets::Kind kind);
     // A control that the tables do not describe, by name; a missing one ends the test
     // run with its name.

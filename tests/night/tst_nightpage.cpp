@@ -6,11 +6,11 @@
 // without sites, marks on bad input with the other figures standing, the chart's words
 // and the year strip choosing the night.
 #include "framing/framingpage.h"
-#include "sky/skydata.h"
 #include "night/altitudechart.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"
 #include "sky/coordinatetext.h"
+#include "sky/skydata.h"
 #include "widgets/combobox.h"
 #include "windowfixture.h"
 
@@ -37,21 +37,6 @@ const QByteArray onePresetEach = "[T_Newton]\nDiametre=200\nOcculaire=25\nRappor
                                  "[O_Lune]\nVisuel=1\nDimension=1865\nMode=0\nObjet=3476\n"
                                  "[Vistaplan]\nTelescope=Newton\nCapteur=Webcam\nObjet=Lune\n";
 
-// The user replaces a field's text: key by key, or, for signs no key types (° and ′),
-// as a paste.
-void type(QLineEdit *edit, const QString &keys) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    bool ascii = true;
-    for (const QChar c : keys)
-        ascii = ascii && c.unicode() < 128;
-    if (ascii)
-        QTest::keyClicks(edit, keys);
-    else
-        edit->insert(keys);
-}
-
 } // namespace
 
 class TestNightPage : public QObject {
@@ -60,12 +45,7 @@ class TestNightPage : public QObject {
 private:
     WindowFixture m_fixture;
 
-    std::unique_ptr<TForm1> makeForm() {
-        const QString path = m_fixture.settingsPath();
-        return m_fixture.makeForm([path] {
-            return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
-        });
-    }
+    std::unique_ptr<TForm1> makeForm() { return m_fixture.makeVistaplanForm(); }
     static NightPage &page(const TForm1 &form) {
         return *WindowFixture::find<NightPage>(form, u"TabSheet6");
     }
@@ -85,7 +65,7 @@ private:
     }
     // The user types a search in a catalogue field and takes the first object offered.
     static void chooseFromCatalogue(QLineEdit *field, const QString &keys) {
-        type(field, keys);
+        WindowFixture::type(field, keys);
         const auto completers = field->findChildren<QCompleter *>();
         QAbstractItemView *popup = completers.value(0) ? completers.value(0)->popup() : nullptr;
         QVERIFY(popup);
@@ -131,12 +111,12 @@ void TestNightPage::sitePresetRoundTrip() {
     m_fixture.writeSettings(onePresetEach);
     {
         auto form = showPage();
-        type(edit(*form, site::latitude), u"48°51′N"_s);
-        type(edit(*form, site::longitude), u"2,35"_s);
-        type(edit(*form, site::elevation), u"35"_s);
-        type(edit(*form, site::timeZone), u"Europe/Paris"_s);
-        type(edit(*form, site::minimumAltitude), u"25"_s);
-        type(edit(*form, site::horizonProfile), u"0/5; 90/12; 180/8; 270/20"_s);
+        WindowFixture::type(edit(*form, site::latitude), u"48°51′N"_s);
+        WindowFixture::type(edit(*form, site::longitude), u"2,35"_s);
+        WindowFixture::type(edit(*form, site::elevation), u"35"_s);
+        WindowFixture::type(edit(*form, site::timeZone), u"Europe/Paris"_s);
+        WindowFixture::type(edit(*form, site::minimumAltitude), u"25"_s);
+        WindowFixture::type(edit(*form, site::horizonProfile), u"0/5; 90/12; 180/8; 270/20"_s);
         const PresetControls &controls = WindowFixture::presetControls(*form, Kind::Site);
         controls.list->setFocus();
         QTest::keyClicks(controls.list, u"Paris"_s);
@@ -201,7 +181,7 @@ void TestNightPage::badInputIsMarkedWithItsReason() {
     NightPage &night = page(*form);
     QLineEdit *marked = edit(*form, calc::Field(field));
     const QString good = marked->text();
-    type(marked, text);
+    WindowFixture::type(marked, text);
     night.refresh();
     QVERIFY2(night.problem(marked).contains(reason), qPrintable(night.problem(marked)));
     QCOMPARE(marked->accessibleDescription(), night.problem(marked));
@@ -211,7 +191,7 @@ void TestNightPage::badInputIsMarkedWithItsReason() {
     }
     QVERIFY(figures(*form).contains(u"marqués"_s));
     QVERIFY(!night.chart()->data().valid);
-    type(marked, good);
+    WindowFixture::type(marked, good);
     night.refresh();
     QVERIFY(night.problem(marked).isEmpty());
     QVERIFY(night.chart()->data().valid);
@@ -222,9 +202,9 @@ void TestNightPage::chartSaysTheFiguresInWords() {
     m_fixture.writeSettings(onePresetEach);
     auto form = showPage();
     NightPage &night = page(*form);
-    type(edit(*form, site::latitude), u"69,65"_s);
-    type(edit(*form, site::longitude), u"18,96"_s);
-    type(edit(*form, site::timeZone), u"Europe/Oslo"_s);
+    WindowFixture::type(edit(*form, site::latitude), u"69,65"_s);
+    WindowFixture::type(edit(*form, site::longitude), u"18,96"_s);
+    WindowFixture::type(edit(*form, site::timeZone), u"Europe/Oslo"_s);
     night.dateEdit()->setDate(QDate(2026, 6, 21));
     night.refresh();
     const QString description = night.chart()->accessibleDescription();
@@ -302,7 +282,7 @@ void TestNightPage::nightFollowsTheObjectPage() {
     QCOMPARE(form->fields().text(calc::io::apparentSize), u"10669,8"_s);
     QCOMPARE(night.catalogueEdit()->text(), m31);
     // A search left without a choice changes nothing and gives the name back.
-    type(night.catalogueEdit(), u"M3"_s);
+    WindowFixture::type(night.catalogueEdit(), u"M3"_s);
     QAbstractItemView *popup = night.catalogueEdit()->findChild<QCompleter *>()->popup();
     QTRY_VERIFY(popup->isVisible());
     QTest::keyClick(popup, Qt::Key_Escape);
@@ -315,8 +295,8 @@ void TestNightPage::nightFollowsTheObjectPage() {
     const QString followed = figures(*form);
     // The same place typed gives the same figures.
     night.targetList()->setCurrentIndex(night.targetList()->findText(u"Coordonnées"_s));
-    type(night.rightAscensionEdit(), u"00h42m44s"_s);
-    type(night.declinationEdit(), u"+41°16′09″"_s);
+    WindowFixture::type(night.rightAscensionEdit(), u"00h42m44s"_s);
+    WindowFixture::type(night.declinationEdit(), u"+41°16′09″"_s);
     night.refresh();
     QCOMPARE(figures(*form), followed);
 

@@ -6,10 +6,10 @@
 // criterion changed restarts it; Enter on a row loads the object into the object page
 // and the night page; a site that does not read, an unknown frame and a stopped run are
 // said in words.
-#include "sky/skydata.h"
 #include "night/nightpage.h"
 #include "night/targetlistmodel.h"
 #include "night/targetswindow.h"
+#include "sky/skydata.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -48,10 +48,7 @@ private:
 
     std::unique_ptr<TForm1> makeForm() {
         m_fixture.writeSettings(equipment);
-        const QString path = m_fixture.settingsPath();
-        return m_fixture.makeForm([path] {
-            return presets::SettingsLocation{path, QStringLiteral("Vistaplan")};
-        });
+        return m_fixture.makeVistaplanForm();
     }
     static NightPage &page(const TForm1 &form) {
         return *WindowFixture::find<NightPage>(form, u"TabSheet6");

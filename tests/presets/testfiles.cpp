@@ -3,6 +3,7 @@
 
 #include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <csignal>
@@ -13,6 +14,10 @@ QByteArray readBytes(const QString &path) {
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+QStringList folderEntries(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes) {

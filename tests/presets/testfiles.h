@@ -5,10 +5,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Whole-file helpers for tests working in a temporary folder.
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);
+// Every entry of the folder but "." and "..", hidden ones too.
+QStringList folderEntries(const QString &folder);
 
 // Limits the size of any file this process writes, for the time it lives, so that
 // a write fails as on a full disk (root ignores permissions, not this limit).

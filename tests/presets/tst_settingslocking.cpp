@@ -75,9 +75,6 @@ private:
         }
         return QString();
     }
-    QStringList folderEntries() const {
-        return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
     std::function<SettingsLocation()> locator() const {
         return [ini = m_ini] { return SettingsLocation{ini, u"Vistaplan"_s}; };
     }
@@ -254,8 +251,8 @@ private Q_SLOTS:
         QVERIFY(killed->waitForFinished(20000));
         QCOMPARE(killed->exitStatus(), QProcess::CrashExit);
         QCOMPARE(readBytes(m_ini), original);
-        const QStringList left =
-            folderEntries().filter(QRegularExpression(u"^vistaplan\\.ini\\.[A-Za-z0-9]{6}$"_s));
+        const QStringList left = folderEntries(m_folder).filter(
+            QRegularExpression(u"^vistaplan\\.ini\\.[A-Za-z0-9]{6}$"_s));
         QCOMPARE(left.size(), 1);
         QVERIFY(QFileInfo(m_folder + u'/' + left.first()).size() > 0);
         QVERIFY(makeOlder(m_folder + u'/' + left.first(), 120));
@@ -280,7 +277,7 @@ private Q_SLOTS:
         QStringList expected = kept;
         expected << u"vistaplan.ini"_s;
         expected.sort();
-        QStringList entries = folderEntries();
+        QStringList entries = folderEntries(m_folder);
         entries.sort();
         QCOMPARE(entries, expected);
     }

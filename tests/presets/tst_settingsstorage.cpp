@@ -68,9 +68,6 @@ private:
         }
         return QString();
     }
-    QStringList folderEntries() const {
-        return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -205,7 +202,7 @@ private Q_SLOTS:
         }
         QCOMPARE(readBytes(m_ini), original);
         QCOMPARE(statusOf(m_ini).owner, otherOwner);
-        QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
+        QCOMPARE(folderEntries(m_folder), QStringList(QStringLiteral("vistaplan.ini")));
     }
 
     // The user's own file, of a group the user is not in (chown user:root): a new file
@@ -226,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(status.owner, OrdinaryUser::uid());
         QCOMPARE(status.group, gid_t(0));
         QCOMPARE(status.mode, mode_t(0640));
-        QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
+        QCOMPARE(folderEntries(m_folder), QStringList(QStringLiteral("vistaplan.ini")));
     }
 
     // The folder is not the user's to write, the file is (mode 666): the save
@@ -247,7 +244,7 @@ private Q_SLOTS:
         const Status after = statusOf(m_ini);
         QCOMPARE(after.owner, before.owner);
         QCOMPARE(after.mode, mode_t(0666));
-        QCOMPARE(folderEntries(), QStringList(QStringLiteral("vistaplan.ini")));
+        QCOMPARE(folderEntries(m_folder), QStringList(QStringLiteral("vistaplan.ini")));
     }
 
     // A rewrite in place that cannot be completed (here: a limit on file sizes, as a
