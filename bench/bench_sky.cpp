@@ -4,7 +4,7 @@
 // The sky: reading the catalogue and the stars when first needed, a search keystroke
 // over the whole catalogue, a star query, and drawing the framing picture on the sky.
 #include "benchmain.h"
-#include "framing/skyscene.h"
+#include "framing/skypainter.h"
 #include "sky/catalogue.h"
 #include "sky/stars.h"
 

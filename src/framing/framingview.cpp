@@ -4,6 +4,7 @@
 #include "framing/framingview.h"
 
 #include "calculations/framing/framingtext.h"
+#include "framing/skypainter.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

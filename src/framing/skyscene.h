@@ -13,8 +13,6 @@
 #include <QRectF>
 #include <QString>
 
-class QPainter;
-
 // The sky behind the frame: where the picture is centred, and how the user has moved
 // and zoomed it in the large window.
 struct SkyScene {
@@ -57,8 +55,3 @@ QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, d
 // The sensor frame of the sizes where the scene has it; empty without a frame.
 QPolygonF frameOnScreen(const SkyLayout &layout, const SkyScene &scene,
                         const calc::framing::FramingSizes &sizes);
-
-// Draws the stars, the catalogue's objects, the object, the mosaic's panels, the frame,
-// the eyepiece's field, the north and east arrows and a scale bar.
-void paintSky(QPainter &painter, const QRectF &target, const SkyScene &scene,
-              const calc::framing::FramingSizes &sizes, const calc::Separators &separators);

@@ -37,6 +37,18 @@ double valueAt(const std::vector<double> &times, const std::vector<double> &valu
 
 } // namespace
 
+double AltitudeChart::ChartScale::xOf(double t) const {
+    return plot.left() + (t - begin) / (end - begin) * plot.width();
+}
+
+double AltitudeChart::ChartScale::yOf(double altitude) const {
+    return plot.bottom() - std::clamp(altitude, -2.0, topAltitude) / topAltitude * plot.height();
+}
+
+double AltitudeChart::ChartScale::timeOf(double x) const {
+    return begin + (x - plot.left()) / plot.width() * (end - begin);
+}
+
 AltitudeChart::AltitudeChart(QWidget *parent)
     : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -72,41 +84,47 @@ void AltitudeChart::paintEvent(QPaintEvent *) {
         p.drawRect(plot);
         return;
     }
-    const auto &c = m_data.curves;
-    const double begin = c.times.front(), end = c.times.back();
-    const auto xOf = [&](double t) {
-        return plot.left() + (t - begin) / (end - begin) * plot.width();
-    };
-    const auto yOf = [&](double altitude) {
-        return plot.bottom() -
-               std::clamp(altitude, -2.0, topAltitude) / topAltitude * plot.height();
-    };
-    const auto timeOf = [&](double x) {
-        return begin + (x - plot.left()) / plot.width() * (end - begin);
-    };
-
-    // The twilight bands, one column at a time.
-    for (int x = int(plot.left()); x < int(plot.right()); ++x) {
-        const int band = bandOf(valueAt(c.times, c.sun, timeOf(x + 0.5)));
-        p.fillRect(QRectF(x, plot.top(), 1, plot.height()), bandColours[std::size_t(band)]);
-    }
+    const ChartScale scale{plot, m_data.curves.times.front(), m_data.curves.times.back()};
+    paintBands(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(plot);
+    paintGuides(p, scale);
+    paintCurves(p, scale);
+    p.setClipping(false);
+    p.setBrush(Qt::NoBrush);
+    paintAxes(p, scale);
+}
 
-    // Altitude grid and the minimum altitude.
+// The twilight bands, one column at a time.
+void AltitudeChart::paintBands(QPainter &p, const ChartScale &scale) const {
+    const sky::NightCurves &c = m_data.curves;
+    for (int x = int(scale.plot.left()); x < int(scale.plot.right()); ++x) {
+        const int band = bandOf(valueAt(c.times, c.sun, scale.timeOf(x + 0.5)));
+        p.fillRect(QRectF(x, scale.plot.top(), 1, scale.plot.height()),
+                   bandColours[std::size_t(band)]);
+    }
+}
+
+// The altitude grid and the minimum altitude.
+void AltitudeChart::paintGuides(QPainter &p, const ChartScale &scale) const {
+    const QRectF &plot = scale.plot;
     p.setPen(QPen(QColor(255, 255, 255, 70), 1, Qt::DotLine));
     for (const double a : {30.0, 60.0})
-        p.drawLine(QPointF(plot.left(), yOf(a)), QPointF(plot.right(), yOf(a)));
+        p.drawLine(QPointF(plot.left(), scale.yOf(a)), QPointF(plot.right(), scale.yOf(a)));
     p.setPen(QPen(QColor(0xff, 0x99, 0x33), 1.5, Qt::DashLine));
-    p.drawLine(QPointF(plot.left(), yOf(m_data.minimumAltitude)),
-               QPointF(plot.right(), yOf(m_data.minimumAltitude)));
+    p.drawLine(QPointF(plot.left(), scale.yOf(m_data.minimumAltitude)),
+               QPointF(plot.right(), scale.yOf(m_data.minimumAltitude)));
+}
 
+// The horizon profile where the object stands, the Moon, the object and its transit.
+void AltitudeChart::paintCurves(QPainter &p, const ChartScale &scale) const {
+    const sky::NightCurves &c = m_data.curves;
     const auto curve = [&](const std::vector<double> &values) {
         QPainterPath path;
         if (values.size() != c.times.size())
             return path; // a curve not computed (no object)
         for (std::size_t i = 0; i < c.times.size(); ++i) {
-            const QPointF point(xOf(c.times[i]), yOf(values[i]));
+            const QPointF point(scale.xOf(c.times[i]), scale.yOf(values[i]));
             if (i == 0)
                 path.moveTo(point);
             else
@@ -114,7 +132,6 @@ void AltitudeChart::paintEvent(QPaintEvent *) {
         }
         return path;
     };
-    // The horizon profile where the object stands at each instant.
     if (!m_data.horizon.isEmpty()) {
         std::vector<double> horizon;
         for (const double az : c.targetAzimuth)
@@ -126,35 +143,36 @@ void AltitudeChart::paintEvent(QPaintEvent *) {
     p.drawPath(curve(c.moon));
     p.setPen(QPen(QColor(0x7c, 0xfc, 0x5c), 2.5));
     p.drawPath(curve(c.target));
-    if (m_data.transit && *m_data.transit >= begin && *m_data.transit <= end &&
+    if (m_data.transit && *m_data.transit >= scale.begin && *m_data.transit <= scale.end &&
         c.target.size() == c.times.size()) {
-        const double x = xOf(*m_data.transit);
-        const double y = yOf(valueAt(c.times, c.target, *m_data.transit));
+        const double x = scale.xOf(*m_data.transit);
+        const double y = scale.yOf(valueAt(c.times, c.target, *m_data.transit));
         p.setPen(QPen(Qt::white, 1));
         p.drawLine(QPointF(x, y - 8), QPointF(x, y + 8));
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(x, y), 2.5, 2.5);
     }
-    p.setClipping(false);
-    p.setBrush(Qt::NoBrush);
+}
 
-    // Axes: altitudes at the left, local hours below.
+// Altitudes at the left, local hours below.
+void AltitudeChart::paintAxes(QPainter &p, const ChartScale &scale) const {
+    const QRectF &plot = scale.plot;
     p.setPen(palette().color(QPalette::WindowText));
     p.drawRect(plot);
     QFont small = font();
     small.setPixelSize(9);
     p.setFont(small);
     for (const double a : {0.0, 30.0, 60.0, 90.0})
-        p.drawText(QRectF(0, yOf(a) - 6, leftMargin - 3, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1°").arg(a));
-    const double hours = (end - begin) * 24;
+        p.drawText(QRectF(0, scale.yOf(a) - 6, leftMargin - 3, 12),
+                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1°").arg(a));
+    const double hours = (scale.end - scale.begin) * 24;
     const int every = hours / std::max(1.0, plot.width() / 28.0) > 1 ? 2 : 1;
-    QDateTime local = sky::dateTime(begin).toTimeZone(m_data.zone);
+    QDateTime local = sky::dateTime(scale.begin).toTimeZone(m_data.zone);
     local = local.addSecs(3600 - local.time().minute() * 60 - local.time().second());
-    for (; sky::julianDate(local) < end; local = local.addSecs(3600)) {
+    for (; sky::julianDate(local) < scale.end; local = local.addSecs(3600)) {
         if (local.time().hour() % every != 0)
             continue;
-        const double x = xOf(sky::julianDate(local));
+        const double x = scale.xOf(sky::julianDate(local));
         p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
         p.drawText(QRectF(x - 12, plot.bottom() + 2, 24, bottomMargin), Qt::AlignCenter,
                    local.toString(QStringLiteral("HH")));

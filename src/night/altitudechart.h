@@ -5,10 +5,13 @@
 
 #include "sky/nightevents.h"
 
+#include <QRectF>
 #include <QTimeZone>
 #include <QWidget>
 
 #include <optional>
+
+class QPainter;
 
 // What the altitude chart draws: the object's, the Moon's and the Sun's observed
 // altitude over the shown span, the minimum altitude, the horizon profile and the
@@ -51,5 +54,20 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Where the plot lies and the span it shows (Julian dates), from time and altitude to
+    // the widget's pixels and back.
+    struct ChartScale {
+        QRectF plot;
+        double begin;
+        double end;
+        double xOf(double t) const;
+        double yOf(double altitude) const;
+        double timeOf(double x) const;
+    };
+    void paintBands(QPainter &p, const ChartScale &scale) const;
+    void paintGuides(QPainter &p, const ChartScale &scale) const;
+    void paintCurves(QPainter &p, const ChartScale &scale) const;
+    void paintAxes(QPainter &p, const ChartScale &scale) const;
+
     AltitudeChartData m_data;
 };

@@ -55,7 +55,21 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     , m_choose(new QPushButton(tr("Charger dans Cadrage"), this)) {
     setWindowTitle(tr("Cibles de la nuit"));
     resize(780, 460);
+    setUpCriteria();
+    setUpList();
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_progress, 1);
+    bottom->addWidget(m_stop);
+    bottom->addWidget(m_choose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(criteriaLayout());
+    layout->addWidget(m_status);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(bottom);
+    connectControls();
+}
 
+void TargetsWindow::setUpCriteria() {
     m_hours->setRange(0, 24);
     m_hours->setSingleStep(0.5);
     m_hours->setDecimals(1);
@@ -76,7 +90,9 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
         m_type->addItem(TargetListModel::familyName(sky::TargetFamily(family)), family);
     m_order->addItem(tr("Heures dans la nuit"), int(sky::TargetOrder::HoursUp));
     m_order->addItem(tr("Taille dans le champ"), int(sky::TargetOrder::SizeInFrame));
+}
 
+QLayout *TargetsWindow::criteriaLayout() {
     auto *left = new QFormLayout;
     left->addRow(buddy(tr("Levé au moins :"), m_hours), m_hours);
     left->addRow(buddy(tr("Petit côté rempli :"), m_fill), m_fill);
@@ -85,12 +101,15 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     right->addRow(buddy(tr("Magnitude jusqu'à :"), m_magnitude), m_magnitude);
     right->addRow(buddy(tr("Type :"), m_type), m_type);
     right->addRow(buddy(tr("Trier par :"), m_order), m_order);
-    auto *criteriaRow = new QHBoxLayout;
-    criteriaRow->addLayout(left);
-    criteriaRow->addSpacing(16);
-    criteriaRow->addLayout(right);
-    criteriaRow->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addLayout(left);
+    row->addSpacing(16);
+    row->addLayout(right);
+    row->addStretch();
+    return row;
+}
 
+void TargetsWindow::setUpList() {
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,17 +121,9 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     m_progress->setAccessibleName(tr("Avancement de la recherche des cibles"));
     m_status->setWordWrap(true);
     m_choose->setEnabled(false);
+}
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_progress, 1);
-    bottom->addWidget(m_stop);
-    bottom->addWidget(m_choose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(criteriaRow);
-    layout->addWidget(m_status);
-    layout->addWidget(m_list, 1);
-    layout->addLayout(bottom);
-
+void TargetsWindow::connectControls() {
     m_restart.setSingleShot(true);
     m_restart.setInterval(restartDelayMs);
     connect(&m_restart, &QTimer::timeout, this, &TargetsWindow::restart);

@@ -13,6 +13,7 @@ class TargetsSource;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -67,6 +68,10 @@ private:
         double darkHours = 0;
         bool stopped = false;
     };
+    void setUpCriteria();
+    QLayout *criteriaLayout();
+    void setUpList();
+    void connectControls();
     void schedule();
     void stopWorker();
     void showOutcome();

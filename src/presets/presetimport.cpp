@@ -132,6 +132,89 @@ ImportSummary cancelledImport() {
     return summary;
 }
 
+// The import's decisions, preset by preset, against the file as it will be.
+class Importing {
+public:
+    Importing(const SettingsFile &file, ImportSummary &summary)
+        : m_plan(file)
+        , m_summary(summary) {}
+
+    Plan &plan() { return m_plan; }
+    // Puts the preset in the plan; false when the user cancels the import.
+    bool take(const PresetRecord &preset, ConflictQuestion &question);
+
+private:
+    bool roomLeft();
+    bool settleConflict(const PresetRecord &preset, const PresetRecord &existing,
+                        ConflictQuestion &question);
+
+    Plan m_plan;
+    ImportSummary &m_summary;
+    std::optional<Choice> m_standing; // the answer given for every other conflict
+};
+
+bool Importing::roomLeft() {
+    if (m_plan.addedCount() < maxImportedPresets)
+        return true;
+    ++m_summary.beyondLimit;
+    return false;
+}
+
+bool Importing::take(const PresetRecord &preset, ConflictQuestion &question) {
+    if (!m_plan.isTaken(preset.kind, preset.name)) {
+        if (roomLeft())
+            m_plan.add(preset, false);
+        return true;
+    }
+    const PresetRecord existing = m_plan.current(preset.kind, preset.name);
+    if (existing.values == preset.values) {
+        m_summary.skipped.push_back({preset.kind, preset.name, SkipReason::Identical, {}});
+        return true;
+    }
+    return settleConflict(preset, existing, question);
+}
+
+// A name taken with other values: the user's answer, or the one given for all.
+bool Importing::settleConflict(const PresetRecord &preset, const PresetRecord &existing,
+                               ConflictQuestion &question) {
+    // The free name is looked for only when asked or taken, one lookup per candidate.
+    const auto renamed = [this, &preset] {
+        return freeName(preset.name, [this, &preset](const QString &candidate) {
+            return m_plan.isTaken(preset.kind, candidate);
+        });
+    };
+    Conflict conflict{existing, preset, QString()};
+    Choice choice = Choice::Skip;
+    if (m_standing) {
+        choice = *m_standing;
+    } else {
+        conflict.renamed = renamed();
+        const ConflictAnswer answer = question.ask(conflict);
+        choice = answer.choice;
+        if (answer.forAllOthers)
+            m_standing = choice;
+    }
+    switch (choice) {
+    case Choice::Cancel:
+        return false;
+    case Choice::Replace:
+        m_plan.replace(preset);
+        break;
+    case Choice::KeepBoth: {
+        if (!roomLeft())
+            break;
+        PresetRecord kept = preset;
+        kept.name = conflict.renamed.isEmpty() ? renamed() : conflict.renamed;
+        m_plan.add(std::move(kept), true);
+        break;
+    }
+    case Choice::Skip:
+        m_summary.skipped.push_back({preset.kind, preset.name, SkipReason::Declined, {}});
+        break;
+    }
+    return true;
+}
+
 ImportSummary importInto(const QString &settingsPath, const ImportBatch &batch,
                          ConflictQuestion &question, ImportProgress *progress) {
     if (isProtected(settingsPath)) {
@@ -144,66 +227,15 @@ ImportSummary importInto(const QString &settingsPath, const ImportBatch &batch,
     const SettingsFile file(settingsPath);
     ImportSummary summary;
     summary.skipped = batch.skipped;
-    Plan plan(file);
+    Importing importing(file, summary);
     const StageProgress stage(progress, ImportStage::Comparing, batch.presets.size());
-    std::optional<Choice> standing;
-    const auto roomLeft = [&plan, &summary] {
-        if (plan.addedCount() < maxImportedPresets)
-            return true;
-        ++summary.beyondLimit;
-        return false;
-    };
     for (std::size_t i = 0; i < batch.presets.size(); ++i) {
         stage.item(i);
-        const PresetRecord &preset = batch.presets[i];
-        if (!plan.isTaken(preset.kind, preset.name)) {
-            if (roomLeft())
-                plan.add(preset, false);
-            continue;
-        }
-        const PresetRecord existing = plan.current(preset.kind, preset.name);
-        if (existing.values == preset.values) {
-            summary.skipped.push_back({preset.kind, preset.name, SkipReason::Identical, {}});
-            continue;
-        }
-        // The free name is looked for only when asked or taken, one lookup per candidate.
-        const auto renamed = [&plan, &preset] {
-            return freeName(preset.name, [&plan, &preset](const QString &candidate) {
-                return plan.isTaken(preset.kind, candidate);
-            });
-        };
-        Conflict conflict{existing, preset, QString()};
-        Choice choice = Choice::Skip;
-        if (standing) {
-            choice = *standing;
-        } else {
-            conflict.renamed = renamed();
-            const ConflictAnswer answer = question.ask(conflict);
-            choice = answer.choice;
-            if (answer.forAllOthers)
-                standing = choice;
-        }
-        switch (choice) {
-        case Choice::Cancel:
+        if (!importing.take(batch.presets[i], question))
             return cancelledImport();
-        case Choice::Replace:
-            plan.replace(preset);
-            break;
-        case Choice::KeepBoth: {
-            if (!roomLeft())
-                break;
-            PresetRecord kept = preset;
-            kept.name = conflict.renamed.isEmpty() ? renamed() : conflict.renamed;
-            plan.add(std::move(kept), true);
-            break;
-        }
-        case Choice::Skip:
-            summary.skipped.push_back({preset.kind, preset.name, SkipReason::Declined, {}});
-            break;
-        }
     }
 
-    std::vector<Step> &steps = plan.steps();
+    std::vector<Step> &steps = importing.plan().steps();
     SettingsFile result = write(file, steps, summary.skipped, progress);
     for (const Step &step : steps) {
         const PresetName name{step.preset.kind, step.preset.name};
