@@ -58,7 +58,7 @@ void BM_ApertureKeystrokeFramingShown(benchmark::State &state) {
     Window w;
     w.form.show();
     auto *tabs = w.form.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
-    tabs->setCurrentIndex(tabs->count() - 1);
+    tabs->setCurrentWidget(w.form.findChild<QWidget *>(QStringLiteral("TabSheet5")));
     QLineEdit *aperture = w.form.fields().edit(calc::in::aperture);
     const QString texts[] = {QStringLiteral("125"), QStringLiteral("1250")};
     int i = 0;

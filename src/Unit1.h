@@ -20,8 +20,8 @@ class QKeyEvent;
 class QLineEdit;
 class TAPropos;
 
-// The main window: two pages of telescope and sensor figures and the page Cadrage
-// above the object panel. Every quantity lives as text in its edit box; each real
+// The main window: two pages of telescope and sensor figures, the page Cadrage and the
+// page Nuit above the object panel. Every quantity lives as text in its edit box; each real
 // change of an input text recalculates every output.
 //
 // How the data flows:
@@ -30,11 +30,14 @@ class TAPropos;
 //     -> the blocks in turn: telescope, eyepiece, sensor and object, framing
 //        (calculations/blocks.h), each reading operands and writing outputs by the
 //        meanings of the field table (calculations/fieldtable.h)
-//     -> the output fields as text, and the framing picture (framing/framingpage.h)
+//     -> the output fields as text, and the framing picture (framing/framingpage.h);
+//        the object's place and the frame go to the page Nuit (night/nightpage.h)
 //   list text, save, delete (ComboBox1Change, BitBtn11Click ...) -> m_presets
 //     -> a preset's values (presets/presetrecord.h, keys from presets/kindtable.h)
 //     <-> the settings file (presets/ini/settingsfile.h); loaded values go into the
-//        input fields and recalculate as typed ones do
+//        input fields through writeMany, which recalculates once after them
+//   "Catalogue :" on either sky page (object/cataloguefield.h) -> an object or a body
+//     -> object/catalogueobject.h fills the object's fields, through writeMany too
 //   FormCreate -> LoadSelections (the file read once); FormClose -> SaveSelections
 //   m_exchange: presets exported to and imported from other files (exchange/)
 class TForm1 : public QWidget, private Ui_TForm1 {

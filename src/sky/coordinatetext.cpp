@@ -12,13 +12,23 @@ namespace sky {
 namespace {
 
 // Up to three numbers with their signs of unit or separators; the last may carry
-// decimals. Gives the sign and the value in the first number's unit.
-std::optional<double> parseSexagesimal(const QString &text, const QString &first,
-                                       const QString &second, const QString &third) {
+// decimals. The pattern for the three units' signs, compiled once per pair of callers.
+QRegularExpression sexagesimalPattern(const QString &first, const QString &second,
+                                      const QString &third) {
     const QString pattern = QStringLiteral(
         "^\\s*([+-]?)\\s*(\\d+(?:[.,]\\d*)?)\\s*(?:[%1:\\s]\\s*"
         "(?:(\\d+(?:[.,]\\d*)?)\\s*(?:[%2:\\s]\\s*(?:(\\d+(?:[.,]\\d*)?)\\s*[%3]?)?)?)?)?\\s*$");
-    const QRegularExpression expression(pattern.arg(first, second, third));
+    return QRegularExpression(pattern.arg(first, second, third));
+}
+
+bool hasDecimals(const QString &number) {
+    return number.contains(u'.') || number.contains(u',');
+}
+
+// Gives the sign and the value in the first number's unit.
+std::optional<double> parseSexagesimal(const QString &text, const QRegularExpression &expression) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
     const QRegularExpressionMatch match = expression.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -30,8 +40,8 @@ std::optional<double> parseSexagesimal(const QString &text, const QString &first
     const bool hasMinutes = !match.captured(3).isEmpty();
     const bool hasSeconds = !match.captured(4).isEmpty();
     // Decimals only on the last number given.
-    if ((hasMinutes && match.captured(2).contains(QRegularExpression(QStringLiteral("[.,]")))) ||
-        (hasSeconds && match.captured(3).contains(QRegularExpression(QStringLiteral("[.,]")))))
+    if ((hasMinutes && hasDecimals(match.captured(2))) ||
+        (hasSeconds && hasDecimals(match.captured(3))))
         return std::nullopt;
     const double minutes = number(3), seconds = number(4);
     if (minutes >= 60 || seconds >= 60)
@@ -43,16 +53,18 @@ std::optional<double> parseSexagesimal(const QString &text, const QString &first
 } // namespace
 
 std::optional<double> parseRightAscension(const QString &text) {
-    const std::optional<double> hours =
-        parseSexagesimal(text, QStringLiteral("hH"), QStringLiteral("mM"), QStringLiteral("sS"));
+    static const QRegularExpression expression =
+        sexagesimalPattern(QStringLiteral("hH"), QStringLiteral("mM"), QStringLiteral("sS"));
+    const std::optional<double> hours = parseSexagesimal(text, expression);
     if (!hours || *hours < 0 || *hours >= 24 || text.trimmed().startsWith(u'-'))
         return std::nullopt;
     return *hours * 15;
 }
 
 std::optional<double> parseDeclination(const QString &text) {
-    const std::optional<double> degrees =
-        parseSexagesimal(text, QStringLiteral("°dD"), QStringLiteral("'′"), QStringLiteral("\"″"));
+    static const QRegularExpression expression =
+        sexagesimalPattern(QStringLiteral("°dD"), QStringLiteral("'′"), QStringLiteral("\"″"));
+    const std::optional<double> degrees = parseSexagesimal(text, expression);
     if (!degrees || *degrees < -90 || *degrees > 90)
         return std::nullopt;
     return degrees;
