@@ -25,7 +25,40 @@ QString eventText(const std::optional<double> &time, const QTimeZone &zone) {
 } // namespace
 
 QString timeText(double julianDate, const QTimeZone &zone) {
-    return sky::dateTime(julianDate).toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+    // To the nearest minute: 20:45:59 is 20:46.
+    const QDateTime local = sky::dateTime(julianDate).addSecs(30).toTimeZone(zone);
+    const QString time = local.toString(QStringLiteral("HH:mm"));
+    if (!readsAmbiguously(julianDate, zone))
+        return time;
+    return QStringLiteral("%1 (%2)").arg(time, offsetText(local.offsetFromUtc()));
+}
+
+// Around a change of the clocks: back by d, the readings of the d before the change come
+// again in the d after it; forward by d, the d after the change read, at the old offset,
+// as the skipped hour.
+bool readsAmbiguously(double julianDate, const QTimeZone &zone) {
+    const QDateTime instant = sky::dateTime(julianDate);
+    constexpr qint64 widest = 3 * 3600; // no zone changes its clocks by more at once
+    const QTimeZone::OffsetDataList changes =
+        zone.transitions(instant.addSecs(-widest), instant.addSecs(widest));
+    for (const QTimeZone::OffsetData &change : changes) {
+        const int before = zone.offsetFromUtc(change.atUtc.addSecs(-1));
+        const qint64 step = change.offsetFromUtc - before;
+        const qint64 since = change.atUtc.secsTo(instant);
+        if (step < 0 && since >= step && since < -step)
+            return true;
+        if (step > 0 && since >= 0 && since < step)
+            return true;
+    }
+    return false;
+}
+
+QString offsetText(int offsetSeconds) {
+    const int minutes = std::abs(offsetSeconds) / 60;
+    QString text = QStringLiteral("UTC%1%2").arg(offsetSeconds < 0 ? QChar(0x2212) : u'+').arg(minutes / 60);
+    if (minutes % 60 != 0)
+        text += QStringLiteral(":%1").arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return text;
 }
 
 QString decimalText(double value, int decimals, QChar decimal) {

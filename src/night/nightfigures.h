@@ -23,9 +23,15 @@ struct FigureTexts {
     QStringList lines() const { return {sun, darkness, object, hours, moon}; }
 };
 
-// "21:34" in the zone; a time on the next day carries no mark (the night runs from noon
-// to noon).
+// "21:34" in the zone, to the nearest minute; a time on the next day carries no mark
+// (the night runs from noon to noon). A time whose reading the clocks' change makes
+// ambiguous carries its offset: "02:30 (UTC+2)".
 QString timeText(double julianDate, const QTimeZone &zone);
+// Whether the clocks read the instant ambiguously: in the hour they repeat when they go
+// back, or in the hour after they go forward, which the old offset reads as skipped.
+bool readsAmbiguously(double julianDate, const QTimeZone &zone);
+// "UTC+2", "UTC−3", "UTC+5:30".
+QString offsetText(int offsetSeconds);
 // "6,5" with the given decimal separator.
 QString decimalText(double value, int decimals, QChar decimal);
 

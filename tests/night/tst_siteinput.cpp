@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "night/nightfigures.h"
+#include "observerreferences.h"
 #include "night/siteinput.h"
 
 #include <QTest>
@@ -24,6 +25,10 @@ private Q_SLOTS:
     void profiles();
     void statesInWords_data();
     void statesInWords();
+    void timesToTheNearestMinute_data();
+    void timesToTheNearestMinute();
+    void timesAcrossClockChanges_data();
+    void timesAcrossClockChanges();
 };
 
 void SiteInputTest::angles_data() {
@@ -163,6 +168,52 @@ void SiteInputTest::statesInWords() {
     QVERIFY(!all.contains(u"nan"_s));
     for (const QString &line : texts.lines())
         QVERIFY(!line.isEmpty());
+}
+
+void SiteInputTest::timesToTheNearestMinute_data() {
+    QTest::addColumn<QDateTime>("instant");
+    QTest::addColumn<QString>("text");
+    const QDate day(2027, 1, 2);
+    QTest::newRow("20:45:59 is 20:46") << QDateTime(day, QTime(20, 45, 59), Qt::UTC) << u"20:46"_s;
+    QTest::newRow("20:45:29 is 20:45") << QDateTime(day, QTime(20, 45, 29), Qt::UTC) << u"20:45"_s;
+    QTest::newRow("23:59:31 is midnight") << QDateTime(day, QTime(23, 59, 31), Qt::UTC)
+                                          << u"00:00"_s;
+}
+
+void SiteInputTest::timesToTheNearestMinute() {
+    QFETCH(QDateTime, instant);
+    QFETCH(QString, text);
+    QCOMPARE(night::timeText(sky::julianDate(instant), QTimeZone::utc()), text);
+}
+
+void SiteInputTest::timesAcrossClockChanges_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(reference::clockRows)); ++i)
+        QTest::addRow("%s", reference::clockRows[i].label) << i;
+}
+
+// Culminations in Paris on the nights the clocks change (astropy's instants, Python's
+// local times): in the hour the clocks repeat, and in the hour after the skipped one,
+// the time carries its offset; away from the change it does not.
+void SiteInputTest::timesAcrossClockChanges() {
+    QFETCH(int, row);
+    const reference::ClockRow &r = reference::clockRows[row];
+    sky::NightRequest request;
+    request.site = {48.853, 2.349, 35};
+    request.zone = QTimeZone(QByteArrayLiteral("Europe/Paris"));
+    request.date = QDate::fromString(QString::fromLatin1(r.date), Qt::ISODate);
+    request.target = sky::Target::fixed(r.ra, r.dec);
+    const sky::NightEvents events = sky::nightEvents(request);
+    QVERIFY(events.transit);
+    QVERIFY(std::abs(*events.transit - r.transit) < 1.0 / 1440);
+    const QString local = QString::fromLatin1(r.localText);
+    const bool nearTheChange = local != u"00:00"_s;
+    const QString expected =
+        nearTheChange ? u"%1 (%2)"_s.arg(local, QString::fromLatin1(r.offsetText)) : local;
+    QCOMPARE(night::timeText(r.transit, request.zone), expected);
+    const night::FigureTexts texts =
+        night::figureTexts(events, request.zone, 30, false, QLatin1Char(','));
+    QVERIFY2(texts.object.contains(expected), qPrintable(texts.object));
 }
 
 QTEST_GUILESS_MAIN(SiteInputTest)
