@@ -70,6 +70,17 @@
     </message>
 </context>
 <context>
+    <name>DateField</name>
+    <message>
+        <source>« %1 » ne se lit pas comme une date (par exemple %2).</source>
+        <translation>“%1” does not read as a date (for example %2).</translation>
+    </message>
+    <message>
+        <source>Les nuits se calculent du %1 au %2.</source>
+        <translation>Nights can be computed from %1 to %2.</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Exporter des préréglages</source>
@@ -658,6 +669,10 @@
     <message>
         <source>Cadrage</source>
         <translation>Framing</translation>
+    </message>
+    <message>
+        <source>Vide : le fuseau que suggère la longitude, %1.</source>
+        <translation>Empty: the time zone the longitude suggests, %1.</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1654,18 @@
     <message>
         <source>« %1 » n&apos;est pas une paire azimut/hauteur (par exemple 90/12).</source>
         <translation>“%1” is not an azimuth/altitude pair (for example 90/12).</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme une élévation en mètres (par exemple 1030 ou 1 030 m).</source>
+        <translation>“%1” does not read as an elevation in metres (for example 1030 or 1 030 m).</translation>
+    </message>
+    <message>
+        <source>%1 m est hors des limites (de %2 m à %3 m).</source>
+        <translation>%1 m is out of range (%2 m to %3 m).</translation>
+    </message>
+    <message>
+        <source>Le fuseau %1 est à %2 h de celui de la longitude (%3) : est-ce bien celui du lieu ?</source>
+        <translation>The time zone %1 is %2 h from the longitude&apos;s (%3): is it really the site&apos;s?</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,8 @@ NightShown NightComputation::compute(const Inputs &in, QChar decimal) {
     }
     const sky::NightRequest &r = in.request;
     const sky::NightEvents events = sky::nightEvents(r);
+    if (events.valid)
+        shown.middle = events.referenceInstant;
     shown.texts = figureTexts(events, r.zone, r.minimumAltitude, !r.horizon.isEmpty(), decimal);
     AltitudeChartData &chart = shown.chart;
     if (events.valid) {

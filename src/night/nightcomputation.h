@@ -15,6 +15,9 @@ namespace night {
 struct NightShown {
     FigureTexts texts;
     AltitudeChartData chart;
+    // The instant the night centres on (the middle of its darkness), where the bodies
+    // chosen for it are placed; empty while the inputs wait.
+    std::optional<double> middle;
 };
 
 class NightComputation {

@@ -55,7 +55,8 @@ bool readsAmbiguously(double julianDate, const QTimeZone &zone) {
 
 QString offsetText(int offsetSeconds) {
     const int minutes = std::abs(offsetSeconds) / 60;
-    QString text = QStringLiteral("UTC%1%2").arg(offsetSeconds < 0 ? QChar(0x2212) : u'+').arg(minutes / 60);
+    QString text =
+        QStringLiteral("UTC%1%2").arg(offsetSeconds < 0 ? QChar(0x2212) : u'+').arg(minutes / 60);
     if (minutes % 60 != 0)
         text += QStringLiteral(":%1").arg(minutes % 60, 2, 10, QLatin1Char('0'));
     return text;

@@ -5,8 +5,8 @@
 
 #include "night/siteinput.h"
 
+#include "night/datefield.h"
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -18,14 +18,19 @@ using calc::Field;
 
 const char problemProperty[] = "nightProblem";
 
-void mark(QLineEdit *edit, const QString &problem) {
-    edit->setProperty(problemProperty, problem);
+// A problem stops the figures (red); a warning only says what may be wrong (yellow).
+enum class Mark { Problem, Warning };
+
+void mark(QLineEdit *edit, const QString &text, Mark kind = Mark::Problem) {
+    edit->setProperty(problemProperty, kind == Mark::Problem ? text : QString());
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, problem.isEmpty() ? QPalette().color(QPalette::Base)
-                                                       : QColor(0xff, 0xd6, 0xd6));
+    const QColor colour = text.isEmpty()          ? QPalette().color(QPalette::Base)
+                          : kind == Mark::Problem ? QColor(0xff, 0xd6, 0xd6)
+                                                  : QColor(0xff, 0xf1, 0xb8);
+    palette.setColor(QPalette::Base, colour);
     edit->setPalette(palette);
-    edit->setToolTip(problem);
-    edit->setAccessibleDescription(problem);
+    edit->setToolTip(text);
+    edit->setAccessibleDescription(text);
 }
 
 QString joined(const QStringList &parts) {
@@ -44,11 +49,23 @@ bool readSite(const Controls &controls, sky::NightRequest &r) {
     };
     r.site.latitude = angle(calc::site::latitude, 90);
     r.site.longitude = angle(calc::site::longitude, 180);
-    r.site.elevation = angle(calc::site::elevation, 9000);
+    QLineEdit *elevationEdit = controls.site(calc::site::elevation);
+    const AngleRead elevation = readElevation(elevationEdit->text());
+    mark(elevationEdit, elevation.problem);
+    ok = ok && elevation.value.has_value();
+    r.site.elevation = elevation.value.value_or(0);
     r.minimumAltitude = angle(calc::site::minimumAltitude, 90);
     QLineEdit *zoneEdit = controls.site(calc::site::timeZone);
-    const ZoneRead zone = readZone(zoneEdit->text());
-    mark(zoneEdit, zone.problem);
+    const ZoneRead zone = readZone(zoneEdit->text(), r.site.longitude, controls.date->date());
+    // An empty zone is the longitude's, which the field shows in its place.
+    zoneEdit->setPlaceholderText(zoneText(zoneOfLongitude(r.site.longitude)));
+    if (!zone.problem.isEmpty())
+        mark(zoneEdit, zone.problem);
+    else
+        mark(zoneEdit, zone.warning, Mark::Warning);
+    if (zoneEdit->text().trimmed().isEmpty())
+        zoneEdit->setToolTip(Inputs::tr("Vide : le fuseau que suggère la longitude, %1.")
+                                 .arg(zoneEdit->placeholderText()));
     ok = ok && zone.problem.isEmpty();
     r.zone = zone.zone;
     QLineEdit *horizonEdit = controls.site(calc::site::horizonProfile);
@@ -103,8 +120,8 @@ QString problem(const QLineEdit *edit) {
 Inputs readInputs(const Controls &controls, const FramedObject &framed) {
     Inputs in;
     sky::NightRequest &r = in.request;
-    const bool siteReads = readSite(controls, r);
     r.date = controls.date->date();
+    const bool siteReads = readSite(controls, r);
     in.siteKey = joined(siteTexts(controls) << r.date.toString(Qt::ISODate));
     if (siteReads)
         in.siteNight = r;

@@ -7,6 +7,7 @@
 #include "sky/nightevents.h"
 #include "sky/skyposition.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,9 @@ struct FramedObject {
 
 // The page's inputs as they read now.
 struct Inputs {
+    Q_DECLARE_TR_FUNCTIONS(NightPage)
+
+public:
     sky::NightRequest request;
     // The site and the date alone (tonight's targets), and what they were read from;
     // empty while a site field is marked.

@@ -4,12 +4,12 @@
 #include "night/nightlayout.h"
 
 #include "night/altitudechart.h"
+#include "night/datefield.h"
 #include "night/siteinput.h"
 #include "night/yearstripview.h"
 #include "sky/bodynames.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,7 +106,6 @@ void NightLayout::buildSiteFields(QWidget *page, Controls &controls) {
             addField(page, tr(row.caption), utf8(info.unit), row.x, row.y, row.width,
                      calc::fieldName(row.field));
     }
-    controls.site(calc::site::timeZone)->setPlaceholderText(zoneText(QTimeZone::systemTimeZone()));
     QLineEdit *horizon = controls.site(calc::site::horizonProfile);
     horizon->setPlaceholderText(tr("az/haut ; …"));
     horizon->setWhatsThis(tr("Horizon : paires azimut/hauteur en degrés, par exemple "
@@ -116,7 +115,8 @@ void NightLayout::buildSiteFields(QWidget *page, Controls &controls) {
 void NightLayout::buildObjectChoice(QWidget *page, Controls &controls) {
     auto *dateLabel = new QLabel(tr("Date :"), page);
     dateLabel->setGeometry(5, 111, 64, 14);
-    controls.date = new QDateEdit(page);
+    controls.date = new DateField(page);
+    controls.date->setObjectName(QStringLiteral("nightDate"));
     controls.date->setGeometry(69, 109, 74, 21);
     controls.date->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 30));
     controls.date->setDate(QDate::currentDate());
@@ -154,8 +154,6 @@ void NightLayout::buildObjectChoice(QWidget *page, Controls &controls) {
     // Names for assistive tools where no field table row gives one.
     target->setAccessibleName(tr("Objet de la nuit"));
     controls.date->setAccessibleName(tr("Date de la nuit"));
-    if (auto *dateText = controls.date->findChild<QLineEdit *>())
-        dateText->setAccessibleName(tr("Date de la nuit"));
     controls.catalogue->setAccessibleName(tr("Catalogue de l'objet de la nuit"));
     controls.rightAscension->setAccessibleName(tr("Ascension droite J2000"));
     controls.declination->setAccessibleName(tr("Déclinaison J2000"));

@@ -11,7 +11,7 @@
 
 class AltitudeChart;
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +30,7 @@ struct Controls {
     QLineEdit *site(calc::Field field) const;
     std::array<QLineEdit *, calc::nightFieldCount> sites{};
 
-    QDateEdit *date = nullptr;
+    DateField *date = nullptr;
     QComboBox *target = nullptr;
     // One row holds the framed object's catalogue field, or the typed coordinates.
     QWidget *catalogueRow = nullptr;

@@ -12,8 +12,8 @@
 #include "night/yearstripview.h"
 #include "object/cataloguefield.h"
 
+#include "night/datefield.h"
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,20 +52,17 @@ void NightPage::connectControls() {
         connect(edit, &QLineEdit::textChanged, this, &NightPage::schedule);
     for (QLineEdit *edit : {c.rightAscension, c.declination})
         connect(edit, &QLineEdit::textChanged, this, &NightPage::schedule);
-    connect(c.date, &QDateEdit::dateChanged, this, &NightPage::schedule);
+    connect(c.date, &DateField::dateChanged, this, &NightPage::schedule);
     connect(c.target, &QComboBox::currentIndexChanged, this, &NightPage::showObjectChoice);
     connect(c.target, &QComboBox::currentIndexChanged, this, &NightPage::schedule);
     connect(m_catalogueField, &CatalogueField::chosen, this, &NightPage::chooseCatalogueObject);
-    // The bodies it offers are placed for the evening of the night shown.
-    const auto placeBodiesForTheNight = [this] {
-        m_catalogueField->setInstant(QDateTime(m_controls.date->date(), QTime(22, 0)));
-    };
-    placeBodiesForTheNight();
-    connect(c.date, &QDateEdit::dateChanged, this, placeBodiesForTheNight);
+    // A body chosen here is followed through the night as the list's bodies are, and
+    // the page Cadrage takes its place at the night's middle (refresh() sets it).
     connect(m_catalogueField, &CatalogueField::bodyChosen, this,
             [this](sky::Body body, const sky::Place &place) {
+                const int listed = m_controls.target->findData(int(body));
                 m_controls.target->setCurrentIndex(
-                    m_controls.target->findData(night::framedObjectItem));
+                    listed >= 0 ? listed : m_controls.target->findData(night::framedObjectItem));
                 Q_EMIT catalogueBodyChosen(body, place);
             });
     // A search left without a choice gives the field back to the object's name.
@@ -100,6 +97,8 @@ void NightPage::refresh() {
     const night::NightShown shown =
         night::NightComputation::compute(in, calc::localeSeparators().decimal);
     m_texts = shown.texts;
+    if (shown.middle)
+        m_catalogueField->setInstant(sky::dateTime(*shown.middle));
     if (in.complete)
         showYearStrip(in);
     const QStringList lines = m_texts.lines().filter(QRegularExpression(QStringLiteral(".")));

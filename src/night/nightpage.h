@@ -17,7 +17,7 @@ class AltitudeChart;
 class CatalogueField;
 class NightWindow;
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,7 +54,7 @@ public:
     // The frame tonight's targets must fit, the page Cadrage's.
     const calc::framing::FramingSizes &frame() const;
 
-    QDateEdit *dateEdit() const { return m_controls.date; }
+    DateField *dateEdit() const { return m_controls.date; }
     QLineEdit *catalogueEdit() const { return m_controls.catalogue; }
     CatalogueField *catalogueField() const { return m_catalogueField; }
     QPushButton *targetsButton() const { return m_controls.targetsButton; }

@@ -9,15 +9,16 @@
 #include "night/altitudechart.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"
+#include "observerreferences.h"
 #include "sky/coordinatetext.h"
 #include "sky/skydata.h"
 #include "widgets/combobox.h"
 #include "windowfixture.h"
 
+#include "night/datefield.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void nightFollowsTheObjectPage();
     void aPlanetChosenOnTheNightPageIsPlacedForTheNight();
     void objectWithoutPlaceLeavesTheSunsFigures();
+    void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon_data();
+    void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon();
 };
 
 void TestNightPage::nothingIsBuiltOrComputedBeforeThePageShows() {
@@ -251,11 +254,18 @@ void TestNightPage::aPlanetChosenOnTheNightPageIsPlacedForTheNight() {
     auto form = showPage(true);
     NightPage &night = page(*form);
     night.dateEdit()->setDate(QDate(2027, 9, 1));
+    night.refresh();
     chooseFromCatalogue(night.catalogueEdit(), u"saturn"_s);
     QCOMPARE(form->fields().text(calc::in::catalogueName), u"Saturne"_s);
-    QCOMPARE(night.targetList()->currentIndex(), 0);
+    // The night follows the planet itself, and the page Cadrage takes its place at the
+    // middle of the site's night (45° N on the meridian of Greenwich: its zone is UTC).
+    QCOMPARE(night.targetList()->currentText(), u"Saturne"_s);
+    sky::NightRequest request;
+    request.site = {45, 0, 0};
+    request.zone = QTimeZone::utc();
+    request.date = QDate(2027, 9, 1);
     const std::optional<sky::Place> place =
-        sky::place(sky::Body::Saturn, sky::julianDate(QDateTime(QDate(2027, 9, 1), QTime(22, 0))));
+        sky::place(sky::Body::Saturn, sky::nightEvents(request).referenceInstant);
     QVERIFY(place);
     QCOMPARE(form->fields().text(calc::in::rightAscension),
              sky::rightAscensionText(place->rightAscensionJ2000));
@@ -329,6 +339,41 @@ void TestNightPage::objectWithoutPlaceLeavesTheSunsFigures() {
     QVERIFY(night.yearStrip()->hours().empty());
     night.chart()->grab(); // draws without the object's curve
     QVERIFY(night.siteNight().has_value());
+}
+
+void TestNightPage::theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(reference::moonRows)); ++i)
+        QTest::addRow("%s, %s", reference::moonRows[i].site, reference::moonRows[i].date) << i;
+}
+
+// The Moon chosen in "Catalogue :" is followed through the site's night in the site's
+// zone: its rise and set as astropy gives them, to the minute.
+void TestNightPage::theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon() {
+    QFETCH(int, row);
+    const reference::MoonRow &r = reference::moonRows[row];
+    const reference::SiteRow *site = nullptr;
+    for (const reference::SiteRow &s : reference::sites) {
+        if (QByteArray(s.name) == r.site)
+            site = &s;
+    }
+    QVERIFY(site);
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage(true);
+    NightPage &night = page(*form);
+    const QLocale french(QLocale::French);
+    WindowFixture::type(edit(*form, site::latitude), french.toString(site->latitude, 'f', 4));
+    WindowFixture::type(edit(*form, site::longitude), french.toString(site->longitude, 'f', 4));
+    WindowFixture::type(edit(*form, site::elevation), QString::number(site->elevation));
+    WindowFixture::type(edit(*form, site::timeZone), QString::fromLatin1(site->zone));
+    night.dateEdit()->setDate(QDate::fromString(QString::fromLatin1(r.date), Qt::ISODate));
+    night.refresh();
+    chooseFromCatalogue(night.catalogueEdit(), u"lune"_s);
+    QCOMPARE(form->fields().text(calc::in::catalogueName), u"Lune"_s);
+    night.refresh();
+    const QString object = night.figures().object;
+    QVERIFY2(object.contains(u"lever %1"_s.arg(QLatin1String(r.riseText))), qPrintable(object));
+    QVERIFY2(object.contains(u"coucher %1"_s.arg(QLatin1String(r.setText))), qPrintable(object));
 }
 
 QTEST_MAIN(TestNightPage)

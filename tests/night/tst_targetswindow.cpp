@@ -12,8 +12,8 @@
 #include "sky/skydata.h"
 #include "windowfixture.h"
 
+#include "night/datefield.h"
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
