@@ -674,12 +674,24 @@
         <source>Vide : le fuseau que suggère la longitude, %1.</source>
         <translation>Empty: the time zone the longitude suggests, %1.</translation>
     </message>
+    <message>
+        <source>Nuits sans Lune</source>
+        <translation>Moonless nights</translation>
+    </message>
 </context>
 <context>
     <name>NightWindow</name>
     <message>
         <source>Nuit</source>
         <translation>Night</translation>
+    </message>
+    <message>
+        <source>Nuits sans Lune</source>
+        <translation>Moonless nights</translation>
+    </message>
+    <message>
+        <source>Compter dans l&apos;année les heures de nuit noire où la Lune est aussi couchée</source>
+        <translation>Count over the year the hours of darkness with the Moon set as well</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1537,22 @@
         <source>Meilleur mois : %1.</source>
         <translation>Best month: %1.</translation>
     </message>
+    <message>
+        <source>%1 (%2 h)</source>
+        <translation>%1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>Meilleures nuits sans Lune : %1.</source>
+        <translation>Best moonless nights: %1.</translation>
+    </message>
+    <message>
+        <source>Meilleures nuits : %1.</source>
+        <translation>Best nights: %1.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
 </context>
 <context>
     <name>accessibility</name>
@@ -1580,14 +1608,6 @@
         <translation>Astronomical darkness from %1 to %2.</translation>
     </message>
     <message>
-        <source>passage %1 à %2°</source>
-        <translation>transit %1 at %2°</translation>
-    </message>
-    <message>
-        <source>pas de passage cette nuit</source>
-        <translation>no transit this night</translation>
-    </message>
-    <message>
         <source>Objet circumpolaire, %1.</source>
         <translation>Circumpolar object, %1.</translation>
     </message>
@@ -1610,10 +1630,6 @@
     <message>
         <source>, %1 h au-dessus de l&apos;horizon</source>
         <translation>, %1 h above the horizon</translation>
-    </message>
-    <message>
-        <source>Lune éclairée à %1 %</source>
-        <translation>Moon %1 % lit</translation>
     </message>
     <message>
         <source>levée toute la nuit</source>
@@ -1666,6 +1682,114 @@
     <message>
         <source>Le fuseau %1 est à %2 h de celui de la longitude (%3) : est-ce bien celui du lieu ?</source>
         <translation>The time zone %1 is %2 h from the longitude&apos;s (%3): is it really the site&apos;s?</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>pas de passage au méridien cette nuit</source>
+        <translation>no meridian crossing this night</translation>
+    </message>
+    <message>
+        <source>méridien %1 à %2°, de jour</source>
+        <translation>meridian %1 at %2°, in daylight</translation>
+    </message>
+    <message>
+        <source>méridien %1 à %2°</source>
+        <translation>meridian %1 at %2°</translation>
+    </message>
+    <message>
+        <source>%1° (%2)</source>
+        <translation>%1° (%2)</translation>
+    </message>
+    <message>
+        <source>Se lève à l&apos;azimut %1, se couche à %2.</source>
+        <translation>Rises at azimuth %1, sets at %2.</translation>
+    </message>
+    <message>
+        <source>Se lève à l&apos;azimut %1.</source>
+        <translation>Rises at azimuth %1.</translation>
+    </message>
+    <message>
+        <source>Se couche à l&apos;azimut %1.</source>
+        <translation>Sets at azimuth %1.</translation>
+    </message>
+    <message>
+        <source>Au méridien à %1 : une monture équatoriale s&apos;y retourne.</source>
+        <translation>On the meridian at %1: an equatorial mount flips there.</translation>
+    </message>
+    <message>
+        <source>L&apos;objet reste sous l&apos;horizon pendant la nuit noire.</source>
+        <translation>The object stays below the horizon during the dark night.</translation>
+    </message>
+    <message>
+        <source>Au plus haut dans la nuit noire : %1 à %2°, dès qu&apos;elle commence.</source>
+        <translation>Highest in the dark night: %1 at %2°, as soon as it begins.</translation>
+    </message>
+    <message>
+        <source>Au plus haut dans la nuit noire : %1 à %2°, quand elle finit.</source>
+        <translation>Highest in the dark night: %1 at %2°, as it ends.</translation>
+    </message>
+    <message>
+        <source>Au plus haut dans la nuit noire : %1 à %2°.</source>
+        <translation>Highest in the dark night: %1 at %2°.</translation>
+    </message>
+    <message>
+        <source>, dont %1 h sans Lune</source>
+        <translation>, %1 h of them without the Moon</translation>
+    </message>
+    <message>
+        <source>Lune croissante éclairée à %1 %</source>
+        <translation>Waxing Moon, %1 % lit</translation>
+    </message>
+    <message>
+        <source>Lune décroissante éclairée à %1 %</source>
+        <translation>Waning Moon, %1 % lit</translation>
+    </message>
+    <message>
+        <source>à %1° de haut et %2° de l&apos;objet</source>
+        <translation>%1° high and %2° from the object</translation>
+    </message>
+    <message>
+        <source> Nuit sans Lune : %1 h.</source>
+        <translation> Moonless dark night: %1 h.</translation>
+    </message>
+    <message>
+        <source>La Lune au début de la nuit %1, au plus haut de l&apos;objet %2, à la fin %3.</source>
+        <translation>The Moon at the night&apos;s start %1, at the object&apos;s highest %2, at its end %3.</translation>
+    </message>
+    <message>
+        <source>%1, à %2° de l&apos;objet.</source>
+        <translation>%1, %2° from the object.</translation>
     </message>
 </context>
 <context>

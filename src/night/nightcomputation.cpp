@@ -38,8 +38,10 @@ NightShown NightComputation::compute(const Inputs &in, QChar decimal) {
         shown.texts.object = tr("L'objet de la page Cadrage n'a pas de place sur le ciel : "
                                 "choisissez-le dans « Catalogue : » ou tapez son ascension "
                                 "droite et sa déclinaison.");
-        shown.texts.hours.clear();
-        shown.texts.moon.clear(); // it says the Moon's distance from the object
+        // Nothing said of the object stands; the Moon's lines speak of its distance.
+        for (QString *line : {&shown.texts.directions, &shown.texts.highest, &shown.texts.hours,
+                              &shown.texts.moon, &shown.texts.moonBrief, &shown.texts.moonNight})
+            line->clear();
         chart.curves.target.clear();
         chart.curves.targetAzimuth.clear();
         chart.transit.reset();

@@ -168,9 +168,9 @@ void NightLayout::buildViews(QWidget *page, Controls &controls) {
     targets->setToolTip(tr("Les objets du catalogue levés cette nuit dans le noir, qui "
                            "tiennent dans le champ"));
     controls.chart = new AltitudeChart(page);
-    controls.chart->setGeometry(290, 38, 274, 88);
+    controls.chart->setGeometry(290, 38, 274, 76);
     QLabel *figures = controls.figures = new QLabel(page);
-    figures->setGeometry(290, 128, 274, 66);
+    figures->setGeometry(290, 116, 274, 78);
     figures->setWordWrap(true);
     figures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont small = figures->font();

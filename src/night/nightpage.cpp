@@ -13,11 +13,18 @@
 #include "object/cataloguefield.h"
 
 #include "night/datefield.h"
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
+
+#include <utility>
+
+namespace {
+constexpr int stripDelayMs = 200;
+} // namespace
 
 NightPage::NightPage(QWidget *parent)
     : TTabSheet(parent)
@@ -25,6 +32,10 @@ NightPage::NightPage(QWidget *parent)
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &NightPage::refresh);
+    // A year of nights takes tens of milliseconds: it waits for the typing to pause.
+    m_stripTimer.setSingleShot(true);
+    m_stripTimer.setInterval(stripDelayMs);
+    connect(&m_stripTimer, &QTimer::timeout, this, &NightPage::computeYearStrip);
 }
 
 NightPage::~NightPage() = default;
@@ -72,6 +83,13 @@ void NightPage::connectControls() {
     });
     connect(c.targetsButton, &QPushButton::clicked, this, &NightPage::openTargetsWindow);
     connect(c.strip, &YearStripView::nightChosen, this, &NightPage::chooseNight);
+    // The strip's own menu chooses its hours, as the large window's box does.
+    auto *moonDown = new QAction(tr("Nuits sans Lune"), c.strip);
+    moonDown->setCheckable(true);
+    c.strip->addAction(moonDown);
+    c.strip->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(moonDown, &QAction::toggled, this, &NightPage::setCountMoonDown);
+    m_moonDownAction = moonDown;
     connect(c.chart, &AltitudeChart::activated, this, &NightPage::openNightWindow);
 }
 
@@ -101,16 +119,46 @@ void NightPage::refresh() {
         m_catalogueField->setInstant(sky::dateTime(*shown.middle));
     if (in.complete)
         showYearStrip(in);
-    const QStringList lines = m_texts.lines().filter(QRegularExpression(QStringLiteral(".")));
+    const QStringList lines = m_texts.lines();
     const QString description = lines.join(QLatin1Char(' '));
-    m_controls.figures->setText(lines.join(QLatin1Char('\n')));
+    m_controls.figures->setText(m_texts.pageLines().join(QLatin1Char('\n')));
     m_controls.chart->setData(shown.chart, description);
     if (m_window) {
         m_window->chart()->setData(shown.chart, description);
-        m_window->yearStrip()->setStrip(m_controls.strip->firstNight(), m_controls.strip->hours(),
-                                        m_controls.date->date());
         m_window->figures()->setText(lines.join(QLatin1Char('\n')));
     }
+}
+
+// The strip as computed, on the page and in the large window, with the chosen night.
+void NightPage::showStrip(const QDate &first, const std::vector<double> &hours) {
+    const QDate chosen = m_controls.date->date();
+    m_controls.strip->setStrip(first, hours, chosen, m_moonDown);
+    if (m_window) {
+        m_window->yearStrip()->setStrip(first, hours, chosen, m_moonDown);
+        m_window->bestNights()->setText(
+            m_window->yearStrip()->bestNightsText(calc::localeSeparators().decimal));
+    }
+}
+
+void NightPage::computeYearStrip() {
+    m_stripTimer.stop();
+    if (!m_stripInputs)
+        return;
+    const night::Inputs in = *std::exchange(m_stripInputs, std::nullopt);
+    const QDate first(in.request.date.year(), 1, 1);
+    showStrip(first, sky::yearStrip(in.request, first, first.daysInYear(), m_moonDown));
+    m_stripKey = in.stripKey;
+}
+
+void NightPage::setCountMoonDown(bool moonDown) {
+    if (moonDown == m_moonDown)
+        return;
+    m_moonDown = moonDown;
+    m_moonDownAction->setChecked(moonDown);
+    if (m_window)
+        m_window->moonDownBox()->setChecked(moonDown);
+    m_stripKey.clear();
+    schedule();
 }
 
 // The strip is computed again only when what it depends on changed: the date within
@@ -119,14 +167,15 @@ void NightPage::showYearStrip(const night::Inputs &in) {
     YearStripView *strip = m_controls.strip;
     const sky::NightRequest &r = in.request;
     if (in.withoutTarget) {
-        strip->setStrip(QDate(r.date.year(), 1, 1), {}, r.date);
+        m_stripTimer.stop();
+        m_stripInputs.reset();
+        showStrip(QDate(r.date.year(), 1, 1), {});
         m_stripKey.clear();
     } else if (in.stripKey != m_stripKey) {
-        const QDate first(r.date.year(), 1, 1);
-        strip->setStrip(first, sky::yearStrip(r, first, first.daysInYear()), r.date);
-        m_stripKey = in.stripKey;
+        m_stripInputs = in;
+        m_stripTimer.start();
     } else {
-        strip->setStrip(strip->firstNight(), strip->hours(), r.date);
+        showStrip(strip->firstNight(), strip->hours());
     }
 }
 
@@ -185,12 +234,15 @@ void NightPage::openNightWindow() {
     if (!m_window) {
         m_window = new NightWindow(this);
         connect(m_window->yearStrip(), &YearStripView::nightChosen, this, &NightPage::chooseNight);
+        m_window->moonDownBox()->setChecked(m_moonDown);
+        connect(m_window->moonDownBox(), &QCheckBox::toggled, this, &NightPage::setCountMoonDown);
         connect(m_window->chart(), &AltitudeChart::activated, m_window, &QWidget::raise);
     }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     refresh();
+    showStrip(m_controls.strip->firstNight(), m_controls.strip->hours());
 }
 
 void NightPage::showEvent(QShowEvent *event) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 class AltitudeChart;
+class QAction;
 class CatalogueField;
 class NightWindow;
 class QComboBox;
@@ -71,8 +72,14 @@ public:
     // The reason a field is marked, or empty.
     QString problem(QLineEdit *edit) const { return night::problem(edit); }
 
-    // Computes now what a change has scheduled (the tests and the benchmark call it).
+    // Computes now what a change has scheduled (the tests and the benchmark call it):
+    // the night at once, the year strip once the typing pauses.
     void refresh();
+    // Whether the year strip waits to be computed again.
+    bool yearStripPending() const { return m_stripTimer.isActive(); }
+    // The year strip counts the hours with the Moon down too.
+    void setCountMoonDown(bool moonDown);
+    bool countsMoonDown() const { return m_moonDown; }
     void openNightWindow();
     void openTargetsWindow();
 
@@ -92,6 +99,8 @@ private:
     void connectControls();
     void schedule();
     void showYearStrip(const night::Inputs &in);
+    void computeYearStrip();
+    void showStrip(const QDate &first, const std::vector<double> &hours);
     void chooseNight(const QDate &night);
     void showObjectChoice();
     void chooseCatalogueObject(int index);
@@ -106,4 +115,8 @@ private:
     QTimer m_refresh;
     night::FigureTexts m_texts;
     QString m_stripKey; // what the shown strip was computed for
+    QTimer m_stripTimer;
+    std::optional<night::Inputs> m_stripInputs; // what it waits to be computed for
+    bool m_moonDown = false;
+    QAction *m_moonDownAction = nullptr;
 };

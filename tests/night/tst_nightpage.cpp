@@ -9,6 +9,7 @@
 #include "night/altitudechart.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"
+#include "window/language.h"
 #include "observerreferences.h"
 #include "sky/coordinatetext.h"
 #include "sky/skydata.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void objectWithoutPlaceLeavesTheSunsFigures();
     void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon_data();
     void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon();
+    void yearStripSaysItsBestNightsInTheInterfacesLanguage();
 };
 
 void TestNightPage::nothingIsBuiltOrComputedBeforeThePageShows() {
@@ -232,6 +234,7 @@ void TestNightPage::yearStripClickChoosesTheNight() {
     NightPage &night = page(*form);
     night.dateEdit()->setDate(QDate(2026, 3, 1));
     night.refresh();
+    QTRY_VERIFY(!night.yearStripPending());
     YearStripView *strip = night.yearStrip();
     QCOMPARE(int(strip->hours().size()), 365);
     // M31 from 45° N is an autumn object.
@@ -374,6 +377,50 @@ void TestNightPage::theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon() {
     const QString object = night.figures().object;
     QVERIFY2(object.contains(u"lever %1"_s.arg(QLatin1String(r.riseText))), qPrintable(object));
     QVERIFY2(object.contains(u"coucher %1"_s.arg(QLatin1String(r.setText))), qPrintable(object));
+}
+
+// M31 from 45° N: its best nights fall in the autumn, a week apart at least, said in
+// the interface's language whatever the number locale; counting the Moon down too takes
+// hours away from some nights and adds to none.
+void TestNightPage::yearStripSaysItsBestNightsInTheInterfacesLanguage() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    night.dateEdit()->setDate(QDate(2026, 3, 1));
+    night.refresh();
+    QTRY_VERIFY(!night.yearStripPending());
+    YearStripView *strip = night.yearStrip();
+    const QList<QDate> best = strip->bestNights();
+    QCOMPARE(best.size(), 3);
+    for (qsizetype i = 0; i < best.size(); ++i) {
+        QVERIFY2(best[i].month() >= 8 && best[i].month() <= 11, qPrintable(best[i].toString()));
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY(std::abs(best[i].daysTo(best[j])) >= 7);
+    }
+    QVERIFY2(strip->toolTip().contains(u"Meilleures nuits : "_s), qPrintable(strip->toolTip()));
+    const QString frenchMonth = QLocale(QLocale::French).toString(best[0], u"d MMM"_s);
+    QVERIFY2(strip->toolTip().contains(frenchMonth), qPrintable(strip->toolTip()));
+    QVERIFY(language::install(language::Language::English));
+    const QString english = strip->bestNightsText(u',');
+    QVERIFY(language::install(language::Language::French));
+    QVERIFY2(english.startsWith(u"Best nights: "_s), qPrintable(english));
+    QVERIFY(english.contains(QLocale(QLocale::English).toString(best[0], u"d MMM"_s)));
+    QVERIFY(english.contains(u" h)"_s) && english.contains(u','));
+
+    const std::vector<double> dark = strip->hours();
+    night.setCountMoonDown(true);
+    night.refresh();
+    QTRY_VERIFY(!night.yearStripPending());
+    QVERIFY(strip->countsMoonDown());
+    const std::vector<double> &moonDown = strip->hours();
+    QCOMPARE(moonDown.size(), dark.size());
+    int lessened = 0;
+    for (std::size_t i = 0; i < dark.size(); ++i) {
+        QVERIFY(moonDown[i] <= dark[i] + 1e-6);
+        lessened += moonDown[i] < dark[i] - 0.5 ? 1 : 0;
+    }
+    QVERIFY(lessened > 60);
+    QVERIFY(strip->toolTip().contains(u"sans Lune"_s));
 }
 
 QTEST_MAIN(TestNightPage)
