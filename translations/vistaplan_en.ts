@@ -18,6 +18,50 @@
         <source>Hauteur de l&apos;objet pendant la nuit</source>
         <translation>Altitude of the object through the night</translation>
     </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Lune</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Hauteur minimale</source>
+        <translation>Minimum altitude</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Maintenant</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Lune %1°</source>
+        <translation>Moon %1°</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1° az. %2°</source>
+        <translation>%1° az. %2°</translation>
+    </message>
+    <message>
+        <source>masse d&apos;air %1</source>
+        <translation>air mass %1</translation>
+    </message>
+    <message>
+        <source>sous l&apos;horizon</source>
+        <translation>below the horizon</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4</source>
+        <translation>%1 · %2 · %3 · %4</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueField</name>

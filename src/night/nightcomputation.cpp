@@ -30,6 +30,8 @@ NightShown NightComputation::compute(const Inputs &in, QChar decimal) {
         chart.valid = true;
         chart.curves = sky::nightCurves(r, begin, end, 200);
         chart.transit = events.transit;
+        chart.highest = events.highestInDarkness;
+        chart.objectName = in.objectName;
         chart.minimumAltitude = r.minimumAltitude;
         chart.horizon = r.horizon;
         chart.zone = r.zone;
@@ -45,6 +47,7 @@ NightShown NightComputation::compute(const Inputs &in, QChar decimal) {
         chart.curves.target.clear();
         chart.curves.targetAzimuth.clear();
         chart.transit.reset();
+        chart.highest.reset();
     }
     return shown;
 }

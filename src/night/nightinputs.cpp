@@ -98,6 +98,7 @@ bool readTarget(const Controls &controls, const FramedObject &framed, Inputs &in
         mark(controls.rightAscension, ra.problem);
         mark(controls.declination, dec.problem);
         r.target = sky::Target::fixed(ra.value.value_or(0), dec.value.value_or(0));
+        in.objectName = controls.rightAscension->text() + u' ' + controls.declination->text();
         return ra.value && dec.value;
     }
     if (choice == framedObjectItem) {
@@ -105,8 +106,10 @@ bool readTarget(const Controls &controls, const FramedObject &framed, Inputs &in
         in.withoutTarget = !framed.place;
         const sky::SkyPosition place = framed.place.value_or(sky::SkyPosition{});
         r.target = sky::Target::fixed(place.ra, place.dec);
+        in.objectName = framed.name.section(QStringLiteral(" · "), 0, 0).trimmed();
     } else {
         r.target = sky::Target::of(sky::Body(choice));
+        in.objectName = controls.target->currentText();
     }
     return true;
 }

@@ -38,6 +38,7 @@ public:
     // What the year strip depends on; empty while a field is marked.
     QString stripKey;
     bool withoutTarget = false; // the framed object has no place on the sky
+    QString objectName;         // as the chart's legend names it
     bool complete = false;
 };
 

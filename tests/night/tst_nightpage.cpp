@@ -7,6 +7,7 @@
 // and the year strip choosing the night.
 #include "framing/framingpage.h"
 #include "night/altitudechart.h"
+#include "night/nightfigures.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"
 #include "window/language.h"
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon_data();
     void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon();
     void yearStripSaysItsBestNightsInTheInterfacesLanguage();
+    void chartMarksNowAndReadsUnderThePointer();
 };
 
 void TestNightPage::nothingIsBuiltOrComputedBeforeThePageShows() {
@@ -421,6 +423,40 @@ void TestNightPage::yearStripSaysItsBestNightsInTheInterfacesLanguage() {
     }
     QVERIFY(lessened > 60);
     QVERIFY(strip->toolTip().contains(u"sans Lune"_s));
+}
+
+// The present time is marked while the night shown holds it; under the pointer the
+// chart reads the time, the object's altitude and azimuth, its air mass and the Moon's
+// altitude at that instant, as the figures give them at the object's highest point.
+void TestNightPage::chartMarksNowAndReadsUnderThePointer() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    night.dateEdit()->setDate(QDate(2026, 10, 24));
+    night.refresh();
+    AltitudeChart *chart = night.chart();
+    const AltitudeChartData &data = chart->data();
+    QVERIFY(data.valid && data.highest);
+    chart->setNow(sky::dateTime(data.highest->time));
+    QVERIFY(chart->nowShown());
+    chart->setNow(QDateTime(QDate(2026, 10, 26), QTime(12, 0), Qt::UTC));
+    QVERIFY(!chart->nowShown());
+
+    QVERIFY(chart->readoutText().isEmpty());
+    const int x = int(std::lround(chart->xAt(data.highest->time)));
+    QTest::mouseMove(chart, QPoint(x, chart->height() / 2));
+    const QString readout = chart->readoutText();
+    const double at = chart->timeAt(x);
+    QVERIFY2(readout.startsWith(night::timeText(at, data.zone)), qPrintable(readout));
+    const double altitude = valueAt(data.curves.times, data.curves.target, at);
+    QVERIFY2(readout.contains(night::decimalText(altitude, 1, u',') + u"° az. "_s),
+             qPrintable(readout));
+    QVERIFY(readout.contains(
+        u"masse d'air %1"_s.arg(night::decimalText(*sky::airMass(altitude), 2, u','))));
+    QVERIFY(readout.contains(u"Lune "_s));
+    // The highest point itself is within a pixel's time of the figures' own.
+    QVERIFY(std::abs(altitude - data.highest->altitude) < 0.5);
+    chart->grab(); // draws the mark, the readout and the highest point
 }
 
 QTEST_MAIN(TestNightPage)
