@@ -1463,6 +1463,38 @@
         <source>Heures</source>
         <translation>Hours</translation>
     </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>de jour</source>
+        <translation>in daylight</translation>
+    </message>
+    <message>
+        <source>Sa plus grande hauteur pendant la nuit noire</source>
+        <translation>Its highest altitude during the dark night</translation>
+    </message>
+    <message>
+        <source>Son passage au méridien dans la nuit noire, où une monture équatoriale se retourne</source>
+        <translation>Its meridian crossing in the dark night, where an equatorial mount flips</translation>
+    </message>
+    <message>
+        <source>Sa distance à la Lune au milieu de la nuit noire</source>
+        <translation>Its distance from the Moon in the middle of the dark night</translation>
+    </message>
+    <message>
+        <source>Haut. max.</source>
+        <translation>Max. alt.</translation>
+    </message>
+    <message>
+        <source>Méridien</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Lune</source>
+        <translation>Moon</translation>
+    </message>
 </context>
 <context>
     <name>TargetsWindow</name>
@@ -1565,6 +1597,18 @@
     <message>
         <source>%1 objets, pour %2 de nuit noire.</source>
         <translation>%1 objects, for %2 of dark night.</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>peu importe</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>Loin de la Lune :</source>
+        <translation>Away from the Moon:</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,6 +30,7 @@ namespace {
 // A change restarts the selection once the typing pauses this long.
 constexpr int restartDelayMs = 60;
 constexpr int allTypes = -1;
+constexpr int widestName = 240; // pixels
 
 QLabel *buddy(const QString &caption, QWidget *field) {
     auto *label = new QLabel(caption);
@@ -45,6 +47,7 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     , m_fill(new QSpinBox(this))
     , m_panels(new QSpinBox(this))
     , m_magnitude(new QDoubleSpinBox(this))
+    , m_moonDistance(new QSpinBox(this))
     , m_type(new QComboBox(this))
     , m_order(new QComboBox(this))
     , m_list(new QTableView(this))
@@ -54,7 +57,7 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     , m_stop(new QPushButton(tr("Arrêter"), this))
     , m_choose(new QPushButton(tr("Charger dans Cadrage"), this)) {
     setWindowTitle(tr("Cibles de la nuit"));
-    resize(780, 460);
+    resize(980, 480);
     setUpCriteria();
     setUpList();
     auto *bottom = new QHBoxLayout;
@@ -85,6 +88,11 @@ void TargetsWindow::setUpCriteria() {
     m_magnitude->setDecimals(1);
     m_magnitude->setSpecialValueText(tr("toutes")); // at the minimum: no limit
     m_magnitude->setValue(0);
+    m_moonDistance->setRange(0, 180);
+    m_moonDistance->setSingleStep(10);
+    m_moonDistance->setSuffix(tr("°"));
+    m_moonDistance->setSpecialValueText(tr("peu importe")); // at the minimum: no limit
+    m_moonDistance->setValue(0);
     m_type->addItem(tr("Tous"), allTypes);
     for (int family = 0; family < sky::targetFamilyCount; ++family)
         m_type->addItem(TargetListModel::familyName(sky::TargetFamily(family)), family);
@@ -101,10 +109,14 @@ QLayout *TargetsWindow::criteriaLayout() {
     right->addRow(buddy(tr("Magnitude jusqu'à :"), m_magnitude), m_magnitude);
     right->addRow(buddy(tr("Type :"), m_type), m_type);
     right->addRow(buddy(tr("Trier par :"), m_order), m_order);
+    auto *third = new QFormLayout;
+    third->addRow(buddy(tr("Loin de la Lune :"), m_moonDistance), m_moonDistance);
     auto *row = new QHBoxLayout;
     row->addLayout(left);
     row->addSpacing(16);
     row->addLayout(right);
+    row->addSpacing(16);
+    row->addLayout(third);
     row->addStretch();
     return row;
 }
@@ -131,6 +143,7 @@ void TargetsWindow::connectControls() {
     connect(m_fill, &QSpinBox::valueChanged, this, &TargetsWindow::schedule);
     connect(m_panels, &QSpinBox::valueChanged, this, &TargetsWindow::schedule);
     connect(m_magnitude, &QDoubleSpinBox::valueChanged, this, &TargetsWindow::schedule);
+    connect(m_moonDistance, &QSpinBox::valueChanged, this, &TargetsWindow::schedule);
     connect(m_type, &QComboBox::currentIndexChanged, this, &TargetsWindow::schedule);
     connect(m_order, &QComboBox::currentIndexChanged, this, &TargetsWindow::schedule);
     connect(m_source, &TargetsSource::changed, this, &TargetsWindow::schedule);
@@ -178,6 +191,7 @@ sky::TargetCriteria TargetsWindow::criteria() const {
     c.mostPanels = m_panels->value();
     if (m_magnitude->value() > m_magnitude->minimum())
         c.faintestMagnitude = m_magnitude->value();
+    c.minimumMoonDistance = m_moonDistance->value();
     const int family = m_type->currentData().toInt();
     if (family != allTypes) {
         c.families.fill(false);
@@ -267,8 +281,13 @@ void TargetsWindow::showOutcome() {
                                       : tr("%1 objets, pour %2 de nuit noire."))
                               .arg(found)
                               .arg(TargetListModel::hoursText(outcome.darkHours)));
-    m_model->setTargets(&skyData().catalogue(), std::move(outcome.targets));
+    m_model->setTargets(&skyData().catalogue(), std::move(outcome.targets),
+                        m_source->night() ? m_source->night()->zone : QTimeZone::utc());
     m_list->resizeColumnsToContents();
+    // The longest names would push the figures out of sight: they are elided, and said
+    // whole in their tooltips.
+    m_list->setColumnWidth(TargetListModel::Name,
+                           std::min(m_list->columnWidth(TargetListModel::Name), widestName));
     if (found > 0)
         m_list->selectRow(0);
     Q_EMIT finished();

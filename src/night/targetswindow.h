@@ -38,6 +38,7 @@ public:
     QSpinBox *fillBox() const { return m_fill; }
     QSpinBox *panelsBox() const { return m_panels; }
     QDoubleSpinBox *magnitudeBox() const { return m_magnitude; }
+    QSpinBox *moonDistanceBox() const { return m_moonDistance; }
     QComboBox *typeList() const { return m_type; }
     QComboBox *orderList() const { return m_order; }
     QTableView *list() const { return m_list; }
@@ -83,6 +84,7 @@ private:
     QSpinBox *m_fill;
     QSpinBox *m_panels;
     QDoubleSpinBox *m_magnitude;
+    QSpinBox *m_moonDistance;
     QComboBox *m_type;
     QComboBox *m_order;
     QTableView *m_list;

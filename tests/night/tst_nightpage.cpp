@@ -10,11 +10,11 @@
 #include "night/nightfigures.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"
-#include "window/language.h"
 #include "observerreferences.h"
 #include "sky/coordinatetext.h"
 #include "sky/skydata.h"
 #include "widgets/combobox.h"
+#include "window/language.h"
 #include "windowfixture.h"
 
 #include "night/datefield.h"

@@ -6,6 +6,7 @@
 // criterion changed restarts it; Enter on a row loads the object into the object page
 // and the night page; a site that does not read, an unknown frame and a stopped run are
 // said in words.
+#include "night/nightfigures.h"
 #include "night/nightpage.h"
 #include "night/targetlistmodel.h"
 #include "night/targetswindow.h"
@@ -15,6 +16,7 @@
 #include "night/datefield.h"
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void criteriaRestartTheList();
     void enterLoadsTheObject();
     void whatStopsTheListIsSaid();
+    void columnsAgreeWithTheNightOfEachObject();
 };
 
 // The defaults: at least 2 h up in the dark, a fifth of the short side, one frame, most
@@ -127,6 +130,7 @@ void TestTargetsWindow::criteriaRestartTheList_data() {
     QTest::newRow("by size in the frame") << u"order"_s;
     QTest::newRow("mosaics of up to 4 panels") << u"panels"_s;
     QTest::newRow("at least 8 hours") << u"hours"_s;
+    QTest::newRow("at least 120 degrees from the Moon") << u"moon"_s;
 }
 
 void TestTargetsWindow::criteriaRestartTheList() {
@@ -144,6 +148,8 @@ void TestTargetsWindow::criteriaRestartTheList() {
         window.orderList()->setCurrentIndex(1);
     else if (criterion == u"panels")
         window.panelsBox()->setValue(4);
+    else if (criterion == u"moon")
+        window.moonDistanceBox()->setValue(120);
     else
         window.hoursBox()->setValue(8);
     QVERIFY(ended.wait(runTimeoutMs));
@@ -165,6 +171,8 @@ void TestTargetsWindow::criteriaRestartTheList() {
         }
         if (criterion == u"hours")
             QVERIFY(t.hours >= 8);
+        if (criterion == u"moon")
+            QVERIFY(t.moonDistance >= 120);
     }
     if (criterion == u"panels") {
         QVERIFY(mosaic);
@@ -232,6 +240,46 @@ void TestTargetsWindow::whatStopsTheListIsSaid() {
     window.fillBox()->setValue(30);
     QVERIFY(waitForList(window));
     QVERIFY(!window.model()->targets().empty());
+}
+
+// The highest altitude in the darkness, the meridian and the Moon's distance of a row
+// are the night page's own figures for that object (within a minute, half a degree, and
+// the Moon's parallax); each column's header shows whole at the window's size.
+void TestTargetsWindow::columnsAgreeWithTheNightOfEachObject() {
+    auto form = openTargets();
+    TargetsWindow &window = *page(*form).targetsWindow();
+    const auto &targets = window.model()->targets();
+    QVERIFY(targets.size() > 10);
+    sky::NightRequest request = *page(*form).siteNight();
+    for (const std::size_t row : {std::size_t(0), std::size_t(5), targets.size() - 1}) {
+        const sky::TonightTarget &t = targets[row];
+        const sky::DeepSkyObject &object = skyData().catalogue().object(t.object);
+        request.target = sky::Target::fixed(object.position.ra, object.position.dec);
+        const sky::NightEvents n = sky::nightEvents(request);
+        QVERIFY(n.highestInDarkness);
+        QVERIFY2(std::abs(t.highestAltitude - n.highestInDarkness->altitude) < 0.5,
+                 qPrintable(object.label()));
+        const bool inDarkness = n.transit && n.transit >= n.darkness.front().begin &&
+                                n.transit <= n.darkness.back().end;
+        QCOMPARE(t.transit.has_value(), inDarkness);
+        if (t.transit)
+            QVERIFY(std::abs(*t.transit - *n.transit) < 1.0 / 1440);
+        QVERIFY2(std::abs(t.moonDistance - n.moonSeparation) < 1.5, qPrintable(object.label()));
+        const QString transitText =
+            window.model()->index(int(row), TargetListModel::Transit).data().toString();
+        QCOMPARE(transitText, t.transit ? night::timeText(*t.transit, request.zone) : u"de jour"_s);
+    }
+    QTableView *list = window.list();
+    const QFontMetrics metrics(list->horizontalHeader()->font());
+    for (int column = 0; column < TargetListModel::ColumnCount; ++column) {
+        const QString header =
+            window.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QVERIFY2(list->columnWidth(column) >= metrics.horizontalAdvance(header),
+                 qPrintable(header));
+        QVERIFY2(list->columnViewportPosition(column) + metrics.horizontalAdvance(header) <=
+                     list->viewport()->width(),
+                 qPrintable(header));
+    }
 }
 
 QTEST_MAIN(TestTargetsWindow)
