@@ -722,6 +722,50 @@
         <source>Nuits sans Lune</source>
         <translation>Moonless nights</translation>
     </message>
+    <message>
+        <source>La liste d&apos;observation est vide : ajoutez-y des objets depuis les cibles de la nuit ou sa fenêtre.</source>
+        <translation>The observing list is empty: add objects to it from tonight&apos;s targets or its window.</translation>
+    </message>
+    <message>
+        <source>%1 %2 à %3°</source>
+        <translation>%1 %2 at %3°</translation>
+    </message>
+    <message>
+        <source>%1 sous l&apos;horizon</source>
+        <translation>%1 below the horizon</translation>
+    </message>
+    <message>
+        <source>Au plus haut dans la nuit noire : %1.</source>
+        <translation>Highest in the dark night: %1.</translation>
+    </message>
+    <message>
+        <source> Les %1 premiers objets de la liste sont sur le graphique.</source>
+        <translation> The list&apos;s first %1 objects are on the chart.</translation>
+    </message>
+    <message>
+        <source>Objets de la liste :</source>
+        <translation>Objects of the list:</translation>
+    </message>
+    <message>
+        <source>Liste d&apos;observation</source>
+        <translation>Observing list</translation>
+    </message>
+    <message>
+        <source>Liste…</source>
+        <translation>List…</translation>
+    </message>
+    <message>
+        <source>Ouvrir la liste d&apos;observation</source>
+        <translation>Open the observing list</translation>
+    </message>
+    <message>
+        <source>%1 objet sur la liste</source>
+        <translation>%1 object on the list</translation>
+    </message>
+    <message>
+        <source>%1 objets sur la liste</source>
+        <translation>%1 objects on the list</translation>
+    </message>
 </context>
 <context>
     <name>NightWindow</name>
@@ -736,6 +780,145 @@
     <message>
         <source>Compter dans l&apos;année les heures de nuit noire où la Lune est aussi couchée</source>
         <translation>Count over the year the hours of darkness with the Moon set as well</translation>
+    </message>
+</context>
+<context>
+    <name>ObservingListWindow</name>
+    <message>
+        <source>Objets&#xa0;:</source>
+        <translation>Objects:</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas une liste d&apos;objets : sa première ligne ne nomme pas les colonnes name, ra_hours et dec_degrees.</source>
+        <translation>This file is no list of objects: its first line does not name the columns name, ra_hours and dec_degrees.</translation>
+    </message>
+    <message>
+        <source>Ajouter l&apos;objet de Cadrage</source>
+        <translation>Add the Framing object</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Voir sur le graphique</source>
+        <translation>Show on the chart</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Liste d&apos;observation</source>
+        <translation>Observing list</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>AD J2000</source>
+        <translation>RA J2000</translation>
+    </message>
+    <message>
+        <source>Déc. J2000</source>
+        <translation>Dec. J2000</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Mag.</source>
+        <translation>Mag.</translation>
+    </message>
+    <message>
+        <source>Heures</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Méridien</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Objets de la liste d&apos;observation</source>
+        <translation>Objects of the observing list</translation>
+    </message>
+    <message>
+        <source>La liste est pleine : elle garde %1 objets au plus.</source>
+        <translation>The list is full: it keeps %1 objects at most.</translation>
+    </message>
+    <message>
+        <source>La liste est vide : ajoutez-y l&apos;objet de Cadrage, ou des cibles de la nuit (« Ajouter à la liste »).</source>
+        <translation>The list is empty: add the Framing object to it, or tonight&apos;s targets (“Add to the list”).</translation>
+    </message>
+    <message>
+        <source>%1 objet.</source>
+        <translation>%1 object.</translation>
+    </message>
+    <message>
+        <source>%1 objets.</source>
+        <translation>%1 objects.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>Ne peut lire %1 : %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 est trop grand pour une liste d&apos;objets.</source>
+        <translation>%1 is too large for a list of objects.</translation>
+    </message>
+    <message>
+        <source>%1 objet ajouté à la liste.</source>
+        <translation>%1 object added to the list.</translation>
+    </message>
+    <message>
+        <source>%1 objets ajoutés à la liste.</source>
+        <translation>%1 objects added to the list.</translation>
+    </message>
+    <message>
+        <source>Une ligne sans nom ni place lisibles laissée de côté.</source>
+        <translation>One line without a readable name and place left aside.</translation>
+    </message>
+    <message>
+        <source>%1 lignes sans nom ni place lisibles laissées de côté.</source>
+        <translation>%1 lines without a readable name and place left aside.</translation>
+    </message>
+    <message>
+        <source>Liste CSV (*.csv)</source>
+        <translation>CSV list (*.csv)</translation>
+    </message>
+    <message>
+        <source>Liste de Cartes du Ciel (*.txt)</source>
+        <translation>Cartes du Ciel list (*.txt)</translation>
+    </message>
+    <message>
+        <source>Liste de Stellarium (*.sol)</source>
+        <translation>Stellarium list (*.sol)</translation>
+    </message>
+    <message>
+        <source>Exporter la liste</source>
+        <translation>Export the list</translation>
+    </message>
+    <message>
+        <source>Liste écrite dans %1.</source>
+        <translation>List written to %1.</translation>
+    </message>
+    <message>
+        <source>Importer une liste</source>
+        <translation>Import a list</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1142,22 @@
     <message>
         <source>non importées, Barlows ou réducteurs sans liste ici (leur facteur se saisit dans «&#xa0;Barlow/réducteur&#xa0;»)</source>
         <translation>not imported, Barlows or reducers with no list here (type their factor in “Barlow/reducer”)</translation>
+    </message>
+    <message>
+        <source>Vous avez déjà une liste «&#xa0;%1&#xa0;» avec d&apos;autres objets. Que faire de la liste importée&#xa0;?</source>
+        <translation>You already have a list “%1” with other objects. What should be done with the imported list?</translation>
+    </message>
+    <message>
+        <source>listes d&apos;observation</source>
+        <translation>observing lists</translation>
+    </message>
+    <message>
+        <source>liste d&apos;observation</source>
+        <translation>observing list</translation>
+    </message>
+    <message>
+        <source>vistaplan-listes.ini</source>
+        <translation>vistaplan-lists.ini</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1575,22 @@
         <source>Enregistrer l&apos;oculaire</source>
         <translation>Save the eyepiece</translation>
     </message>
+    <message>
+        <source>Liste :</source>
+        <translation>List:</translation>
+    </message>
+    <message>
+        <source>Liste d&apos;observation</source>
+        <translation>Observing list</translation>
+    </message>
+    <message>
+        <source>Supprimer la liste</source>
+        <translation>Delete the list</translation>
+    </message>
+    <message>
+        <source>Enregistrer la liste</source>
+        <translation>Save the list</translation>
+    </message>
 </context>
 <context>
     <name>TargetListModel</name>
@@ -1609,6 +1824,26 @@
     <message>
         <source>Loin de la Lune :</source>
         <translation>Away from the Moon:</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Add to the list</translation>
+    </message>
+    <message>
+        <source>Met les objets choisis (Maj ou Ctrl pour plusieurs, Ctrl+A pour tous) sur la liste d&apos;observation</source>
+        <translation>Puts the chosen objects (Shift or Ctrl for several, Ctrl+A for all) on the observing list</translation>
+    </message>
+    <message>
+        <source>1 objet ajouté à la liste d&apos;observation</source>
+        <translation>1 object added to the observing list</translation>
+    </message>
+    <message>
+        <source>%1 objets ajoutés à la liste d&apos;observation</source>
+        <translation>%1 objects added to the observing list</translation>
+    </message>
+    <message>
+        <source>%1, %2 déjà dessus ou au-delà de sa taille.</source>
+        <translation>%1, %2 already on it or beyond its size.</translation>
     </message>
 </context>
 <context>

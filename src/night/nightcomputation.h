@@ -20,12 +20,21 @@ struct NightShown {
     std::optional<double> middle;
 };
 
+// The most objects of a list drawn on one chart: beyond them the curves would not be
+// told apart.
+inline constexpr int mostCharted = 8;
+
 class NightComputation {
     Q_DECLARE_TR_FUNCTIONS(NightPage)
 
 public:
     // From the inputs as they read (or the word that they wait for the marked fields).
     static NightShown compute(const Inputs &in, QChar decimal);
+
+private:
+    // The list's other objects on the chart, and every object's highest point in words.
+    static void addListed(const Inputs &in, double begin, double end, QChar decimal,
+                          NightShown &shown);
 };
 
 } // namespace night

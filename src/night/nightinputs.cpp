@@ -41,7 +41,7 @@ QString joined(const QStringList &parts) {
 bool readSite(const Controls &controls, sky::NightRequest &r) {
     bool ok = true;
     const auto angle = [&](Field field, double limit) {
-        QLineEdit *edit = controls.site(field);
+        QLineEdit *edit = controls.field(field);
         const AngleRead read = readAngle(edit->text(), limit);
         mark(edit, read.problem);
         ok = ok && read.value.has_value();
@@ -49,13 +49,13 @@ bool readSite(const Controls &controls, sky::NightRequest &r) {
     };
     r.site.latitude = angle(calc::site::latitude, 90);
     r.site.longitude = angle(calc::site::longitude, 180);
-    QLineEdit *elevationEdit = controls.site(calc::site::elevation);
+    QLineEdit *elevationEdit = controls.field(calc::site::elevation);
     const AngleRead elevation = readElevation(elevationEdit->text());
     mark(elevationEdit, elevation.problem);
     ok = ok && elevation.value.has_value();
     r.site.elevation = elevation.value.value_or(0);
     r.minimumAltitude = angle(calc::site::minimumAltitude, 90);
-    QLineEdit *zoneEdit = controls.site(calc::site::timeZone);
+    QLineEdit *zoneEdit = controls.field(calc::site::timeZone);
     const ZoneRead zone = readZone(zoneEdit->text(), r.site.longitude, controls.date->date());
     // An empty zone is the longitude's, which the field shows in its place.
     zoneEdit->setPlaceholderText(zoneText(zoneOfLongitude(r.site.longitude)));
@@ -68,7 +68,7 @@ bool readSite(const Controls &controls, sky::NightRequest &r) {
                                  .arg(zoneEdit->placeholderText()));
     ok = ok && zone.problem.isEmpty();
     r.zone = zone.zone;
-    QLineEdit *horizonEdit = controls.site(calc::site::horizonProfile);
+    QLineEdit *horizonEdit = controls.field(calc::site::horizonProfile);
     const ProfileRead profile = readProfile(horizonEdit->text());
     mark(horizonEdit, profile.problem);
     ok = ok && profile.problem.isEmpty();
@@ -78,8 +78,10 @@ bool readSite(const Controls &controls, sky::NightRequest &r) {
 
 QStringList siteTexts(const Controls &controls) {
     QStringList texts;
-    for (const QLineEdit *edit : controls.sites)
-        texts << edit->text();
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (isSiteField(row.field))
+            texts << controls.field(row.field)->text();
+    }
     return texts;
 }
 
@@ -100,6 +102,16 @@ bool readTarget(const Controls &controls, const FramedObject &framed, Inputs &in
         r.target = sky::Target::fixed(ra.value.value_or(0), dec.value.value_or(0));
         in.objectName = controls.rightAscension->text() + u' ' + controls.declination->text();
         return ra.value && dec.value;
+    }
+    if (choice == observingListItem) {
+        in.listChosen = true;
+        in.listed = parseList(controls.field(calc::list::objects)->text());
+        in.withoutTarget = in.listed.isEmpty();
+        const sky::SkyPosition first =
+            in.listed.isEmpty() ? sky::SkyPosition{} : in.listed.front().place;
+        r.target = sky::Target::fixed(first.ra, first.dec);
+        in.objectName = in.listed.isEmpty() ? QString() : in.listed.front().name;
+        return true;
     }
     if (choice == framedObjectItem) {
         // Without a place the Sun's and the Moon's figures still stand.
@@ -134,10 +146,10 @@ Inputs readInputs(const Controls &controls, const FramedObject &framed) {
         const QString place = framed.place ? QString::number(framed.place->ra, 'g', 17) + u' ' +
                                                  QString::number(framed.place->dec, 'g', 17)
                                            : QString();
-        in.stripKey =
-            joined(siteTexts(controls)
-                   << controls.target->currentText() << controls.rightAscension->text()
-                   << controls.declination->text() << place << QString::number(r.date.year()));
+        in.stripKey = joined(siteTexts(controls)
+                             << controls.target->currentText() << controls.rightAscension->text()
+                             << controls.declination->text() << place
+                             << QString::number(r.date.year()) << listText(in.listed.mid(0, 1)));
     }
     return in;
 }

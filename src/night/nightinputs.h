@@ -4,6 +4,7 @@
 #pragma once
 
 #include "night/nightlayout.h"
+#include "night/observinglist.h"
 #include "sky/nightevents.h"
 #include "sky/skyposition.h"
 
@@ -39,6 +40,10 @@ public:
     QString stripKey;
     bool withoutTarget = false; // the framed object has no place on the sky
     QString objectName;         // as the chart's legend names it
+    // The observing list's objects when it is the night's object: the first is the
+    // request's target, the others drawn beside it.
+    QList<ListedObject> listed;
+    bool listChosen = false;
     bool complete = false;
 };
 

@@ -7,10 +7,12 @@
 #include "night/altitudechart.h"
 #include "night/nightcomputation.h"
 #include "night/nightwindow.h"
+#include "night/observinglistwindow.h"
 #include "night/targetssource.h"
 #include "night/targetswindow.h"
 #include "night/yearstripview.h"
 #include "object/cataloguefield.h"
+#include "sky/skydata.h"
 
 #include "night/datefield.h"
 #include <QAction>
@@ -59,7 +61,7 @@ void NightPage::build() {
 
 void NightPage::connectControls() {
     const night::Controls &c = m_controls;
-    for (QLineEdit *edit : c.sites)
+    for (QLineEdit *edit : c.fields)
         connect(edit, &QLineEdit::textChanged, this, &NightPage::schedule);
     for (QLineEdit *edit : {c.rightAscension, c.declination})
         connect(edit, &QLineEdit::textChanged, this, &NightPage::schedule);
@@ -82,6 +84,7 @@ void NightPage::connectControls() {
             showFramedName();
     });
     connect(c.targetsButton, &QPushButton::clicked, this, &NightPage::openTargetsWindow);
+    connect(c.listButton, &QPushButton::clicked, this, &NightPage::openListWindow);
     connect(c.strip, &YearStripView::nightChosen, this, &NightPage::chooseNight);
     // The strip's own menu chooses its hours, as the large window's box does.
     auto *moonDown = new QAction(tr("Nuits sans Lune"), c.strip);
@@ -115,6 +118,9 @@ void NightPage::refresh() {
     const night::NightShown shown =
         night::NightComputation::compute(in, calc::localeSeparators().decimal);
     m_texts = shown.texts;
+    const int listed = int(night::parseList(m_controls.field(calc::list::objects)->text()).size());
+    m_controls.listSummary->setText(
+        (listed == 1 ? tr("%1 objet sur la liste") : tr("%1 objets sur la liste")).arg(listed));
     if (shown.middle)
         m_catalogueField->setInstant(sky::dateTime(*shown.middle));
     if (in.complete)
@@ -185,9 +191,11 @@ void NightPage::chooseNight(const QDate &night) {
 
 // The framed object's catalogue field, or the typed coordinates, in the same row.
 void NightPage::showObjectChoice() {
-    const bool framed = m_controls.target->currentData().toInt() == night::framedObjectItem;
-    m_controls.catalogueRow->setVisible(framed);
-    m_controls.coordinatesRow->setVisible(!framed);
+    const int choice = m_controls.target->currentData().toInt();
+    m_controls.catalogueRow->setVisible(choice == night::framedObjectItem);
+    m_controls.listRow->setVisible(choice == night::observingListItem);
+    m_controls.coordinatesRow->setVisible(choice != night::framedObjectItem &&
+                                          choice != night::observingListItem);
 }
 
 // Chosen here or among tonight's targets: the page Cadrage takes it, and the night
@@ -223,11 +231,55 @@ void NightPage::openTargetsWindow() {
     if (!m_targetsWindow) {
         m_targetsWindow = new TargetsWindow(m_targets, this);
         connect(m_targetsWindow, &TargetsWindow::chosen, this, &NightPage::chooseCatalogueObject);
+        connect(m_targetsWindow, &TargetsWindow::addToListWanted, this,
+                &NightPage::addTargetsToList);
     }
     refresh(); // the site's night as it reads now
     m_targetsWindow->show();
     m_targetsWindow->raise();
     m_targetsWindow->activateWindow();
+}
+
+void NightPage::openListWindow() {
+    if (!m_listWindow) {
+        auto *listBar = findChild<QWidget *>(QStringLiteral("ListBar"));
+        m_listWindow = new ObservingListWindow(m_controls.field(calc::list::objects), listBar,
+                                               m_targets, this);
+        connect(m_listWindow, &ObservingListWindow::framedObjectWanted, this, [this] {
+            if (m_framed.place)
+                m_listWindow->addObjects({{m_framed.name, *m_framed.place}});
+        });
+        connect(m_listWindow, &ObservingListWindow::chartWanted, this, [this] {
+            m_controls.target->setCurrentIndex(
+                m_controls.target->findData(night::observingListItem));
+            openNightWindow();
+        });
+    }
+    m_listWindow->show();
+    m_listWindow->raise();
+    m_listWindow->activateWindow();
+}
+
+int NightPage::addToList(const QList<night::ListedObject> &objects) {
+    QLineEdit *field = m_controls.field(calc::list::objects);
+    QList<night::ListedObject> list = night::parseList(field->text());
+    int added = 0;
+    for (const night::ListedObject &object : objects)
+        added += night::addToList(list, object) ? 1 : 0;
+    field->setText(night::listText(list));
+    return added;
+}
+
+void NightPage::addTargetsToList(const QList<int> &indices) {
+    const sky::Catalogue &catalogue = skyData().catalogue();
+    QList<night::ListedObject> objects;
+    for (const int index : indices) {
+        if (index >= 0 && index < catalogue.size())
+            objects.append({catalogue.object(index).label(), catalogue.object(index).position});
+    }
+    const int added = addToList(objects);
+    if (m_targetsWindow)
+        m_targetsWindow->sayAdded(added, int(objects.size()));
 }
 
 void NightPage::openNightWindow() {

@@ -17,6 +17,7 @@ class AltitudeChart;
 class QAction;
 class CatalogueField;
 class NightWindow;
+class ObservingListWindow;
 class QComboBox;
 class DateField;
 class QLabel;
@@ -43,7 +44,7 @@ public:
     bool isBuilt() const { return m_controls.chart != nullptr; }
     void build();
     // The edit box of a site field; null before build().
-    QLineEdit *edit(calc::Field field) const { return m_controls.site(field); }
+    QLineEdit *edit(calc::Field field) const { return m_controls.field(field); }
 
     // The page Cadrage's object and frame, after every recalculation; the page only
     // computes again when it shows and they changed.
@@ -82,6 +83,10 @@ public:
     bool countsMoonDown() const { return m_moonDown; }
     void openNightWindow();
     void openTargetsWindow();
+    void openListWindow();
+    ObservingListWindow *listWindow() const { return m_listWindow; }
+    // Puts the objects on the observing list (those not on it yet); gives how many.
+    int addToList(const QList<night::ListedObject> &objects);
 
 Q_SIGNALS:
     void built();
@@ -105,11 +110,13 @@ private:
     void showObjectChoice();
     void chooseCatalogueObject(int index);
     void showFramedName();
+    void addTargetsToList(const QList<int> &objects);
 
     night::Controls m_controls;
     CatalogueField *m_catalogueField = nullptr;
     TargetsSource *m_targets;
     TargetsWindow *m_targetsWindow = nullptr;
+    ObservingListWindow *m_listWindow = nullptr;
     night::FramedObject m_framed;
     NightWindow *m_window = nullptr;
     QTimer m_refresh;

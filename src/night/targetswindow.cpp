@@ -55,7 +55,8 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     , m_status(new QLabel(this))
     , m_progress(new QProgressBar(this))
     , m_stop(new QPushButton(tr("Arrêter"), this))
-    , m_choose(new QPushButton(tr("Charger dans Cadrage"), this)) {
+    , m_choose(new QPushButton(tr("Charger dans Cadrage"), this))
+    , m_addToList(new QPushButton(tr("Ajouter à la liste"), this)) {
     setWindowTitle(tr("Cibles de la nuit"));
     resize(980, 480);
     setUpCriteria();
@@ -63,6 +64,7 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_progress, 1);
     bottom->addWidget(m_stop);
+    bottom->addWidget(m_addToList);
     bottom->addWidget(m_choose);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(criteriaLayout());
@@ -124,7 +126,7 @@ QLayout *TargetsWindow::criteriaLayout() {
 void TargetsWindow::setUpList() {
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
@@ -133,6 +135,9 @@ void TargetsWindow::setUpList() {
     m_progress->setAccessibleName(tr("Avancement de la recherche des cibles"));
     m_status->setWordWrap(true);
     m_choose->setEnabled(false);
+    m_addToList->setEnabled(false);
+    m_addToList->setToolTip(tr("Met les objets choisis (Maj ou Ctrl pour plusieurs, Ctrl+A pour "
+                               "tous) sur la liste d'observation"));
 }
 
 void TargetsWindow::connectControls() {
@@ -149,10 +154,24 @@ void TargetsWindow::connectControls() {
     connect(m_source, &TargetsSource::changed, this, &TargetsWindow::schedule);
     connect(m_stop, &QPushButton::clicked, this, &TargetsWindow::stop);
     connect(m_choose, &QPushButton::clicked, this, &TargetsWindow::chooseCurrent);
+    connect(m_addToList, &QPushButton::clicked, this, [this] {
+        // In the list's order, whatever the order of the clicks.
+        QList<int> rows;
+        for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        QList<int> objects;
+        for (const int row : std::as_const(rows))
+            objects << m_model->objectAt(row);
+        Q_EMIT addToListWanted(objects);
+    });
     // Enter or a double click on a row (activated), as the button.
     connect(m_list, &QAbstractItemView::activated, this, &TargetsWindow::chooseCurrent);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { m_choose->setEnabled(current.isValid()); });
+            [this](const QModelIndex &current) {
+                m_choose->setEnabled(current.isValid());
+                m_addToList->setEnabled(current.isValid());
+            });
     connect(&m_watcher, &QFutureWatcher<Outcome>::progressValueChanged, m_progress,
             &QProgressBar::setValue);
     connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &TargetsWindow::showOutcome);
@@ -291,6 +310,16 @@ void TargetsWindow::showOutcome() {
     if (found > 0)
         m_list->selectRow(0);
     Q_EMIT finished();
+}
+
+void TargetsWindow::sayAdded(int added, int selected) {
+    const QString addedText = added == 1
+                                  ? tr("1 objet ajouté à la liste d'observation")
+                                  : tr("%1 objets ajoutés à la liste d'observation").arg(added);
+    m_status->setText(added == selected ? addedText + u'.'
+                                        : tr("%1, %2 déjà dessus ou au-delà de sa taille.")
+                                              .arg(addedText)
+                                              .arg(selected - added));
 }
 
 void TargetsWindow::chooseCurrent() {

@@ -46,6 +46,9 @@ public:
     QProgressBar *progress() const { return m_progress; }
     QPushButton *stopButton() const { return m_stop; }
     QPushButton *chooseButton() const { return m_choose; }
+    QPushButton *addToListButton() const { return m_addToList; }
+    // Says, under the list, what adding the selected rows to the observing list did.
+    void sayAdded(int added, int selected);
     TargetListModel *model() const { return m_model; }
     bool isRunning() const { return m_watcher.isRunning(); }
 
@@ -56,6 +59,8 @@ public:
 Q_SIGNALS:
     // The catalogue index of the object chosen.
     void chosen(int index);
+    // The catalogue indices of the selected rows, for the observing list.
+    void addToListWanted(const QList<int> &objects);
     // A selection ended, with its list shown (or stopped, or impossible).
     void finished();
 
@@ -93,6 +98,7 @@ private:
     QProgressBar *m_progress;
     QPushButton *m_stop;
     QPushButton *m_choose;
+    QPushButton *m_addToList;
     QTimer m_restart;
     QFutureWatcher<Outcome> m_watcher;
 };

@@ -171,6 +171,11 @@ inline constexpr SettingsKey eyepieceKeys[] = {
     keptKey(u"DiaphragmeDeChamp"),
 };
 
+// An observing list: its objects, as the list's window writes them.
+inline constexpr SettingsKey observingListKeys[] = {
+    textKey(u"Objets", calc::list::objects, u""),
+};
+
 // The user's own settings, kept in the selection section after the lists' texts:
 // stored at close, read at start whatever the lists name.
 inline constexpr SettingsKey selectionSettings[] = {
@@ -186,7 +191,8 @@ inline constexpr SettingsKey selectionSettings[] = {
     X(Sensor, u"C_", u"Capteur", sensorKeys, ComboBox2, BitBtn21, BitBtn22)                        \
     X(Object, u"O_", u"Objet", objectKeys, ComboBox3, BitBtn31, BitBtn32)                          \
     X(Site, u"S_", u"Site", siteKeys, ComboBox4, BitBtn41, BitBtn42)                               \
-    X(Eyepiece, u"E_", u"Oculaire", eyepieceKeys, ComboBox5, BitBtn51, BitBtn52)
+    X(Eyepiece, u"E_", u"Oculaire", eyepieceKeys, ComboBox5, BitBtn51, BitBtn52)                   \
+    X(ObservingList, u"L_", u"Liste", observingListKeys, ComboBox6, BitBtn61, BitBtn62)
 
 enum class Kind {
 #define VISTAPLAN_KIND_ENUM(kind, prefix, selectionKey, keys, list, save, erase) kind,

@@ -6,14 +6,17 @@
 // criterion changed restarts it; Enter on a row loads the object into the object page
 // and the night page; a site that does not read, an unknown frame and a stopped run are
 // said in words.
+#include "night/altitudechart.h"
+#include "night/datefield.h"
 #include "night/nightfigures.h"
 #include "night/nightpage.h"
+#include "night/observinglist.h"
+#include "night/observinglistwindow.h"
 #include "night/targetlistmodel.h"
 #include "night/targetswindow.h"
 #include "sky/skydata.h"
 #include "windowfixture.h"
 
-#include "night/datefield.h"
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -25,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +97,7 @@ private Q_SLOTS:
     void enterLoadsTheObject();
     void whatStopsTheListIsSaid();
     void columnsAgreeWithTheNightOfEachObject();
+    void targetsGoOnANamedListThatComesBack();
 };
 
 // The defaults: at least 2 h up in the dark, a fifth of the short side, one frame, most
@@ -280,6 +285,70 @@ void TestTargetsWindow::columnsAgreeWithTheNightOfEachObject() {
                      list->viewport()->width(),
                  qPrintable(header));
     }
+}
+
+// Rows of tonight's targets go on the observing list in the list's order, once each; the
+// list, saved under a name with its list's button, comes back at the next start, and the
+// page Nuit draws its objects on one chart with each one's highest point said.
+void TestTargetsWindow::targetsGoOnANamedListThatComesBack() {
+    QStringList names;
+    {
+        auto form = openTargets();
+        NightPage &night = page(*form);
+        TargetsWindow &window = *night.targetsWindow();
+        QTableView *list = window.list();
+        list->selectionModel()->clearSelection();
+        for (const int row : {4, 0, 2}) {
+            list->selectionModel()->select(window.model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        list->selectionModel()->setCurrentIndex(window.model()->index(2, 0),
+                                                QItemSelectionModel::NoUpdate);
+        QVERIFY(window.addToListButton()->isEnabled());
+        QTest::mouseClick(window.addToListButton(), Qt::LeftButton);
+        for (const int row : {0, 2, 4})
+            names << objectOf(window, row).label();
+        QVERIFY2(window.status()->text().contains(u"3 objets ajoutés"_s),
+                 qPrintable(window.status()->text()));
+        QTest::mouseClick(window.addToListButton(), Qt::LeftButton);
+        QVERIFY(window.status()->text().contains(u"déjà"_s));
+
+        night.openListWindow();
+        ObservingListWindow *listWindow = night.listWindow();
+        QVERIFY(listWindow && listWindow->isVisible());
+        QCOMPARE(listWindow->table()->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(listWindow->table()->item(row, 0)->text(), names[row]);
+        const PresetControls &controls =
+            WindowFixture::presetControls(*form, presets::Kind::ObservingList);
+        QCOMPARE(controls.list->window(), listWindow);
+        QTest::keyClicks(controls.list, u"Automne"_s);
+        QTest::mouseClick(controls.save, Qt::LeftButton);
+        QVERIFY(m_fixture.readSettings().contains("[L_Automne]\nObjets="));
+
+        // The list on the chart: its first object drawn as the night's, the others beside.
+        listWindow->chartButton()->click();
+        QCOMPARE(night.targetList()->currentData().toInt(), night::observingListItem);
+        night.refresh();
+        const AltitudeChartData &chart = night.chart()->data();
+        QVERIFY(chart.valid);
+        QCOMPARE(int(chart.others.size()), 2);
+        for (const AltitudeChartData::Other &other : chart.others)
+            QCOMPARE(other.altitudes.size(), chart.curves.times.size());
+        for (const QString &name : std::as_const(names))
+            QVERIFY2(night.figures().highest.contains(name.section(u" · "_s, 0, 0)),
+                     qPrintable(night.figures().highest));
+        form->close();
+    }
+    auto form = m_fixture.makeVistaplanForm();
+    const PresetControls &controls =
+        WindowFixture::presetControls(*form, presets::Kind::ObservingList);
+    QCOMPARE(controls.list->currentText(), u"Automne"_s);
+    const QList<night::ListedObject> listed =
+        night::parseList(form->fields().text(calc::list::objects));
+    QCOMPARE(listed.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(listed[i].name, names[i]);
 }
 
 QTEST_MAIN(TestTargetsWindow)

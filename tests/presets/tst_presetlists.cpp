@@ -357,7 +357,7 @@ private Q_SLOTS:
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini),
                  QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
-                            "Telescope=Newton\nCapteur=\nObjet=\nSite=\nOculaire=\n"
+                            "Telescope=Newton\nCapteur=\nObjet=\nSite=\nOculaire=\nListe=\n"
                             "Seeing=3,2\nRotation=0\nRecouvrement=20\n"));
         restart();
         lists().loadSelections();
@@ -470,7 +470,7 @@ private Q_SLOTS:
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini),
                  QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
-                            "Telescope=\r\nCapteur=\r\nSite=\r\nOculaire=\r\nSeeing=2,5\r\n"
+                            "Telescope=\r\nCapteur=\r\nSite=\r\nOculaire=\r\nListe=\r\nSeeing=2,5\r\n"
                             "Rotation=0\r\nRecouvrement=20\r\n"
                             "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
                             "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5\r\n"
@@ -551,7 +551,7 @@ private Q_SLOTS:
         lists().saveSelections();
         QCOMPARE(
             readBytes(m_ini),
-            QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nOculaire=\nSeeing=2,5\n"
+            QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nOculaire=\nListe=\nSeeing=2,5\n"
                        "Rotation=0\nRecouvrement=20\n"));
     }
 
