@@ -766,6 +766,30 @@
         <source>%1 objets sur la liste</source>
         <translation>%1 objects on the list</translation>
     </message>
+    <message>
+        <source>Ne peut lire %1 : %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Importer un fichier d&apos;horizon…</source>
+        <translation>Import a horizon file…</translation>
+    </message>
+    <message>
+        <source>Importer un horizon</source>
+        <translation>Import a horizon</translation>
+    </message>
+    <message>
+        <source>Horizons (*.hrz *.txt);;Tous les fichiers (*)</source>
+        <translation>Horizons (*.hrz *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
 </context>
 <context>
     <name>NightWindow</name>
@@ -2113,6 +2137,22 @@
     <message>
         <source>%1, à %2° de l&apos;objet.</source>
         <translation>%1, %2° from the object.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est trop grand pour un horizon.</source>
+        <translation>This file is too large for a horizon.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas un texte : ce n&apos;est pas un horizon.</source>
+        <translation>This file is no text: it is no horizon.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 n&apos;est pas une paire azimut hauteur en degrés : « %2 ».</source>
+        <translation>Line %1 is no pair of azimuth and altitude in degrees: “%2”.</translation>
+    </message>
+    <message>
+        <source>Ce fichier ne contient aucun point d&apos;horizon.</source>
+        <translation>This file holds no point of a horizon.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,8 @@ void NightLayout::buildSiteFields(QWidget *page, Controls &controls) {
     objectsCaption->hide();
     controls.fields[nightIndex(calc::list::objects)] = objects;
     QLineEdit *horizon = controls.field(calc::site::horizonProfile);
+    // A profile measured degree by degree, or finer, is longer than a line's usual room.
+    horizon->setMaxLength(std::numeric_limits<int>::max());
     horizon->setPlaceholderText(tr("az/haut ; …"));
     horizon->setWhatsThis(tr("Horizon : paires azimut/hauteur en degrés, par exemple "
                              "« 0/5 ; 90/12 ; 180/8 ; 270/20 »."));

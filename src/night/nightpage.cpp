@@ -5,6 +5,7 @@
 
 #include "calculations/separators.h"
 #include "night/altitudechart.h"
+#include "night/horizonfile.h"
 #include "night/nightcomputation.h"
 #include "night/nightwindow.h"
 #include "night/observinglistwindow.h"
@@ -18,10 +19,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -85,6 +92,9 @@ void NightPage::connectControls() {
     });
     connect(c.targetsButton, &QPushButton::clicked, this, &NightPage::openTargetsWindow);
     connect(c.listButton, &QPushButton::clicked, this, &NightPage::openListWindow);
+    QLineEdit *horizon = c.field(calc::site::horizonProfile);
+    horizon->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizon, &QWidget::customContextMenuRequested, this, &NightPage::showHorizonMenu);
     connect(c.strip, &YearStripView::nightChosen, this, &NightPage::chooseNight);
     // The strip's own menu chooses its hours, as the large window's box does.
     auto *moonDown = new QAction(tr("Nuits sans Lune"), c.strip);
@@ -280,6 +290,36 @@ void NightPage::addTargetsToList(const QList<int> &indices) {
     const int added = addToList(objects);
     if (m_targetsWindow)
         m_targetsWindow->sayAdded(added, int(objects.size()));
+}
+
+QString NightPage::importHorizon(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("Ne peut lire %1 : %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    const night::HorizonFileRead read =
+        night::readHorizonFile(file.read(night::largestHorizonFile + 1));
+    if (!read.problem.isEmpty())
+        return tr("%1 : %2").arg(QDir::toNativeSeparators(path), read.problem);
+    m_controls.field(calc::site::horizonProfile)->setText(read.profile);
+    return {};
+}
+
+// The field's own menu, and the import of a horizon file at its end.
+void NightPage::showHorizonMenu(const QPoint &at) {
+    QLineEdit *horizon = m_controls.field(calc::site::horizonProfile);
+    std::unique_ptr<QMenu> menu(horizon->createStandardContextMenu());
+    menu->addSeparator();
+    QAction *import = menu->addAction(tr("Importer un fichier d'horizon…"));
+    if (menu->exec(horizon->mapToGlobal(at)) != import)
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Importer un horizon"), QString(),
+                                     tr("Horizons (*.hrz *.txt);;Tous les fichiers (*)"));
+    if (path.isEmpty())
+        return;
+    const QString problem = importHorizon(path);
+    if (!problem.isEmpty())
+        QMessageBox::warning(this, tr("Horizon"), problem);
 }
 
 void NightPage::openNightWindow() {

@@ -87,6 +87,9 @@ public:
     ObservingListWindow *listWindow() const { return m_listWindow; }
     // Puts the objects on the observing list (those not on it yet); gives how many.
     int addToList(const QList<night::ListedObject> &objects);
+    // Reads another program's horizon file into the field Horizon; empty, or the reason
+    // it could not (the field then stays as it was).
+    QString importHorizon(const QString &path);
 
 Q_SIGNALS:
     void built();
@@ -111,6 +114,7 @@ private:
     void chooseCatalogueObject(int index);
     void showFramedName();
     void addTargetsToList(const QList<int> &objects);
+    void showHorizonMenu(const QPoint &at);
 
     night::Controls m_controls;
     CatalogueField *m_catalogueField = nullptr;

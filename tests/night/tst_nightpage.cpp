@@ -21,10 +21,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,7 @@ private Q_SLOTS:
     void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon();
     void yearStripSaysItsBestNightsInTheInterfacesLanguage();
     void chartMarksNowAndReadsUnderThePointer();
+    void aLongHorizonFileIsReadAndDrawnWhole();
 };
 
 void TestNightPage::nothingIsBuiltOrComputedBeforeThePageShows() {
@@ -457,6 +460,35 @@ void TestNightPage::chartMarksNowAndReadsUnderThePointer() {
     // The highest point itself is within a pixel's time of the figures' own.
     QVERIFY(std::abs(altitude - data.highest->altitude) < 0.5);
     chart->grab(); // draws the mark, the readout and the highest point
+}
+
+// A horizon measured every tenth of a degree (3 600 points) comes from its file into the
+// field whole, and the chart follows it point by point.
+void TestNightPage::aLongHorizonFileIsReadAndDrawnWhole() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"garden.hrz"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const auto altitudeAt = [](int tenth) { return 5 + (tenth % 97) / 10.0; };
+    for (int tenth = 0; tenth < 3600; ++tenth)
+        file.write(QByteArray::number(tenth / 10.0) + ' ' + QByteArray::number(altitudeAt(tenth)) +
+                   '\n');
+    file.close();
+    QCOMPARE(night.importHorizon(path), QString());
+    night.refresh();
+    const sky::HorizonProfile &horizon = night.chart()->data().horizon;
+    QCOMPARE(int(horizon.points.size()), 3600);
+    for (const int tenth : {0, 1, 1234, 1800, 3599})
+        QVERIFY(std::abs(horizon.altitudeAt(tenth / 10.0) - altitudeAt(tenth)) < 1e-9);
+    QVERIFY(night.problem(edit(*form, site::horizonProfile)).isEmpty());
+    night.chart()->grab();
+    // A file that is no horizon changes nothing and says why.
+    const QString before = edit(*form, site::horizonProfile)->text();
+    QVERIFY(night.importHorizon(dir.filePath(u"missing.hrz"_s)).contains(u"Ne peut lire"_s));
+    QCOMPARE(edit(*form, site::horizonProfile)->text(), before);
 }
 
 QTEST_MAIN(TestNightPage)

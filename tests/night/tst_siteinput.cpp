@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "night/datefield.h"
+#include "night/horizonfile.h"
 #include "night/nightfigures.h"
 #include "night/siteinput.h"
 #include "observerreferences.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void statesInWords();
     void datesAsTyped_data();
     void datesAsTyped();
+    void horizonFiles_data();
+    void horizonFiles();
     void timesToTheNearestMinute_data();
     void timesToTheNearestMinute();
     void timesAcrossClockChanges_data();
@@ -261,6 +264,43 @@ void SiteInputTest::datesAsTyped() {
     QFETCH(QString, format);
     QFETCH(QDate, date);
     QCOMPARE(DateField::readDate(text, format), date);
+}
+
+void SiteInputTest::horizonFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("profile"); // empty: refused
+    // N.I.N.A. and APCC: "azimuth altitude" a line (Astro-Physics' APCC horizon file,
+    // N.I.N.A.'s custom horizon); Stellarium's polygonal landscape: the same, "#"
+    // comments allowed.
+    QTest::newRow(".hrz of whole degrees")
+        << QByteArray("0 12\n90 8.5\n180 20\n270 3\n") << u"0/12; 90/8.5; 180/20; 270/3"_s;
+    QTest::newRow(".hrz with CR LF and tabs")
+        << QByteArray("0\t12\r\n359\t11.25\r\n") << u"0/12; 359/11.25"_s;
+    QTest::newRow("Stellarium's list with comments")
+        << QByteArray("# my garden\n  10, 5 # the hedge\n\n200 30.005\n") << u"10/5; 200/30.01"_s;
+    QTest::newRow("360 is north") << QByteArray("360 4\n") << u"0/4"_s;
+    QTest::newRow("an altitude beyond the zenith") << QByteArray("0 95\n") << QString();
+    QTest::newRow("a word") << QByteArray("0 12\nnorth 5\n") << QString();
+    QTest::newRow("one number") << QByteArray("45\n") << QString();
+    QTest::newRow("nothing") << QByteArray("# empty\n\n") << QString();
+    QTest::newRow("not a text") << QByteArray("0 1\0\x01", 5) << QString();
+}
+
+void SiteInputTest::horizonFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, profile);
+    const night::HorizonFileRead read = night::readHorizonFile(file);
+    if (profile.isEmpty()) {
+        QVERIFY(!read.problem.isEmpty());
+        QVERIFY(read.profile.isEmpty());
+        return;
+    }
+    QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+    QCOMPARE(read.profile, profile);
+    // What the field holds reads back as the same points.
+    const night::ProfileRead points = night::readProfile(read.profile);
+    QVERIFY(points.problem.isEmpty());
+    QCOMPARE(int(points.profile.points.size()), read.points);
 }
 
 void SiteInputTest::timesToTheNearestMinute_data() {
