@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 Atelier Vistaplan
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Screenshots of the night's large window under Xvfb, M31 from Saint-Véran tonight: the
-# chart with the present time and the readout under the pointer, the year strip with its
-# months and the best nights (nuit-window.png); "-en" in English.
+# Screenshots of the night's large window under Xvfb, from Saint-Véran tonight: an
+# observing list's objects on one chart (M31 first) with the present time and the
+# readout under the pointer, the year strip with its months and the best nights
+# (nuit-window.png); "-en" in English.
 #   scripts/night-screenshots.sh BUILD_DIR OUT [fr|en]
 # (BUILD_DIR holds src/vistaplan and share/vistaplan/ with the data files.)
 set -euo pipefail
@@ -41,9 +42,12 @@ Elevation=2930
 FuseauHoraire=Europe/Paris
 HauteurMin=30
 Horizon=0/5; 90/12; 180/8; 270/20
+[L_Automne]
+Objets=M 31 · NGC 224 · Andromeda Galaxy|00h42m44s|+41°16′09″;M 33 · NGC 598 · Triangulum Galaxy|01h33m51s|+30°39′37″;C 20 · NGC 7000 · North America Nebula|20h59m17s|+44°31′44″;M 45 · Pleiades|03h47m24s|+24°07′00″
 [vistaplan]
 Objet=M31
 Site=Saint-Véran
+Liste=Automne
 INI
 "$tmp/bin/vistaplan" &
 pid=$!
@@ -53,6 +57,11 @@ xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool windowmove "$win" 0 0
 sleep 1
 xdotool key --window "$win" ctrl+Tab ctrl+Tab ctrl+Tab
+sleep 2
+# The list "Objet :" (its third item is the observing list).
+xdotool mousemove 234 146 click 1
+sleep 1
+xdotool key Down Down Return
 sleep 2
 # The chart, at the page's right, opens large on a double click.
 xdotool mousemove 430 120 click --repeat 2 --delay 80 1

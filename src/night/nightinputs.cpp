@@ -110,7 +110,9 @@ bool readTarget(const Controls &controls, const FramedObject &framed, Inputs &in
         const sky::SkyPosition first =
             in.listed.isEmpty() ? sky::SkyPosition{} : in.listed.front().place;
         r.target = sky::Target::fixed(first.ra, first.dec);
-        in.objectName = in.listed.isEmpty() ? QString() : in.listed.front().name;
+        in.objectName = in.listed.isEmpty()
+                            ? QString()
+                            : in.listed.front().name.section(QStringLiteral(" · "), 0, 0);
         return true;
     }
     if (choice == framedObjectItem) {
