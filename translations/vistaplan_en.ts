@@ -412,6 +412,10 @@
         <source>Mosaïque de %1 × %2 panneaux : trop pour une nuit (au plus %3 panneaux).</source>
         <translation>Mosaic of %1 × %2 panels: too many for a night (%3 panels at most).</translation>
     </message>
+    <message>
+        <source>Pas de panneaux sans la place de l&apos;objet : choisissez-le dans « Catalogue : » ou donnez son ascension droite et sa déclinaison.</source>
+        <translation>No panels without the object&apos;s place: choose it in “Catalogue:” or give its right ascension and declination.</translation>
+    </message>
 </context>
 <context>
     <name>FramingView</name>

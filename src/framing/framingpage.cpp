@@ -232,10 +232,16 @@ QString FramingPage::mosaicProblem() const {
         const std::optional<long double> value = calc::parseNumber(text, separators);
         return text.isEmpty() || (value && *value >= low && *value <= high);
     };
-    if (!m_picture.place)
+    if (!m_picture.place) {
+        const QString ra = edit(calc::in::rightAscension)->text(),
+                      dec = edit(calc::in::declination)->text();
+        if (ra.trimmed().isEmpty() && dec.trimmed().isEmpty())
+            return tr("Pas de panneaux sans la place de l'objet : choisissez-le dans "
+                      "« Catalogue : » ou donnez son ascension droite et sa déclinaison.");
         return tr("Pas de panneaux sans la place de l'objet : son ascension droite « %1 » et sa "
                   "déclinaison « %2 » doivent se lire.")
-            .arg(edit(calc::in::rightAscension)->text(), edit(calc::in::declination)->text());
+            .arg(ra, dec);
+    }
     if (!reads(calc::in::sensorRotation, -calc::framing::largestCameraAngle,
                calc::framing::largestCameraAngle))
         return tr("L'angle de la caméra « %1 » ne se lit pas comme un angle de −360° à 360°.")
@@ -263,7 +269,7 @@ void FramingPage::moveFrame(const sky::PlanePoint &offset) {
     refreshPicture();
 }
 
-// The handle's angle is written into the sensor's angle as a user's typing would be, so
+// The handle's angle is written into the camera's angle as a user's typing would be, so
 // that the figures, the fit and the mosaic follow.
 void FramingPage::turnFrame(double cameraAngle) {
     if (!m_ui)

@@ -70,9 +70,9 @@ FramingWindow::FramingWindow(QWidget *parent)
     m_panels->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_panels->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_panels->horizontalHeader()->setStretchLastSection(true);
+    // Columns sized to the rows in view: measuring every row would compute every panel.
+    m_panels->horizontalHeader()->setResizeContentsPrecision(0);
     m_copy->setObjectName(QStringLiteral("CopyPanels"));
-    m_copy->setToolTip(tr("Au format de la mosaïque Telescopius, que N.I.N.A. et ASIAIR "
-                          "importent"));
     m_export->setObjectName(QStringLiteral("ExportPanels"));
     m_frameCentre->setObjectName(QStringLiteral("FrameCentre"));
     m_frameCentre->setTextInteractionFlags(Qt::TextSelectableByMouse);
