@@ -56,6 +56,23 @@ FramingWindow::FramingWindow(QWidget *parent)
     m_description->setContentsMargins(6, 0, 6, 0);
     m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    setUpPanels();
+    layOut();
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    connect(m_copy, &QPushButton::clicked, this, [this] {
+        if (const QString problem = copyPanels(); !problem.isEmpty())
+            errorbox::show(problem, this);
+    });
+    connect(m_export, &QPushButton::clicked, this, &FramingWindow::exportPanelsAs);
+    connect(m_recentre, &QPushButton::clicked, this, &FramingWindow::recentred);
+    connect(m_aligned, &QCheckBox::toggled, this, &FramingWindow::alignedPanelsChanged);
+    setMosaic({}, QString());
+    setFrameCentre(std::nullopt, false);
+}
+
+// The panels' side: the alignment, their count, their table and what hands them over.
+void FramingWindow::setUpPanels() {
     m_aligned->setObjectName(QStringLiteral("AlignedPanels"));
     m_aligned->setChecked(true);
     m_aligned->setToolTip(tr("Chaque panneau prend l'angle que la grille a en son centre, pour "
@@ -78,6 +95,10 @@ FramingWindow::FramingWindow(QWidget *parent)
     m_frameCentre->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_recentre->setObjectName(QStringLiteral("Recentre"));
     m_recentre->setToolTip(tr("Ramener le cadre sur l'objet"));
+}
+
+// The picture at the left, the sky's fields and the panels at its right, the words below.
+void FramingWindow::layOut() {
     auto *centre = new QHBoxLayout;
     centre->addWidget(m_frameCentre, 1);
     centre->addWidget(m_recentre);
@@ -100,17 +121,6 @@ FramingWindow::FramingWindow(QWidget *parent)
     layout->addWidget(m_description);
     setMinimumSize(minimumWindowSize);
     resize(860, 520);
-    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
-    connect(m_copy, &QPushButton::clicked, this, [this] {
-        if (const QString problem = copyPanels(); !problem.isEmpty())
-            errorbox::show(problem, this);
-    });
-    connect(m_export, &QPushButton::clicked, this, &FramingWindow::exportPanelsAs);
-    connect(m_recentre, &QPushButton::clicked, this, &FramingWindow::recentred);
-    connect(m_aligned, &QCheckBox::toggled, this, &FramingWindow::alignedPanelsChanged);
-    setMosaic({}, QString());
-    setFrameCentre(std::nullopt, false);
 }
 
 void FramingWindow::setPicture(const calc::framing::FramingSizes &sizes, const QString &description,

@@ -81,6 +81,8 @@ public:
     static QString withoutBreaksInFigures(const QString &text);
 
 private:
+    void setUpPanels();
+    void layOut();
     void updateDescription();
     void updatePanelCount();
     std::pair<QString, MosaicFormat> chooseTarget(const QString &suggestion);
