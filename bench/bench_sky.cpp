@@ -6,6 +6,7 @@
 #include "benchmain.h"
 #include "framing/skypainter.h"
 #include "sky/catalogue.h"
+#include "sky/framefit.h"
 #include "sky/stars.h"
 
 #include <QFile>
@@ -100,7 +101,7 @@ void BM_PaintSky(benchmark::State &state) {
     sizes.objectDiameter = 85.0;
     sizes.minorAxis = 60.0;
     sizes.positionAngle = 0.0;
-    sizes.rotation = 90.0;
+    sizes.cameraAngle = 0.0;
     SkyScene scene;
     scene.centre = {83.82, -5.39};
     scene.objectName = QStringLiteral("M 42");
@@ -113,6 +114,50 @@ void BM_PaintSky(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_PaintSky)->Arg(300)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The large window's picture of a mosaic around M31, the camera at 30°, 56,3′ × 37,5′
+// panels: M31 as an ellipse at 20 % overlap (each panel drawn), then as a disc of
+// `range(0)` arcseconds at 90 % overlap, too many panels to draw one by one, up to
+// 612 000″, the mosaic that once froze the window. The panels computed per picture are
+// counted: a mosaic drawn as a grid's outline computes none.
+void BM_PaintMosaic(benchmark::State &state) {
+    setSkyDataFolder(QStringLiteral(VISTAPLAN_DATA_FOLDER));
+    skyData().catalogue();
+    skyData().stars();
+    calc::framing::FramingSizes sizes;
+    sizes.frameWidth = 56.3;
+    sizes.frameHeight = 37.5;
+    sizes.cameraAngle = 30.0;
+    const bool ellipse = state.range(0) == 0;
+    const double diameter = ellipse ? 177.83 : double(state.range(0)) / 60;
+    sizes.objectDiameter = diameter;
+    if (ellipse) {
+        sizes.minorAxis = 69.66;
+        sizes.positionAngle = 35.0;
+    }
+    sizes.overlapPercent = ellipse ? 20 : 90;
+    const sky::FrameFit fit = sky::frameFit(
+        {diameter, sizes.minorAxis.value_or(diameter), sizes.positionAngle.value_or(0)},
+        {*sizes.frameWidth, *sizes.frameHeight, *sizes.cameraAngle}, ellipse,
+        sizes.overlapPercent / 100);
+    sizes.panelsAcross = fit.across;
+    sizes.panelsDown = fit.down;
+    SkyScene scene;
+    scene.centre = {10.6847, 41.2688};
+    scene.objectName = QStringLiteral("M 31");
+    QImage image(560, 420, QImage::Format_ARGB32_Premultiplied);
+    const calc::Separators separators{QLatin1Char(','), QChar(0x202F)};
+    const std::int64_t before = sky::panelsComputed();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintSky(painter, QRectF(image.rect()), scene, sizes, separators);
+    }
+    state.counters["panels"] = double(std::int64_t(fit.across) * fit.down);
+    state.counters["computed"] = benchmark::Counter(double(sky::panelsComputed() - before),
+                                                    benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PaintMosaic)->Arg(0)->Arg(61200)->Arg(612000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,10 @@
 // Keystroke to updated outputs on the real window (offscreen platform).
 #include "Unit1.h"
 #include "benchmain.h"
+#include "framing/framingpage.h"
+#include "framing/framingview.h"
+#include "framing/framingwindow.h"
+#include "sky/skydata.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -68,6 +72,43 @@ void BM_ApertureKeystrokeFramingShown(benchmark::State &state) {
         state.SkipWithError("the framing page was not built");
 }
 BENCHMARK(BM_ApertureKeystrokeFramingShown)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in the apparent size with the large window open on M31 as a disc at 90 %
+// of overlap in the start-up sensor's 10,1′ × 7,6′ frame, then painted: `range(0)` 0 for
+// 10 669,8″ (167 × 225 panels), 1 for 612 000″ (10 041 × 13 398 panels, the mosaic that
+// once froze the window). The figures, the fit, the panel table and both pictures follow
+// each keystroke; neither mosaic is built.
+void BM_HugeMosaicKeystroke(benchmark::State &state) {
+    setSkyDataFolder(QStringLiteral(VISTAPLAN_DATA_FOLDER));
+    Window w;
+    w.form.show();
+    auto *tabs = w.form.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
+    auto *page = w.form.findChild<FramingPage *>(QStringLiteral("TabSheet5"));
+    tabs->setCurrentWidget(page);
+    FormFields &fields = w.form.fields();
+    // The start texts' "5,6" with the locale's own separator, as a user types it.
+    const QChar point = calc::localeSeparators().decimal;
+    fields.setText(calc::in::cellWidth, u'5' + point + u'6');
+    fields.setText(calc::in::cellHeight, u'5' + point + u'6');
+    fields.setText(calc::in::rightAscension, QStringLiteral("00h42m44s"));
+    fields.setText(calc::in::declination, QStringLiteral("+41°16′09″"));
+    fields.setText(calc::in::mosaicOverlap, QStringLiteral("90"));
+    page->openFramingWindow();
+    QCoreApplication::processEvents();
+    QLineEdit *size = fields.edit(calc::io::apparentSize);
+    const QString texts[] = {
+        state.range(0) ? QStringLiteral("612000") : QStringLiteral("10669") + point + u'8',
+        state.range(0) ? QStringLiteral("612001") : QStringLiteral("10669") + point + u'9'};
+    int i = 0;
+    for (auto _ : state) {
+        size->setText(texts[++i & 1]);
+        QCoreApplication::processEvents();
+    }
+    const calc::framing::FramingSizes &sizes = page->framingWindow()->view()->sizes();
+    state.counters["across"] = sizes.panelsAcross;
+    state.counters["down"] = sizes.panelsDown;
+}
+BENCHMARK(BM_HugeMosaicKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

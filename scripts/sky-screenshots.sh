@@ -19,7 +19,7 @@ mkdir -p "$tmp/bin" "$tmp/share"
 cp "$build/src/vistaplan" "$tmp/bin/vistaplan"
 ln -s "$build/share/vistaplan" "$tmp/share/vistaplan"
 
-settings() { # <Barlow> <rotation>
+settings() { # <Barlow> <camera angle>
     cat >"$tmp/bin/vistaplan.ini" <<INI
 [T_Lunette 80/480]
 Diametre=80
@@ -51,7 +51,7 @@ Telescope=Lunette 80/480
 Capteur=Plein format 3,76 µm
 Objet=M31
 Seeing=2,5
-Rotation=$2
+AngleCamera=$2
 Recouvrement=20
 INI
 }
@@ -71,7 +71,7 @@ stop() {
     pid=
 }
 
-settings 0,8 35
+settings 0,8 125
 start
 xdotool key --window "$win" ctrl+Tab ctrl+Tab
 sleep 2
@@ -79,7 +79,7 @@ import -window root "$tmp/screen.png"
 convert "$tmp/screen.png" -crop "569x385+$x+$y" +repage "$out/cadrage-sky.png"
 stop
 
-settings 2 35
+settings 2 125
 start
 xdotool key --window "$win" ctrl+Tab ctrl+Tab
 sleep 2

@@ -71,6 +71,11 @@ TForm1::TForm1(presets::SettingsLocator locate, QWidget *parent)
     accessibility::updateNames(m_fields);
     connectHandlers();
     m_marks = std::make_unique<InputMarks>(m_fields, this, [] { return calc::localeSeparators(); });
+    // The mosaic's exports never replace the settings file, and hand the page Nuit's
+    // minimum altitude to the Ekos scheduler.
+    TabSheet5->setSettingsLocator(locate);
+    TabSheet5->setMinimumAltitudeSource(
+        [this] { return m_fields.text(calc::site::minimumAltitude); });
     m_exchange = std::make_unique<PresetExchangeUi>(*this, m_fields, std::move(locate));
 
     errorbox::reportErrors(this, [this] { FormCreate(); });

@@ -237,10 +237,6 @@
         <translation>Object of %1 in a field of %2 × %3: it fits only diagonally</translation>
     </message>
     <message>
-        <source>Objet de %1 dans un champ de %2 × %3 : il faut une mosaïque de %4 × %5 champs</source>
-        <translation>Object of %1 in a field of %2 × %3: it needs a mosaic of %4 × %5 fields</translation>
-    </message>
-    <message>
         <source>Champ de %1 × %2</source>
         <translation>Field of %1 × %2</translation>
     </message>
@@ -271,6 +267,22 @@
     <message>
         <source>Objet de %1 dans un champ de %2 × %3 : il %4</source>
         <translation>Object of %1 in a field of %2 × %3: it %4</translation>
+    </message>
+    <message>
+        <source>mosaïque de %1 × %2 champs à %3°</source>
+        <translation>mosaic of %1 × %2 fields at %3°</translation>
+    </message>
+    <message>
+        <source>%1 ; %2 × %3 en tournant la caméra à %4°</source>
+        <translation>%1; %2 × %3 with the camera turned to %4°</translation>
+    </message>
+    <message>
+        <source>%1 : trop pour les dessiner</source>
+        <translation>%1: too many to draw</translation>
+    </message>
+    <message>
+        <source>Objet de %1 dans un champ de %2 × %3 : il faut une %4</source>
+        <translation>Object of %1 in a field of %2 × %3: it needs a %4</translation>
     </message>
 </context>
 <context>
@@ -412,16 +424,52 @@
         <translation>Position angle:</translation>
     </message>
     <message>
-        <source>Angle du capteur :</source>
-        <translation>Sensor angle:</translation>
-    </message>
-    <message>
         <source>Recouvrement :</source>
         <translation>Overlap:</translation>
     </message>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>L&apos;angle de position du haut de l&apos;image, du nord vers l&apos;est, comme le donnent les solveurs d&apos;astrométrie : à 0°, le nord est en haut et la largeur va d&apos;est en ouest ; à 90°, l&apos;est est en haut</source>
+        <translation>The position angle of the image&apos;s up direction, north through east, as plate solvers give it: at 0° north is up and the width runs east–west; at 90° east is up</translation>
+    </message>
+    <message>
+        <source>Angle de la caméra :</source>
+        <translation>Camera angle:</translation>
+    </message>
+    <message>
+        <source>La hauteur minimale « %1 » de la page Nuit ne se lit pas comme une hauteur de −90° à 90°.</source>
+        <translation>The minimum altitude “%1” of the page Night does not read as an altitude from −90° to 90°.</translation>
+    </message>
+    <message>
+        <source>La page Cadrage n&apos;est pas encore construite.</source>
+        <translation>The page Framing is not built yet.</translation>
+    </message>
+    <message>
+        <source>Pas de panneaux sans la place de l&apos;objet : son ascension droite « %1 » et sa déclinaison « %2 » doivent se lire.</source>
+        <translation>No panels without the object&apos;s place: its right ascension “%1” and its declination “%2” must read.</translation>
+    </message>
+    <message>
+        <source>L&apos;angle de la caméra « %1 » ne se lit pas comme un angle de −360° à 360°.</source>
+        <translation>The camera angle “%1” does not read as an angle from −360° to 360°.</translation>
+    </message>
+    <message>
+        <source>Le recouvrement « %1 » ne se lit pas comme une part de 0 à 90 %.</source>
+        <translation>The overlap “%1” does not read as a share from 0 to 90 %.</translation>
+    </message>
+    <message>
+        <source>Pas de panneaux sans le champ du capteur : sa focale, la taille de ses cellules et leur nombre doivent se lire.</source>
+        <translation>No panels without the sensor&apos;s field: its focal length, its cell size and cell counts must read.</translation>
+    </message>
+    <message>
+        <source>Mosaïque de %1 × %2 panneaux : trop pour une nuit (au plus %3 panneaux).</source>
+        <translation>Mosaic of %1 × %2 panels: too many for a night (%3 panels at most).</translation>
+    </message>
+    <message>
+        <source>Pas de panneaux sans la place de l&apos;objet : choisissez-le dans « Catalogue : » ou donnez son ascension droite et sa déclinaison.</source>
+        <translation>No panels without the object&apos;s place: choose it in “Catalogue:” or give its right ascension and declination.</translation>
     </message>
 </context>
 <context>
@@ -454,32 +502,8 @@
         <translation>&amp;Copy the panels</translation>
     </message>
     <message>
-        <source>E&amp;xporter en CSV…</source>
-        <translation>E&amp;xport as CSV…</translation>
-    </message>
-    <message>
         <source>Panneaux de la mosaïque</source>
         <translation>Mosaic panels</translation>
-    </message>
-    <message>
-        <source>Panneau</source>
-        <translation>Panel</translation>
-    </message>
-    <message>
-        <source>Ascension droite</source>
-        <translation>Right ascension</translation>
-    </message>
-    <message>
-        <source>Déclinaison</source>
-        <translation>Declination</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>L&apos;objet tient dans un champ : pas de mosaïque</source>
-        <translation>The object fits in one field: no mosaic</translation>
     </message>
     <message>
         <source>Ciel indisponible : %1</source>
@@ -488,18 +512,6 @@
     <message>
         <source>Exporter les panneaux</source>
         <translation>Export the panels</translation>
-    </message>
-    <message>
-        <source>Fichiers CSV (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Vistaplan</source>
-        <translation>Vistaplan</translation>
-    </message>
-    <message>
-        <source>Ne peut écrire dans %1.</source>
-        <translation>Cannot write to %1.</translation>
     </message>
     <message>
         <source>&amp;Recentrer</source>
@@ -516,6 +528,46 @@
     <message>
         <source>Centre du cadre : %1 %2</source>
         <translation>Frame centre: %1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Garder les panneaux alignés</source>
+        <translation>&amp;Keep the panels aligned</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter…</source>
+        <translation>E&amp;xport…</translation>
+    </message>
+    <message>
+        <source>Chaque panneau prend l&apos;angle que la grille a en son centre, pour que les images se raccordent comme sur le dessin ; sinon tous prennent celui du cadre</source>
+        <translation>Each panel takes the angle the grid has at its centre, so that the images join as drawn; otherwise all take the frame&apos;s</translation>
+    </message>
+    <message>
+        <source>Au format de la mosaïque Telescopius, que N.I.N.A. et ASIAIR importent</source>
+        <translation>As a Telescopius mosaic, which N.I.N.A. and ASIAIR import</translation>
+    </message>
+    <message>
+        <source>Un seul champ : l&apos;objet tient dans le cadre.</source>
+        <translation>A single field: the object fits the frame.</translation>
+    </message>
+    <message>
+        <source>Mosaïque de %1 × %2 panneaux, numérotés ligne par ligne depuis le haut à gauche.</source>
+        <translation>Mosaic of %1 × %2 panels, numbered row by row from the top left.</translation>
+    </message>
+    <message>
+        <source>Mosaïque de %1 × %2 panneaux : trop pour les lister (au plus %3).</source>
+        <translation>Mosaic of %1 × %2 panels: too many to list (%3 at most).</translation>
+    </message>
+    <message>
+        <source>mosaique</source>
+        <translation>mosaic</translation>
+    </message>
+    <message>
+        <source>Le champ est exporté dans « %1 ».</source>
+        <translation>The field is exported to “%1”.</translation>
+    </message>
+    <message>
+        <source>%1 panneaux exportés dans « %2 ».</source>
+        <translation>%1 panels exported to “%2”.</translation>
     </message>
 </context>
 <context>
@@ -592,10 +644,6 @@
         <translation>Input error</translation>
     </message>
     <message>
-        <source>« %1 » : l&apos;angle du capteur est entre −360° et 360°.</source>
-        <translation>“%1”: the sensor angle lies between −360° and 360°.</translation>
-    </message>
-    <message>
         <source>« %1 » : le recouvrement est entre 0 et 90 %.</source>
         <translation>“%1”: the overlap lies between 0 and 90 %.</translation>
     </message>
@@ -606,6 +654,25 @@
     <message>
         <source>« %1 » ne se lit pas comme une déclinaison : de −90° à +90°, par exemple +41°16′ ou 41 16.</source>
         <translation>“%1” does not read as a declination: from −90° to +90°, for example +41°16′ or 41 16.</translation>
+    </message>
+    <message>
+        <source>« %1 » : l&apos;angle de la caméra est entre −360° et 360°.</source>
+        <translation>“%1”: the camera angle lies between −360° and 360°.</translation>
+    </message>
+</context>
+<context>
+    <name>MosaicFormats</name>
+    <message>
+        <source>Mosaïque Telescopius (N.I.N.A., ASIAIR, StellarMate, Ekos)</source>
+        <translation>Telescopius mosaic (N.I.N.A., ASIAIR, StellarMate, Ekos)</translation>
+    </message>
+    <message>
+        <source>Mosaïque de Cartes du Ciel (CCDciel)</source>
+        <translation>Cartes du Ciel mosaic (CCDciel)</translation>
+    </message>
+    <message>
+        <source>Liste du planificateur Ekos (KStars)</source>
+        <translation>Ekos scheduler list (KStars)</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1010,25 @@
     <message>
         <source>Importer une liste</source>
         <translation>Import a list</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTableModel</name>
+    <message>
+        <source>Panneau</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Ascension droite</source>
+        <translation>Right ascension</translation>
+    </message>
+    <message>
+        <source>Déclinaison</source>
+        <translation>Declination</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>

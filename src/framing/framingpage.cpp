@@ -11,6 +11,12 @@
 #include "sky/coordinatetext.h"
 #include "ui_framingpage.h"
 
+#include "calculations/framing/formulas.h"
+#include "calculations/numbertext.h"
+
+#include <QCheckBox>
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 FramingPage::FramingPage(QWidget *parent)
@@ -39,6 +45,15 @@ void FramingPage::build() {
     m_edits = {VISTAPLAN_FRAMING_FIELDS(VISTAPLAN_BIND)};
 #undef VISTAPLAN_BIND
     connect(m_ui->Image31, &FramingView::activated, this, &FramingPage::openFramingWindow);
+    // The fit may say more than its box shows (the fewest panels at another angle): it
+    // shows from its start, and whole in the box's tooltip when cut.
+    QLineEdit *fit = edit(calc::out::objectFit);
+    connect(fit, &QLineEdit::textChanged, fit, [fit](const QString &text) {
+        fit->setCursorPosition(0);
+        const bool cut =
+            fit->fontMetrics().horizontalAdvance(text) > fit->contentsRect().width() - 4;
+        fit->setToolTip(cut ? text : QString());
+    });
     m_catalogueField = new CatalogueField(edit(calc::in::catalogueName));
     connect(m_catalogueField, &CatalogueField::chosen, this, &FramingPage::catalogueObjectChosen);
     connect(m_catalogueField, &CatalogueField::bodyChosen, this, &FramingPage::catalogueBodyChosen);
@@ -115,10 +130,7 @@ void FramingPage::refreshPicture() {
     if (m_framingWindow) {
         m_framingWindow->view()->setSky(scene);
         m_framingWindow->setPicture(m_picture.sizes, m_picture.description, separators);
-        m_framingWindow->setMosaic(
-            scene ? sceneMosaic(*scene, m_picture.sizes) : sky::Mosaic{},
-            m_ui ? edit(calc::in::catalogueName)->text().section(u" · "_s, 0, 0) : QString(),
-            m_picture.sizes.rotation.value_or(0));
+        m_framingWindow->setMosaic(mosaicPlan(), mosaicProblem());
         m_framingWindow->setSkyProblem(skyData().problem());
         m_framingWindow->setFrameCentre(
             scene ? std::optional(frameCentre(*scene)) : std::nullopt,
@@ -135,6 +147,10 @@ void FramingPage::openFramingWindow() {
         connect(m_framingWindow->view(), &FramingView::turned, this, &FramingPage::turnFrame);
         connect(m_framingWindow, &FramingWindow::recentred, this,
                 [this] { moveFrame(sky::PlanePoint{}); });
+        connect(m_framingWindow, &FramingWindow::alignedPanelsChanged, this,
+                &FramingPage::alignPanels);
+        m_framingWindow->setSettingsLocator(m_locate);
+        m_framingWindow->alignedPanelsBox()->setChecked(m_alignedPanels);
     }
     m_framingWindow->show();
     m_framingWindow->raise();
@@ -159,7 +175,89 @@ std::optional<SkyScene> FramingPage::skyScene() const {
     // A frame moved off another object starts again on this one.
     if (m_frameMovedAround == scene.centre)
         scene.frameOffset = m_frameOffset;
+    scene.alignedPanels = m_alignedPanels;
     return scene;
+}
+
+void FramingPage::alignPanels(bool aligned) {
+    m_alignedPanels = aligned;
+    refreshPicture();
+}
+
+void FramingPage::setSettingsLocator(presets::SettingsLocator locate) {
+    m_locate = std::move(locate);
+    if (m_framingWindow)
+        m_framingWindow->setSettingsLocator(m_locate);
+}
+
+void FramingPage::setMinimumAltitudeSource(std::function<QString()> source) {
+    m_minimumAltitude = std::move(source);
+}
+
+MosaicPlan FramingPage::mosaicPlan() const {
+    MosaicPlan plan;
+    const std::optional<SkyScene> scene = skyScene();
+    if (!scene)
+        return plan;
+    plan.name = edit(calc::in::catalogueName)->text().section(u" · "_s, 0, 0);
+    plan.grid = sceneMosaic(*scene, m_picture.sizes);
+    plan.minimumAltitude = minimumAltitude(&plan.minimumAltitudeProblem);
+    return plan;
+}
+
+// The night page's minimum altitude in degrees: none when empty, and a problem when it
+// does not read as an altitude.
+std::optional<double> FramingPage::minimumAltitude(QString *problem) const {
+    const QString text = m_minimumAltitude ? m_minimumAltitude().trimmed() : QString();
+    if (text.isEmpty())
+        return std::nullopt;
+    const std::optional<long double> value = calc::parseNumber(text, calc::localeSeparators());
+    if (value && *value >= -90 && *value <= 90)
+        return double(*value);
+    if (problem)
+        *problem = tr("La hauteur minimale « %1 » de la page Nuit ne se lit pas comme une "
+                      "hauteur de −90° à 90°.")
+                       .arg(text);
+    return std::nullopt;
+}
+
+// What keeps the panels from a capture program: a place, an angle or an overlap that does
+// not read, no frame, or more panels than a plan for a night holds.
+QString FramingPage::mosaicProblem() const {
+    if (!m_ui)
+        return tr("La page Cadrage n'est pas encore construite.");
+    const calc::Separators separators = calc::localeSeparators();
+    const auto reads = [&](calc::Field field, long double low, long double high) {
+        const QString text = edit(field)->text().trimmed();
+        const std::optional<long double> value = calc::parseNumber(text, separators);
+        return text.isEmpty() || (value && *value >= low && *value <= high);
+    };
+    if (!m_picture.place) {
+        const QString ra = edit(calc::in::rightAscension)->text(),
+                      dec = edit(calc::in::declination)->text();
+        if (ra.trimmed().isEmpty() && dec.trimmed().isEmpty())
+            return tr("Pas de panneaux sans la place de l'objet : choisissez-le dans "
+                      "« Catalogue : » ou donnez son ascension droite et sa déclinaison.");
+        return tr("Pas de panneaux sans la place de l'objet : son ascension droite « %1 » et sa "
+                  "déclinaison « %2 » doivent se lire.")
+            .arg(ra, dec);
+    }
+    if (!reads(calc::in::sensorRotation, -calc::framing::largestCameraAngle,
+               calc::framing::largestCameraAngle))
+        return tr("L'angle de la caméra « %1 » ne se lit pas comme un angle de −360° à 360°.")
+            .arg(edit(calc::in::sensorRotation)->text());
+    if (!reads(calc::in::mosaicOverlap, 0, calc::framing::largestOverlapPercent))
+        return tr("Le recouvrement « %1 » ne se lit pas comme une part de 0 à 90 %.")
+            .arg(edit(calc::in::mosaicOverlap)->text());
+    if (!m_picture.sizes.frameWidth || !m_picture.sizes.frameHeight)
+        return tr("Pas de panneaux sans le champ du capteur : sa focale, la taille de ses cellules "
+                  "et leur nombre doivent se lire.");
+    const sky::MosaicGrid grid = mosaicPlan().grid;
+    if (!grid.listable())
+        return tr("Mosaïque de %1 × %2 panneaux : trop pour une nuit (au plus %3 panneaux).")
+            .arg(QLocale().toString(grid.across()), QLocale().toString(grid.down()),
+                 QLocale().toString(sky::largestListedPanelCount));
+    return QString();
 }
 
 void FramingPage::moveFrame(const sky::PlanePoint &offset) {
@@ -171,10 +269,10 @@ void FramingPage::moveFrame(const sky::PlanePoint &offset) {
     refreshPicture();
 }
 
-// The handle's angle is written into the sensor's angle as a user's typing would be, so
+// The handle's angle is written into the camera's angle as a user's typing would be, so
 // that the figures, the fit and the mosaic follow.
-void FramingPage::turnFrame(double rotation) {
+void FramingPage::turnFrame(double cameraAngle) {
     if (!m_ui)
         return;
-    edit(calc::in::sensorRotation)->setText(typedText(rotation, calc::localeSeparators()));
+    edit(calc::in::sensorRotation)->setText(typedText(cameraAngle, calc::localeSeparators()));
 }

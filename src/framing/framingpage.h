@@ -6,13 +6,16 @@
 #include "calculations/fieldtable.h"
 #include "calculations/framing/framingpicture.h"
 
+#include "framing/mosaicformats.h"
 #include "framing/skyscene.h"
+#include "presets/ini/settingslocation.h"
 #include "sky/ephemeris.h"
 #include "widgets/tabsheet.h"
 
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,6 +63,15 @@ public:
     // declination read.
     std::optional<SkyScene> skyScene() const;
 
+    // The panels handed to capture programs: the mosaic around the frame (one panel when
+    // the object fits), or why they cannot be handed over now, in words.
+    MosaicPlan mosaicPlan() const;
+    QString mosaicProblem() const;
+    // The large window's exports never replace the settings file, which locate finds.
+    void setSettingsLocator(presets::SettingsLocator locate);
+    // The page Nuit's minimum altitude as typed, for the Ekos scheduler's constraint.
+    void setMinimumAltitudeSource(std::function<QString()> source);
+
 Q_SIGNALS:
     void built();
     // An object chosen in "Catalogue :", by its index, or the Sun, the Moon or a planet
@@ -74,7 +86,9 @@ protected:
 private:
     void placeInFocusChain();
     void moveFrame(const sky::PlanePoint &offset);
-    void turnFrame(double rotation);
+    void turnFrame(double cameraAngle);
+    void alignPanels(bool aligned);
+    std::optional<double> minimumAltitude(QString *problem) const;
 
     static constexpr int fieldCount = calc::framingFieldCount;
 
@@ -88,4 +102,7 @@ private:
     // Where the user moved the frame off the object, for the object at that place.
     sky::SkyPosition m_frameMovedAround;
     sky::PlanePoint m_frameOffset;
+    bool m_alignedPanels = true;
+    presets::SettingsLocator m_locate;
+    std::function<QString()> m_minimumAltitude;
 };

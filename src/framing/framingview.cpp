@@ -109,35 +109,39 @@ void FramingView::moveFrameBy(const QPointF &pixels) {
     Q_EMIT frameMoved(m_sky->frameOffset);
 }
 
-// The handle stands above the frame's top edge, on the side its "up" points to.
+// The handle stands beyond the frame's top edge, on the side its image's up points to.
 std::optional<QPointF> FramingView::turnHandle() const {
     if (!m_sky || !m_sizes.frameWidth || !m_sizes.frameHeight)
         return std::nullopt;
     const SkyLayout layout = skyLayoutNow();
     if (!(layout.pixelsPerDegree > 0))
         return std::nullopt;
-    const sky::PlanePoint down = sky::frameDown(m_sizes.rotation.value_or(0));
-    const QPointF centre = layout.toScreen(m_sky->frameOffset);
-    const QPointF downOnScreen =
-        layout.toScreen({m_sky->frameOffset.xi + down.xi, m_sky->frameOffset.eta + down.eta}) -
-        centre;
-    const qreal length = std::hypot(downOnScreen.x(), downOnScreen.y());
-    const qreal reach = *m_sizes.frameHeight / 60 * layout.pixelsPerDegree / 2 + handleGap;
-    return centre - downOnScreen / length * reach;
+    const sky::SkyPosition centre = frameCentre(*m_sky);
+    const double halfHeight = *m_sizes.frameHeight / 60 / 2;
+    const std::optional<QPointF> middle = placeOnScreen(layout, *m_sky, centre);
+    const std::optional<QPointF> top = placeOnScreen(
+        layout, *m_sky, sky::offsetAlong(centre, m_sizes.cameraAngle.value_or(0), halfHeight));
+    if (!middle || !top)
+        return std::nullopt;
+    const QPointF up = *top - *middle;
+    const qreal length = std::hypot(up.x(), up.y());
+    if (!(length > 0))
+        return *middle - QPointF(0, handleGap);
+    return *top + up / length * handleGap;
 }
 
-// The frame's "up" (the opposite of its down axis) turns towards the mouse: down is
-// (cos r, −sin r) in the plane, so r = atan2(η, −ξ) of the way up.
+// The frame's up turns towards the mouse: the camera's angle is the position angle, at the
+// frame's centre, of the place under the mouse.
 void FramingView::turnTowards(const QPointF &screen) {
     const SkyLayout layout = skyLayoutNow();
     if (!m_sky || !(layout.pixelsPerDegree > 0))
         return;
-    const sky::PlanePoint at = layout.toPlane(screen);
-    const double upXi = at.xi - m_sky->frameOffset.xi, upEta = at.eta - m_sky->frameOffset.eta;
-    if (upXi == 0 && upEta == 0)
+    const sky::SkyPosition centre = frameCentre(*m_sky);
+    const sky::SkyPosition towards = sky::unprojectGnomonic(m_sky->centre, layout.toPlane(screen));
+    if (sky::angularDistance(centre, towards) <= 0)
         return;
-    const double rotation = std::atan2(upEta, -upXi) / sky::radiansPerDegree;
-    Q_EMIT turned(std::round(rotation * 10) / 10);
+    const double angle = std::round(sky::positionAngle(centre, towards) * 10) / 10;
+    Q_EMIT turned(angle >= 360 ? 0 : angle);
 }
 
 void FramingView::paintEvent(QPaintEvent *event) {

@@ -46,8 +46,8 @@ Q_SIGNALS:
     void activated();
     // The user moved the frame off the object (degrees of the tangent plane at it).
     void frameMoved(const sky::PlanePoint &offset);
-    // The user turned the frame with its handle: the sensor's angle, in degrees.
-    void turned(double rotation);
+    // The user turned the frame with its handle: the camera's angle, in degrees.
+    void turned(double cameraAngle);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -117,24 +119,89 @@ void paintFramedObject(const SkyCanvas &c) {
     c.painter.setBrush(Qt::NoBrush);
 }
 
-// The mosaic's panels, numbered, then the frame at the centre.
+// Below these the panels show no outline or number of their own, and a grid's outline no
+// line between its columns or rows: they would only grey the sky.
+constexpr qreal smallestPanelOutline = 3.0; // pixels across a panel
+constexpr qreal smallestGridStep = 4.0;     // pixels between a grid's lines
+constexpr int mostGridLines = 400;          // in each direction
+
+// Each panel as the camera frames it at its own centre and angle, numbered row by row
+// from the top left where its number has room.
+void paintEachPanel(const SkyCanvas &c, const sky::MosaicGrid &grid) {
+    const QFontMetricsF metrics(c.painter.font());
+    for (std::int64_t index = 0; index < grid.count(); ++index) {
+        const sky::MosaicPanel panel = grid.panel(index);
+        const QPolygonF polygon = frameOnScreen(c.layout, c.scene, panel.centre, grid.frame().width,
+                                                grid.frame().height, panel.cameraAngle);
+        if (polygon.isEmpty())
+            continue;
+        c.painter.drawPolygon(polygon);
+        const QString number = QString::number(index + 1);
+        const QRectF box = polygon.boundingRect();
+        if (box.width() > metrics.horizontalAdvance(number) + 4 && box.height() > metrics.height())
+            c.painter.drawText(box, Qt::AlignCenter, number);
+    }
+}
+
+// A point of the grid's own tangent plane, at `u` along its columns and `v` down its rows
+// (degrees), on the screen.
+std::optional<QPointF> gridPointOnScreen(const SkyCanvas &c, const sky::MosaicGrid &grid, double u,
+                                         double v) {
+    const sky::GridAxes &axes = grid.axes();
+    const sky::SkyPosition place =
+        sky::unprojectGnomonic(grid.centre(), {u * axes.right.xi + v * axes.down.xi,
+                                               u * axes.right.eta + v * axes.down.eta});
+    return placeOnScreen(c.layout, c.scene, place);
+}
+
+void drawGridLine(const SkyCanvas &c, const sky::MosaicGrid &grid, double u1, double v1, double u2,
+                  double v2) {
+    const std::optional<QPointF> from = gridPointOnScreen(c, grid, u1, v1);
+    const std::optional<QPointF> to = gridPointOnScreen(c, grid, u2, v2);
+    if (from && to)
+        c.painter.drawLine(*from, *to);
+}
+
+// A mosaic too large or too small on the screen for its panels: its outline, and the
+// lines between its columns and rows where they stand apart. Straight lines of one
+// tangent plane are straight in the other: their ends are enough.
+void paintGridOutline(const SkyCanvas &c, const sky::MosaicGrid &grid) {
+    const double halfAcross = (grid.across() - 1) * grid.stepAcross() / 2 + grid.cellAcross() / 2;
+    const double halfDown = (grid.down() - 1) * grid.stepDown() / 2 + grid.cellDown() / 2;
+    drawGridLine(c, grid, -halfAcross, -halfDown, halfAcross, -halfDown);
+    drawGridLine(c, grid, halfAcross, -halfDown, halfAcross, halfDown);
+    drawGridLine(c, grid, halfAcross, halfDown, -halfAcross, halfDown);
+    drawGridLine(c, grid, -halfAcross, halfDown, -halfAcross, -halfDown);
+    const qreal pixels = c.layout.pixelsPerDegree;
+    if (grid.across() - 1 <= mostGridLines && grid.stepAcross() * pixels >= smallestGridStep) {
+        for (int column = 1; column < grid.across(); ++column) {
+            const double u = (column - grid.across() / 2.0) * grid.stepAcross();
+            drawGridLine(c, grid, u, -halfDown, u, halfDown);
+        }
+    }
+    if (grid.down() - 1 <= mostGridLines && grid.stepDown() * pixels >= smallestGridStep) {
+        for (int row = 1; row < grid.down(); ++row) {
+            const double v = (row - grid.down() / 2.0) * grid.stepDown();
+            drawGridLine(c, grid, -halfAcross, v, halfAcross, v);
+        }
+    }
+}
+
+// The mosaic's panels, then the frame at the centre. A mosaic of more panels than are
+// listed, or of panels too small to see, is drawn as its grid's outline: nothing drawn
+// grows with the count.
 void paintPanelsAndFrame(const SkyCanvas &c) {
     if (!c.sizes.frameWidth || !c.sizes.frameHeight)
         return;
-    const double width = *c.sizes.frameWidth / 60, height = *c.sizes.frameHeight / 60;
-    const double rotation = c.sizes.rotation.value_or(0);
-    const sky::Mosaic mosaic = sceneMosaic(c.scene, c.sizes);
-    if (mosaic.panels.size() > 1) {
+    const sky::MosaicGrid grid = sceneMosaic(c.scene, c.sizes);
+    if (grid.count() > 1) {
         c.painter.setPen(QPen(panelColour, 1.0, Qt::DashLine));
-        int number = 1;
-        for (const sky::MosaicPanel &panel : mosaic.panels) {
-            // Each panel's place, seen from the object's tangent plane.
-            const sky::PlanePoint at =
-                sky::projectGnomonic(c.scene.centre, panel.centre).value_or(panel.offset);
-            const QPolygonF polygon = framePolygon(c.layout, at, width, height, rotation);
-            c.painter.drawPolygon(polygon);
-            c.painter.drawText(polygon.boundingRect(), Qt::AlignCenter, QString::number(number++));
-        }
+        const qreal panelPixels =
+            std::min(grid.frame().width, grid.frame().height) * c.layout.pixelsPerDegree;
+        if (grid.listable() && panelPixels >= smallestPanelOutline)
+            paintEachPanel(c, grid);
+        else
+            paintGridOutline(c, grid);
     }
     c.painter.setPen(QPen(frameColour, 1.5));
     c.painter.drawPolygon(frameOnScreen(c.layout, c.scene, c.sizes));

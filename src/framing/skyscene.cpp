@@ -12,13 +12,27 @@ constexpr qreal marginShare = 0.08;
 
 } // namespace
 
-QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, double width,
-                       double height, double rotation) {
-    const sky::PlanePoint across = sky::frameAcross(rotation), down = sky::frameDown(rotation);
+std::optional<QPointF> placeOnScreen(const SkyLayout &layout, const SkyScene &scene,
+                                     const sky::SkyPosition &place) {
+    const std::optional<sky::PlanePoint> point = sky::projectGnomonic(scene.centre, place);
+    if (!point)
+        return std::nullopt;
+    return layout.toScreen(*point);
+}
+
+QPolygonF frameOnScreen(const SkyLayout &layout, const SkyScene &scene,
+                        const sky::SkyPosition &centre, double width, double height,
+                        double cameraAngle) {
+    const sky::PlanePoint right = sky::imageRight(cameraAngle), up = sky::imageUp(cameraAngle);
     QPolygonF polygon;
-    for (const auto &[u, v] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}) {
-        polygon << layout.toScreen({centre.xi + u * width * across.xi + v * height * down.xi,
-                                    centre.eta + u * width * across.eta + v * height * down.eta});
+    for (const auto &[u, v] : {std::pair{-0.5, 0.5}, {0.5, 0.5}, {0.5, -0.5}, {-0.5, -0.5}}) {
+        const sky::SkyPosition corner =
+            sky::unprojectGnomonic(centre, {u * width * right.xi + v * height * up.xi,
+                                            u * width * right.eta + v * height * up.eta});
+        const std::optional<QPointF> point = placeOnScreen(layout, scene, corner);
+        if (!point)
+            return {};
+        polygon << *point;
     }
     return polygon;
 }
@@ -27,33 +41,32 @@ QPolygonF frameOnScreen(const SkyLayout &layout, const SkyScene &scene,
                         const calc::framing::FramingSizes &sizes) {
     if (!sizes.frameWidth || !sizes.frameHeight)
         return {};
-    return framePolygon(layout, scene.frameOffset, *sizes.frameWidth / 60, *sizes.frameHeight / 60,
-                        sizes.rotation.value_or(0));
+    return frameOnScreen(layout, scene, frameCentre(scene), *sizes.frameWidth / 60,
+                         *sizes.frameHeight / 60, sizes.cameraAngle.value_or(0));
 }
 
 sky::SkyPosition frameCentre(const SkyScene &scene) {
     return sky::unprojectGnomonic(scene.centre, scene.frameOffset);
 }
 
-sky::Mosaic sceneMosaic(const SkyScene &scene, const calc::framing::FramingSizes &sizes) {
+sky::MosaicGrid sceneMosaic(const SkyScene &scene, const calc::framing::FramingSizes &sizes) {
     const double width = sizes.frameWidth.value_or(0) / 60,
                  height = sizes.frameHeight.value_or(0) / 60;
-    return sky::mosaicPanels(frameCentre(scene), {width, height, sizes.rotation.value_or(0)},
-                             sizes.panelsAcross, sizes.panelsDown, sizes.overlapPercent / 100);
+    return {frameCentre(scene),         {width, height, sizes.cameraAngle.value_or(0)},
+            sizes.panelsAcross,         sizes.panelsDown,
+            sizes.overlapPercent / 100, scene.alignedPanels};
 }
 
 SkyLayout skyLayout(const SkyScene &scene, const calc::framing::FramingSizes &sizes,
                     const QRectF &target) {
     // What must show at zoom 1, in degrees: the mosaic, the object and the eyepiece's field.
-    const double width = sizes.frameWidth.value_or(0) / 60,
-                 height = sizes.frameHeight.value_or(0) / 60;
-    const double overlap = sizes.overlapPercent / 100;
-    const double mosaicWidth = width * (1 + (sizes.panelsAcross - 1) * (1 - overlap));
-    const double mosaicHeight = height * (1 + (sizes.panelsDown - 1) * (1 - overlap));
+    const sky::MosaicGrid grid = sceneMosaic(scene, sizes);
+    const double mosaicWidth = grid.cellAcross() + (grid.across() - 1) * grid.stepAcross();
+    const double mosaicHeight = grid.cellDown() + (grid.down() - 1) * grid.stepDown();
     double extent = std::hypot(mosaicWidth, mosaicHeight);
     extent = std::max(extent, sizes.objectDiameter.value_or(0) / 60);
     extent = std::max(extent, sizes.trueFieldDiameter.value_or(0) / 60);
-    if (!(extent > 0))
+    if (!(extent > 0) || !std::isfinite(extent))
         extent = 1;
     const qreal room = std::min(target.width(), target.height()) * (1 - 2 * marginShare);
     SkyLayout layout;

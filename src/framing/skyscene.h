@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 // The sky behind the frame: where the picture is centred, and how the user has moved
 // and zoomed it in the large window.
 struct SkyScene {
@@ -23,13 +25,16 @@ struct SkyScene {
     // Where the user moved the frame, off the object, in the tangent plane at the
     // object (degrees); the mosaic's panels go round it.
     sky::PlanePoint frameOffset;
+    // Each panel at the angle the grid has at its own centre, or all at the frame's.
+    bool alignedPanels = true;
 };
 
 // The frame's centre on the sky.
 sky::SkyPosition frameCentre(const SkyScene &scene);
 
-// The mosaic that the sizes ask for, centred on the scene: one panel when none is asked.
-sky::Mosaic sceneMosaic(const SkyScene &scene, const calc::framing::FramingSizes &sizes);
+// The mosaic that the sizes ask for, centred on the frame: one panel when none is asked.
+// Counted, not built: its panels are computed when drawn or listed.
+sky::MosaicGrid sceneMosaic(const SkyScene &scene, const calc::framing::FramingSizes &sizes);
 
 // How the scene is laid out in a target rectangle: arcminutes to pixels and the place
 // of the tangent plane's origin.
@@ -49,9 +54,15 @@ struct SkyLayout {
 SkyLayout skyLayout(const SkyScene &scene, const calc::framing::FramingSizes &sizes,
                     const QRectF &target);
 
-// The frame's four corners on the screen, turned as the camera is.
-QPolygonF framePolygon(const SkyLayout &layout, const sky::PlanePoint &centre, double width,
-                       double height, double rotation);
+// A place on the sky on the screen, seen from the scene's centre; none behind its plane.
+std::optional<QPointF> placeOnScreen(const SkyLayout &layout, const SkyScene &scene,
+                                     const sky::SkyPosition &place);
+// A frame of width × height (degrees) centred on a place, its image's up at the camera's
+// angle there, on the screen: its corners lie in the frame's own tangent plane, as the
+// camera sees them. Empty when a corner lies behind the scene's plane.
+QPolygonF frameOnScreen(const SkyLayout &layout, const SkyScene &scene,
+                        const sky::SkyPosition &centre, double width, double height,
+                        double cameraAngle);
 // The sensor frame of the sizes where the scene has it; empty without a frame.
 QPolygonF frameOnScreen(const SkyLayout &layout, const SkyScene &scene,
                         const calc::framing::FramingSizes &sizes);

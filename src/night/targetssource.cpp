@@ -17,7 +17,8 @@ void TargetsSource::setFrame(const calc::framing::FramingSizes &frame) {
         return a.has_value() == b.has_value() && (!a || *a == *b);
     };
     if (same(frame.frameWidth, m_frame.frameWidth) &&
-        same(frame.frameHeight, m_frame.frameHeight) && same(frame.rotation, m_frame.rotation) &&
+        same(frame.frameHeight, m_frame.frameHeight) &&
+        same(frame.cameraAngle, m_frame.cameraAngle) &&
         frame.overlapPercent == m_frame.overlapPercent)
         return;
     m_frame = frame;

@@ -203,7 +203,7 @@ sky::TargetCriteria TargetsWindow::criteria() const {
     sky::TargetCriteria c;
     const calc::framing::FramingSizes &frame = m_source->frame();
     c.frame = {frame.frameWidth.value_or(0), frame.frameHeight.value_or(0),
-               frame.rotation.value_or(0)};
+               frame.cameraAngle.value_or(0)};
     c.overlap = frame.overlapPercent / 100;
     c.minimumHours = m_hours->value();
     c.minimumFill = m_fill->value() / 100.0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculations/fieldtable.h"
+#include "calculations/framing/framingtext.h"
 #include "calculations/separators.h"
 
 #include <QString>
@@ -42,6 +43,10 @@ struct SettingsKey {
     // Text: a missing key reads as the field's start text with the user's decimal
     // separator, in place of `fallback`.
     bool fallsBackToStartText = false;
+    // Text: the key the value had before its meaning changed, read through `fromFormer`
+    // when the file has no value under `key` (a file written by an earlier version).
+    std::u16string_view formerKey{};
+    QString (*fromFormer)(const QString &former, const calc::Separators &separators) = nullptr;
 };
 
 constexpr SettingsKey textKey(std::u16string_view key, calc::Field field,
@@ -66,6 +71,12 @@ constexpr SettingsKey keptKey(std::u16string_view key) {
 // A number of the framing page: a missing key gives the field's start text.
 constexpr SettingsKey startTextKey(std::u16string_view key, calc::Field field) {
     return {SettingsKey::Type::Text, key, field, {}, {}, {}, {}, 0, true};
+}
+// The same, the value once held under another key with another meaning.
+constexpr SettingsKey
+renamedStartTextKey(std::u16string_view key, calc::Field field, std::u16string_view formerKey,
+                    QString (*fromFormer)(const QString &, const calc::Separators &)) {
+    return {SettingsKey::Type::Text, key, field, {}, {}, {}, {}, 0, true, formerKey, fromFormer};
 }
 
 // The keys of each kind, in the order they are loaded and written; the fallbacks are
@@ -177,10 +188,13 @@ inline constexpr SettingsKey observingListKeys[] = {
 };
 
 // The user's own settings, kept in the selection section after the lists' texts:
-// stored at close, read at start whatever the lists name.
+// stored at close, read at start whatever the lists name. The camera's angle follows the
+// common convention (the image's up) under AngleCamera; Rotation held the sensor width's
+// angle, which a file written before still gives.
 inline constexpr SettingsKey selectionSettings[] = {
     startTextKey(u"Seeing", calc::in::seeing),
-    startTextKey(u"Rotation", calc::in::sensorRotation),
+    renamedStartTextKey(u"AngleCamera", calc::in::sensorRotation, u"Rotation",
+                        &calc::framing::cameraAngleFromWidthAngle),
     startTextKey(u"Recouvrement", calc::in::mosaicOverlap),
 };
 

@@ -22,6 +22,14 @@ QString samePlace(const QString &path) {
 
 void exportPresets(const std::vector<PresetRecord> &presets, const QString &targetPath,
                    const QString &settingsPath) {
+    SettingsFile file = SettingsFile::blank(targetPath);
+    for (const PresetRecord &preset : presets)
+        writePreset(file, preset);
+    writeExportedFile(file.contents(), targetPath, settingsPath);
+}
+
+void writeExportedFile(const QByteArray &contents, const QString &targetPath,
+                       const QString &settingsPath) {
     const QString native = QDir::toNativeSeparators(targetPath);
     if (samePlace(targetPath) == samePlace(settingsPath)) {
         throw SettingsError(QCoreApplication::translate(
@@ -39,12 +47,9 @@ void exportPresets(const std::vector<PresetRecord> &presets, const QString &targ
                                 "pas. Choisissez un autre fichier.")
                                 .arg(native));
     }
-    SettingsFile file = SettingsFile::blank(targetPath);
-    for (const PresetRecord &preset : presets)
-        writePreset(file, preset);
     QByteArray previous;
     readWholeFile(target, &previous); // put back if a rewrite in place fails half-way
-    if (!writeWholeFile(target, file.contents(), previous)) {
+    if (!writeWholeFile(target, contents, previous)) {
         throw SettingsError(
             QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
                 .arg(native));

@@ -5,6 +5,7 @@
 
 #include "presets/presetrecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -22,5 +23,9 @@ namespace presets {
 // (settingsPath), which an export must never replace.
 void exportPresets(const std::vector<PresetRecord> &presets, const QString &targetPath,
                    const QString &settingsPath);
+
+// Writes any exported file the same way, with the same refusals and messages.
+void writeExportedFile(const QByteArray &contents, const QString &targetPath,
+                       const QString &settingsPath);
 
 } // namespace presets

@@ -83,7 +83,13 @@ public:
         : m_file(file)
         , m_section(section) {}
     QString text(const SettingsKey &entry, calc::Field, const QString &fallback) const override {
-        return m_file.readText(m_section, toQString(entry.key), fallback);
+        if (entry.formerKey.empty())
+            return m_file.readText(m_section, toQString(entry.key), fallback);
+        const QString value = m_file.readText(m_section, toQString(entry.key), missing);
+        if (value != missing)
+            return value;
+        const QString former = m_file.readText(m_section, toQString(entry.formerKey), missing);
+        return former == missing ? fallback : entry.fromFormer(former, calc::localeSeparators());
     }
     bool flag(const SettingsKey &entry) const override {
         return m_file.readFlag(m_section, toQString(entry.key), entry.numberFallback != 0);

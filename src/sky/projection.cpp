@@ -50,4 +50,57 @@ SkyPosition unprojectGnomonic(const SkyPosition &centre, const PlanePoint &point
     return {normalizedDegrees(ra / radiansPerDegree), dec / radiansPerDegree};
 }
 
+namespace {
+
+struct Vector {
+    double x, y, z;
+    double dot(const Vector &o) const { return x * o.x + y * o.y + z * o.z; }
+};
+
+// The unit vectors towards the east and the north at a place.
+Vector eastAt(const SkyPosition &place) {
+    const double ra = place.ra * radiansPerDegree;
+    return {-std::sin(ra), std::cos(ra), 0};
+}
+Vector northAt(const SkyPosition &place) {
+    const double ra = place.ra * radiansPerDegree, dec = place.dec * radiansPerDegree;
+    return {-std::sin(dec) * std::cos(ra), -std::sin(dec) * std::sin(ra), std::cos(dec)};
+}
+
+} // namespace
+
+double positionAngle(const SkyPosition &from, const SkyPosition &to) {
+    const double dec1 = from.dec * radiansPerDegree, dec2 = to.dec * radiansPerDegree;
+    const double dRa = (to.ra - from.ra) * radiansPerDegree;
+    const double angle = std::atan2(std::sin(dRa) * std::cos(dec2),
+                                    std::cos(dec1) * std::sin(dec2) -
+                                        std::sin(dec1) * std::cos(dec2) * std::cos(dRa));
+    return normalizedDegrees(angle / radiansPerDegree);
+}
+
+SkyPosition offsetAlong(const SkyPosition &from, double angle, double distanceDegrees) {
+    const double dec1 = from.dec * radiansPerDegree, a = angle * radiansPerDegree;
+    const double d = distanceDegrees * radiansPerDegree;
+    const double sinDec = std::sin(dec1) * std::cos(d) + std::cos(dec1) * std::sin(d) * std::cos(a);
+    const double dec = std::asin(std::clamp(sinDec, -1.0, 1.0));
+    const double dRa = std::atan2(std::sin(a) * std::sin(d) * std::cos(dec1),
+                                  std::cos(d) - std::sin(dec1) * sinDec);
+    return {normalizedDegrees(from.ra + dRa / radiansPerDegree), dec / radiansPerDegree};
+}
+
+// The plane point is the centre's unit vector plus xi·east plus eta·north (radians); a
+// direction of the plane moves it by direction·(east, north), whose part across the
+// place's own east and north is the direction on the sky there (the part along the place
+// only changes the vector's length).
+double planeDirectionAngle(const SkyPosition &centre, const PlanePoint &at,
+                           const PlanePoint &direction) {
+    const SkyPosition place = unprojectGnomonic(centre, at);
+    const Vector e = eastAt(centre), n = northAt(centre);
+    const Vector step{direction.xi * e.x + direction.eta * n.x,
+                      direction.xi * e.y + direction.eta * n.y,
+                      direction.xi * e.z + direction.eta * n.z};
+    const double angle = std::atan2(step.dot(eastAt(place)), step.dot(northAt(place)));
+    return normalizedDegrees(angle / radiansPerDegree);
+}
+
 } // namespace sky

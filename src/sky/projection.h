@@ -14,6 +14,8 @@ namespace sky {
 struct PlanePoint {
     double xi = 0;
     double eta = 0;
+
+    bool operator==(const PlanePoint &) const = default;
 };
 
 // The gnomonic (TAN) projection, the one the picture, the panel centres and the star
@@ -22,5 +24,16 @@ struct PlanePoint {
 std::optional<PlanePoint> projectGnomonic(const SkyPosition &centre, const SkyPosition &point);
 // Its inverse: the place on the sky of a point of the tangent plane.
 SkyPosition unprojectGnomonic(const SkyPosition &centre, const PlanePoint &point);
+
+// Position angles are in degrees, north through east, in [0, 360).
+// The position angle at `from` of the great circle towards `to`.
+double positionAngle(const SkyPosition &from, const SkyPosition &to);
+// The place `distanceDegrees` from `from` along the position angle `angle`.
+SkyPosition offsetAlong(const SkyPosition &from, double angle, double distanceDegrees);
+// The position angle, at the place of the plane point `at`, of a direction of the tangent
+// plane at `centre` (xi east, eta north): how a line drawn straight in the plane leaves
+// that place on the sky. At the centre it is the plain angle of the direction.
+double planeDirectionAngle(const SkyPosition &centre, const PlanePoint &at,
+                           const PlanePoint &direction);
 
 } // namespace sky

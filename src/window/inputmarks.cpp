@@ -39,7 +39,7 @@ QString rangeProblem(Field field, const QString &text, const calc::Separators &s
     if (!value)
         return QString();
     if (field == calc::in::sensorRotation && !(*value >= -360.0L && *value <= 360.0L))
-        return InputMarks::tr("« %1 » : l'angle du capteur est entre −360° et 360°.")
+        return InputMarks::tr("« %1 » : l'angle de la caméra est entre −360° et 360°.")
             .arg(quoted(text));
     if (field == calc::in::mosaicOverlap && !(*value >= 0.0L && *value <= 90.0L))
         return InputMarks::tr("« %1 » : le recouvrement est entre 0 et 90 %.").arg(quoted(text));

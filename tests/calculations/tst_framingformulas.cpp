@@ -9,6 +9,7 @@
 #include "testsupport.h"
 
 #include <QMetaType>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -84,10 +85,12 @@ QString *outputText(FramingOutputs &outputs, QStringView name) {
     return nullptr;
 }
 
-// "name=text;..." pairs; an unknown name fails the test.
+// "name=text;..." pairs; an unknown name fails the test. A text may hold " ; " (a
+// French semicolon, spaced): only a semicolon not followed by a blank parts two pairs.
 QList<std::pair<QString, QString>> pairs(const QString &list) {
+    static const QRegularExpression separator(QStringLiteral(";(?! )"));
     QList<std::pair<QString, QString>> result;
-    for (const QString &item : list.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &item : list.split(separator, Qt::SkipEmptyParts)) {
         const qsizetype equals = item.indexOf(u'=');
         result.append({item.left(equals), item.mid(equals + 1)});
     }
@@ -224,17 +227,19 @@ void FramingFormulasTest::setupFigures_data() {
                                 "framingDescription=Objet de 3° 10,0′ dans un champ de "
                                 "3° 30,3′ × 2° 20,5′ : il faut une mosaïque de 1 × 2 champs. "
                                 "Champ réel de l'oculaire : 3° 23,1′"));
-    // M31 with its shape as OpenNGC gives it, 177,83′ × 69,66′ at 35°, the camera's width
-    // at 90°: 55° apart it reaches 2·√(88,915²·sin²55° + 34,83²·cos²55°) = 151,1′ down
-    // the 140,55′ side. Turned by −7° (48° apart) it reaches 140,1′ down and 129,8′
-    // across, by −6° 141,8′ down: the camera must turn by −7°.
-    addBothPairs("same with M31's shape, camera at 90°",
+    // M31 with its shape as OpenNGC gives it, 177,83′ × 69,66′ at 35°, the camera at 0°
+    // (north up, the width east-west, at 90°): 55° apart it reaches
+    // 2·√(88,915²·sin²55° + 34,83²·cos²55°) = 151,1′ down the 140,55′ side. Turned by −7°
+    // (48° apart) it reaches 140,1′ down and 129,8′ across, by −6° 141,8′ down: the
+    // camera must turn by −7°.
+    addBothPairs("same with M31's shape, camera at 0°",
                  refractor + QStringLiteral(";objectSize=10669,8;minorAxis=4179,6;"
-                                            "positionAngle=35;rotation=90"),
+                                            "positionAngle=35;rotation=0"),
                  QStringLiteral("objectFit=tient en tournant la caméra de −7°"));
+    // At 125° the image's up lies at 125°, its width along 35°, the major axis.
     addBothPairs("same with M31's shape, camera along it",
                  refractor + QStringLiteral(";objectSize=10669,8;minorAxis=4179,6;"
-                                            "positionAngle=35;rotation=35"),
+                                            "positionAngle=35;rotation=125"),
                  QStringLiteral("objectFit=tient dans le champ"));
     addBothPairs("same with M31's shape, camera angle out of range",
                  refractor + QStringLiteral(";objectSize=10669,8;minorAxis=4179,6;"
@@ -252,6 +257,31 @@ void FramingFormulasTest::setupFigures_data() {
     addBothPairs("200/1000 with the 2,9 µm camera, M31",
                  newtonian + QStringLiteral(";objectSize=11400"),
                  QStringLiteral("objectFit=mosaïque de 13 × 22 champs"));
+    // M31's shape at 960 mm with a 23,5 × 15,6 mm sensor: 84,15′ × 55,88′. At 125° the
+    // width lies along the major axis: 84,15 + 67,32·2 ≥ 177,83 → 3 along it, 55,88 +
+    // 44,70 ≥ 69,66 → 2 across it; the image's width then stands nearer the picture's
+    // vertical, so the grid shows 2 columns × 3 rows. At 35° (19° to 51° alike, 35° with
+    // the most room) the minor axis fits the width, 55,88 + 44,70·3 ≥ 177,83 → 1 × 4.
+    const QString m31At960 =
+        newtonian + QStringLiteral(";focalLength=960;cellSizeH=3,76;cellCountH=6250;"
+                                   "cellSizeV=3,76;cellCountV=4150;objectSize=10669,8;"
+                                   "minorAxis=4179,6;positionAngle=35");
+    addBothPairs("M31 at 960 mm, camera along its major axis",
+                 m31At960 + QStringLiteral(";rotation=125"),
+                 QStringLiteral("objectFit=mosaïque de 2 × 3 champs à 125° ; 1 × 4 en tournant "
+                                "la caméra à 35°;"
+                                "framingDescription=Objet de 2° 57,8′ dans un champ de 1° 24,1′ "
+                                "× 55,9′ : il faut une mosaïque de 2 × 3 champs à 125° ; 1 × 4 "
+                                "en tournant la caméra à 35°. Champ réel de l'oculaire : 1° "
+                                "21,3′"));
+    // From 300° (its width along 30°, three quarter turns: the grid shows 2 × 3 again),
+    // 215° is the nearer of the two angles that frame M31 alike.
+    addBothPairs("M31 at 960 mm, camera at 300°", m31At960 + QStringLiteral(";rotation=300"),
+                 QStringLiteral("objectFit=mosaïque de 2 × 3 champs à 300° ; 1 × 4 en tournant "
+                                "la caméra à 215°"));
+    addBothPairs("M31 at 960 mm, camera at the fewest panels",
+                 m31At960 + QStringLiteral(";rotation=35"),
+                 QStringLiteral("objectFit=mosaïque de 1 × 4 champs"));
 }
 
 void FramingFormulasTest::setupFigures() {
@@ -451,32 +481,58 @@ void FramingFormulasTest::objectFit_data() {
     QTest::addColumn<double>("objectArcseconds");
     QTest::addColumn<double>("widthDegrees");
     QTest::addColumn<double>("heightDegrees");
+    QTest::addColumn<double>("cameraAngle");
     QTest::addColumn<QString>("fit");
 
     // 0,75° × 1° is 2700″ × 3600″, whose diagonal is 4500″ exactly (3, 4, 5).
-    QTest::newRow("on the short side") << 2700.0 << 0.75 << 1.0 << "tient dans le champ";
+    QTest::newRow("on the short side") << 2700.0 << 0.75 << 1.0 << 0.0 << "tient dans le champ";
     // A disc past the short side fits in no turn of the camera: across 2700 + 2160 ≥
     // 2700,5, two panels; down 3600 ≥ 2700,5, one.
-    QTest::newRow("past the short side") << 2700.5 << 0.75 << 1.0 << "mosaïque de 2 × 1 champs";
-    QTest::newRow("on the diagonal") << 4500.0 << 0.75 << 1.0 << "mosaïque de 2 × 2 champs";
+    QTest::newRow("past the short side")
+        << 2700.5 << 0.75 << 1.0 << 0.0 << "mosaïque de 2 × 1 champs";
+    QTest::newRow("on the diagonal") << 4500.0 << 0.75 << 1.0 << 0.0 << "mosaïque de 2 × 2 champs";
     // Across 2700 + 2160 ≥ 4500,5: 2; down 3600 + 2880 ≥ 4500,5: 2.
-    QTest::newRow("past the diagonal") << 4500.5 << 0.75 << 1.0 << "mosaïque de 2 × 2 champs";
+    QTest::newRow("past the diagonal")
+        << 4500.5 << 0.75 << 1.0 << 0.0 << "mosaïque de 2 × 2 champs";
     // Across 3600 + 2 × 2880 = 9360 exactly: 3; down 2700 + 4 × 2160 = 11340: 5.
     QTest::newRow("landscape, coverage reached exactly")
-        << 9360.0 << 1.0 << 0.75 << "mosaïque de 3 × 5 champs";
-    QTest::newRow("landscape, just past it") << 9360.5 << 1.0 << 0.75 << "mosaïque de 4 × 5 champs";
-    QTest::newRow("no frame") << 1865.0 << 0.0 << 0.75 << QString();
+        << 9360.0 << 1.0 << 0.75 << 0.0 << "mosaïque de 3 × 5 champs";
+    QTest::newRow("landscape, just past it")
+        << 9360.5 << 1.0 << 0.75 << 0.0 << "mosaïque de 4 × 5 champs";
+    // Columns × rows as seen north up: with east up (90°) or west up (270°) the image's
+    // 3 panels along its width stand in a column, its 5 along its height in a row; at
+    // 180° and at 44° they stand as at 0°, at 46° as at 90°.
+    QTest::newRow("landscape, east up")
+        << 9360.0 << 1.0 << 0.75 << 90.0 << "mosaïque de 5 × 3 champs";
+    QTest::newRow("landscape, west up")
+        << 9360.0 << 1.0 << 0.75 << -90.0 << "mosaïque de 5 × 3 champs";
+    QTest::newRow("landscape, south up")
+        << 9360.0 << 1.0 << 0.75 << 180.0 << "mosaïque de 3 × 5 champs";
+    QTest::newRow("landscape at 44°")
+        << 9360.0 << 1.0 << 0.75 << 44.0 << "mosaïque de 3 × 5 champs";
+    QTest::newRow("landscape at 46°")
+        << 9360.0 << 1.0 << 0.75 << 46.0 << "mosaïque de 5 × 3 champs";
+    // 20° in a 0,1° × 0,075° frame: 0,1 + 0,08·249 ≥ 20 → 250 across; 0,075 + 0,06·333 ≥
+    // 20 → 334 down: 83 500 panels are counted, not drawn.
+    QTest::newRow("more panels than are drawn")
+        << 72000.0 << 0.1 << 0.075 << 0.0
+        << "mosaïque de 250 × 334 champs : trop pour les dessiner";
+    QTest::newRow("camera angle beyond a turn") << 9360.0 << 1.0 << 0.75 << 400.0 << QString();
+    QTest::newRow("no frame") << 1865.0 << 0.0 << 0.75 << 0.0 << QString();
 }
 
 void FramingFormulasTest::objectFit() {
     QFETCH(double, objectArcseconds);
     QFETCH(double, widthDegrees);
     QFETCH(double, heightDegrees);
+    QFETCH(double, cameraAngle);
     QFETCH(QString, fit);
 
     QString text;
     try {
-        text = objectFitText(framing::objectFit(objectArcseconds, widthDegrees, heightDegrees));
+        text = objectFitText(framing::objectFit(objectArcseconds, widthDegrees, heightDegrees,
+                                                Extended(defaultOverlapPercent), cameraAngle),
+                             commaSpace);
     } catch (const Failure &) {
     }
     QCOMPARE(text, fit);
@@ -619,9 +675,14 @@ void FramingFormulasTest::framingDescription() {
     QFETCH(int, fit);
     QFETCH(QString, description);
 
-    FramingTexts texts{object, width, height, trueField, std::nullopt};
-    if (fit >= 0)
-        texts.fit = ObjectFit{static_cast<ObjectFit::Kind>(fit), 3, 2};
+    FramingTexts texts{object, width, height, trueField, std::nullopt, commaSpace};
+    if (fit >= 0) {
+        ObjectFit fitted;
+        fitted.kind = static_cast<ObjectFit::Kind>(fit);
+        fitted.across = 3;
+        fitted.down = 2;
+        texts.fit = fitted;
+    }
     QCOMPARE(framing::framingDescription(texts), description);
 }
 

@@ -9,21 +9,27 @@
 #include "framing/skyscene.h"
 #include "object/cataloguefield.h"
 #include "object/catalogueobject.h"
+#include "sky/framefit.h"
 #include "sky/skydata.h"
 #include "widgets/radiogroup.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using calc::Field;
@@ -70,6 +76,9 @@ private Q_SLOTS:
     void skyInputsAreMarked_data();
     void skyInputsAreMarked();
     void mosaicPanelsInTheLargeWindow();
+    void hugeMosaicIsCountedNotBuilt();
+    void formerRotationKeepsTheFrame_data();
+    void formerRotationKeepsTheFrame();
     void frameMovesAndTurnsInTheLargeWindow();
     void missingCatalogueIsToldOnce();
     void choiceRecalculatesOnceWithTheSameTexts_data();
@@ -181,7 +190,7 @@ void TestSkyFraming::skyInputsAreMarked() {
 void TestSkyFraming::mosaicPanelsInTheLargeWindow() {
     auto form = showPage();
     chooseFromCatalogue(*form, u"M31"_s);
-    edit(*form, in::focalFactor)->setText(u"3"_s);
+    edit(*form, in::focalFactor)->setText(u"0,5"_s);
     const QString fit = edit(*form, out::objectFit)->text();
     QVERIFY2(fit.startsWith(u"mosaïque"), qPrintable(fit));
     FramingPage &page = WindowFixture::framingPage(*form);
@@ -191,20 +200,120 @@ void TestSkyFraming::mosaicPanelsInTheLargeWindow() {
     const calc::framing::FramingSizes &sizes = window->view()->sizes();
     const int panels = sizes.panelsAcross * sizes.panelsDown;
     QVERIFY(panels > 1);
-    QCOMPARE(window->panelTable()->rowCount(), panels);
+    QCOMPARE(window->panelTable()->model()->rowCount(), panels);
+    // Telescopius' mosaic CSV: its header, the centre, then the panels.
     const QStringList lines = window->panelsCsv().split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), panels + 1);
-    QCOMPARE(lines.first(), u"name,ra_hours,dec_degrees,rotation_degrees"_s);
-    QVERIFY2(lines.at(1).startsWith(u"\"M 31 - 1\","), qPrintable(lines.at(1)));
+    QCOMPARE(lines.size(), panels + 2);
+    QCOMPARE(lines.first(), u"Pane, RA, DEC, Position Angle (East), Pane width (arcmins), "
+                            "Pane height (arcmins), Overlap, Row, Column"_s);
+    QVERIFY2(lines.at(1).startsWith(u"Center, 00hr 4"), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).startsWith(u"M 31 - 1, "), qPrintable(lines.at(2)));
     // The sky's inputs show in the large window now.
     QCOMPARE(edit(*form, in::rightAscension)->window(), window);
     QTemporaryDir folder;
     const QString path = folder.filePath(u"panels.csv"_s);
-    QVERIFY(window->exportPanels(path));
+    QCOMPARE(window->exportPanels(path, MosaicFormat::Telescopius), QString());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(written.readAll()), window->panelsCsv());
     window->close();
+}
+
+// The crash once met: M31 as a disc (its minor axis and angle emptied in the large
+// window), 90 % of overlap, 612 000″: millions of panels are counted, none is built for
+// the picture or the table, the exports say why they refuse, and the work does not grow
+// with the mosaic.
+void TestSkyFraming::hugeMosaicIsCountedNotBuilt() {
+    auto form = showPage();
+    chooseFromCatalogue(*form, u"M31"_s);
+    FramingPage &page = WindowFixture::framingPage(*form);
+    page.openFramingWindow();
+    FramingWindow *window = page.framingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    edit(*form, in::minorAxis)->clear();
+    edit(*form, in::positionAngle)->clear();
+    edit(*form, in::mosaicOverlap)->setText(u"90"_s);
+    std::int64_t computed = 0;
+    for (const QString &size : {u"61200"_s, u"612000"_s}) {
+        edit(*form, io::apparentSize)->setText(size);
+        const std::int64_t before = sky::panelsComputed();
+        window->view()->grab();
+        page.picture()->grab();
+        window->panelTable()->grab();
+        computed = std::max(computed, sky::panelsComputed() - before);
+        QVERIFY2(edit(*form, out::objectFit)->text().endsWith(u" : trop pour les dessiner"),
+                 qPrintable(edit(*form, out::objectFit)->text()));
+    }
+    QCOMPARE(computed, std::int64_t(0));
+    const calc::framing::FramingSizes &sizes = window->view()->sizes();
+    QVERIFY(std::int64_t(sizes.panelsAcross) * sizes.panelsDown > 1000000);
+    QCOMPARE(window->panelTable()->model()->rowCount(), 0);
+    QVERIFY2(window->panelCount()->text().contains(u"trop pour une nuit"),
+             qPrintable(window->panelCount()->text()));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"huge.csv"_s);
+    QVERIFY(window->exportPanels(path, MosaicFormat::Telescopius).contains(u"trop pour une nuit"));
+    QVERIFY(!QFile::exists(path));
+    // Back to a mosaic that is listed: its panels are drawn, each once in the picture.
+    edit(*form, in::mosaicOverlap)->setText(u"20"_s);
+    edit(*form, io::apparentSize)->setText(u"10669,8"_s);
+    edit(*form, in::focalFactor)->setText(u"0,5"_s);
+    const int panels = sizes.panelsAcross * sizes.panelsDown;
+    QVERIFY(panels > 1 && panels <= sky::largestListedPanelCount);
+    QCOMPARE(window->panelTable()->model()->rowCount(), panels);
+    const std::int64_t before = sky::panelsComputed();
+    window->view()->grab();
+    QCOMPARE(sky::panelsComputed() - before, std::int64_t(panels));
+    window->close();
+}
+
+// A settings file of the program as it was, which kept the sensor width's angle under
+// Rotation, shows the same frame on the sky: the camera's angle a quarter turn before
+// it, and the frame's corners where the width's angle put them. At close the file keeps
+// the angle under AngleCamera.
+void TestSkyFraming::formerRotationKeepsTheFrame_data() {
+    QTest::addColumn<QString>("rotation");
+    QTest::addColumn<QString>("cameraAngle");
+    QTest::newRow("the width north-south") << u"0"_s << u"270"_s;
+    QTest::newRow("along M31") << u"35"_s << u"305"_s;
+    QTest::newRow("a tenth") << u"12,5"_s << u"282,5"_s;
+    QTest::newRow("east-west") << u"90"_s << u"0"_s;
+    QTest::newRow("negative") << u"-120"_s << u"150"_s;
+    QTest::newRow("a whole turn") << u"360"_s << u"270"_s;
+}
+
+void TestSkyFraming::formerRotationKeepsTheFrame() {
+    QFETCH(QString, rotation);
+    QFETCH(QString, cameraAngle);
+    m_fixture.writeSettings("[O_M31]\nVisuel=1\nDimension=10669,8\nMode=1\nObjet=2500000\n"
+                            "AscensionDroite=00h42m44s\nDeclinaison=+41°16′09″\n"
+                            "[vistaplan]\nTelescope=\nCapteur=\nObjet=M31\nSeeing=2,5\nRotation=" +
+                            rotation.toUtf8() + "\nRecouvrement=20\n");
+    auto form = showPage();
+    QCOMPARE(edit(*form, in::sensorRotation)->text(), cameraAngle);
+    FramingView *picture = WindowFixture::framingPage(*form).picture();
+    QVERIFY(picture->sky());
+    const calc::framing::FramingSizes &sizes = picture->sizes();
+    const QRectF area(picture->contentsRect());
+    const SkyLayout layout = skyLayout(*picture->sky(), sizes, area);
+    const QPolygonF frame = frameOnScreen(layout, *picture->sky(), sizes);
+    QCOMPARE(frame.size(), 4);
+    // Where the former program drew the corners: the width along (-sin r, -cos r) and
+    // the height along (cos r, -sin r) of the tangent plane (east, north), r the width's
+    // angle, around the object's place.
+    const double r = QLocale(QLocale::French).toDouble(rotation) * sky::radiansPerDegree;
+    const double w = *sizes.frameWidth / 60, h = *sizes.frameHeight / 60;
+    for (const auto &[u, v] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}) {
+        const QPointF former = layout.toScreen({u * w * -std::sin(r) + v * h * std::cos(r),
+                                                u * w * -std::cos(r) + v * h * -std::sin(r)});
+        const bool found = std::any_of(frame.begin(), frame.end(), [&](const QPointF &corner) {
+            return QLineF(corner, former).length() < 1e-6;
+        });
+        QVERIFY2(found, qPrintable(u"(%1, %2)"_s.arg(former.x()).arg(former.y())));
+    }
+    form->close();
+    const QByteArray saved = m_fixture.readSettings();
+    QVERIFY2(saved.contains("\nAngleCamera=" + cameraAngle.toUtf8() + '\n'), saved.constData());
 }
 
 // In the large window the frame is dragged off the object (its centre's coordinates
@@ -237,19 +346,20 @@ void TestSkyFraming::frameMovesAndTurnsInTheLargeWindow() {
     QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
     QVERIFY(window->frameCentreLabel()->text() != moved);
 
-    // Its handle at rotation 0 points west, to the right; dragged above the frame's
-    // centre it points north: the long side lies east-west, rotation 90.
+    // Its handle at angle 0 stands above the frame, the image's up to the north; dragged
+    // to the frame's right, west, the image's up lies west: the camera's angle is 270.
     const std::optional<QPointF> handle = view->turnHandle();
     QVERIFY(handle);
-    QVERIFY(handle->x() > middle.x() + 60);
+    const QPoint frameMiddle(middle.x() + 60, middle.y());
+    QVERIFY(std::abs(handle->x() - frameMiddle.x()) < 15);
+    QVERIFY(handle->y() < frameMiddle.y() - 20);
     QTest::mousePress(view, Qt::LeftButton, {}, handle->toPoint());
-    QTest::mouseMove(view, handle->toPoint() + QPoint(-10, -10));
-    QTest::mouseMove(view, QPoint(middle.x() + 60, 5));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(middle.x() + 60, 5));
-    const double rotation =
-        QLocale(QLocale::French).toDouble(edit(*form, in::sensorRotation)->text());
-    QVERIFY2(rotation > 80 && rotation < 100, qPrintable(edit(*form, in::sensorRotation)->text()));
-    QCOMPARE(*view->sizes().rotation, rotation);
+    QTest::mouseMove(view, handle->toPoint() + QPoint(10, 10));
+    QTest::mouseMove(view, frameMiddle + QPoint(150, 0));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, frameMiddle + QPoint(150, 0));
+    const double angle = QLocale(QLocale::French).toDouble(edit(*form, in::sensorRotation)->text());
+    QVERIFY2(angle > 260 && angle < 280, qPrintable(edit(*form, in::sensorRotation)->text()));
+    QCOMPARE(*view->sizes().cameraAngle, angle);
 
     window->recentreButton()->click();
     QCOMPARE(window->frameCentreLabel()->text(), atObject);

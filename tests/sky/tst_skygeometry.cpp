@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "referencemosaic.h"
 #include "sky/coordinatetext.h"
 #include "sky/framefit.h"
 #include "sky/projection.h"
@@ -11,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The projection, the fit of a turned frame, the mosaic panels and the coordinate texts.
+// The projection and the angles on the sky, the fit of a turned frame, the mosaic's grid
+// and panels, and the coordinate texts.
 class TestSkyGeometry : public QObject {
     Q_OBJECT
 
@@ -23,9 +25,17 @@ private Q_SLOTS:
     void unprojectionReturns();
     void fit_data();
     void fit();
+    void anglesOnTheSky_data();
+    void anglesOnTheSky();
     void panelsToCover_data();
     void panelsToCover();
-    void mosaicWithRotation();
+    void gridAsSeen_data();
+    void gridAsSeen();
+    void panelsAgainstReference_data();
+    void panelsAgainstReference();
+    void gridCountedNotBuilt();
+    void fewestPanels_data();
+    void fewestPanels();
     void rightAscension_data();
     void rightAscension();
     void declination_data();
@@ -107,37 +117,45 @@ void TestSkyGeometry::fit_data() {
     QTest::addColumn<double>("minor");
     QTest::addColumn<double>("angle");
     QTest::addColumn<bool>("hasShape");
-    QTest::addColumn<double>("rotation");
+    QTest::addColumn<double>("cameraAngle");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("turn");
     QTest::addColumn<int>("across");
     QTest::addColumn<int>("down");
     using K = sky::FrameFit::Kind;
-    // The frame: 210' × 140' (M31's 3°30' × 2°20'), its width at position angle 90 (east-west).
+    // The frame: 210' × 140' (M31's 3°30' × 2°20'), north up at 0: its width east-west.
     QTest::newRow("disc under the short side")
-        << 140.0 << 140.0 << 0.0 << false << 90.0 << int(K::Fits) << 0 << 1 << 1;
+        << 140.0 << 140.0 << 0.0 << false << 0.0 << int(K::Fits) << 0 << 1 << 1;
     // M31 at 11 400": a disc wider than the short side fits in no turn.
     QTest::newRow("disc past the short side")
-        << 190.0 << 190.0 << 0.0 << false << 90.0 << int(K::Mosaic) << 0 << 1 << 2;
-    // M31 as OpenNGC gives it, 177,83' × 69,66' at 35°, the camera's width at 90°:
-    // 55° apart, it reaches 151,1' down the frame. Turned to 82° (47° apart) it reaches
-    // 2·√(88,915²·sin²47° + 34,83²·cos²47°) = 138,5' down and 131,5' across: it fits;
-    // at 83° it reaches 140,1' down: it does not. So: turn by -8°.
-    QTest::newRow("M31, camera at 90°")
-        << 177.83 << 69.66 << 35.0 << true << 90.0 << int(K::FitsTurned) << -8 << 1 << 1;
-    QTest::newRow("M31, camera at 35°")
-        << 177.83 << 69.66 << 35.0 << true << 35.0 << int(K::Fits) << 0 << 1 << 1;
-    QTest::newRow("M31, camera at 215°, the same frame")
-        << 177.83 << 69.66 << 35.0 << true << 215.0 << int(K::Fits) << 0 << 1 << 1;
+        << 190.0 << 190.0 << 0.0 << false << 0.0 << int(K::Mosaic) << 0 << 1 << 2;
+    // East up, the two panels along the image's height stand side by side as seen.
+    QTest::newRow("disc past the short side, east up")
+        << 190.0 << 190.0 << 0.0 << false << 90.0 << int(K::Mosaic) << 0 << 2 << 1;
+    // M31 as OpenNGC gives it, 177,83' × 69,66' at 35°, the camera at 0 (its width at
+    // 90°): 55° apart, it reaches 151,1' down the frame. Turned to -8° (its width at 82°,
+    // 47° apart) it reaches 2·√(88,915²·sin²47° + 34,83²·cos²47°) = 138,5' down and
+    // 131,5' across: it fits; at -7° it reaches 140,1' down: it does not. So: -8°.
+    QTest::newRow("M31, north up")
+        << 177.83 << 69.66 << 35.0 << true << 0.0 << int(K::FitsTurned) << -8 << 1 << 1;
+    // At 125° the image's width lies along 35°, M31's major axis.
+    QTest::newRow("M31, camera at 125°")
+        << 177.83 << 69.66 << 35.0 << true << 125.0 << int(K::Fits) << 0 << 1 << 1;
+    QTest::newRow("M31, camera at 305°, the same frame")
+        << 177.83 << 69.66 << 35.0 << true << 305.0 << int(K::Fits) << 0 << 1 << 1;
     // 240' × 20': longer than the width, shorter than the diagonal (252,4'): lying
     // 33,69° off the width it reaches 200,0' across and 134,2' down, so it fits, but
     // only along the diagonal. Square to the width, the camera must turn by 30°.
     QTest::newRow("long thin along the diagonal")
-        << 240.0 << 20.0 << 90.0 + 33.69 << true << 90.0 << int(K::DiagonalOnly) << 0 << 1 << 1;
+        << 240.0 << 20.0 << 90.0 + 33.69 << true << 0.0 << int(K::DiagonalOnly) << 0 << 1 << 1;
     QTest::newRow("long thin, camera square to it")
-        << 240.0 << 20.0 << 90.0 << true << 90.0 << int(K::FitsTurned) << 30 << 1 << 1;
+        << 240.0 << 20.0 << 90.0 << true << 0.0 << int(K::FitsTurned) << 30 << 1 << 1;
     QTest::newRow("wider than the diagonal")
-        << 300.0 << 100.0 << 90.0 << true << 90.0 << int(K::Mosaic) << 0 << 2 << 1;
+        << 300.0 << 100.0 << 90.0 << true << 0.0 << int(K::Mosaic) << 0 << 2 << 1;
+    // East up, the east-west 300' lie along the image's height: 140 + 112·2 ≥ 300, three
+    // panels, which stand side by side as seen.
+    QTest::newRow("wider than the diagonal, east up")
+        << 300.0 << 100.0 << 90.0 << true << 90.0 << int(K::Mosaic) << 0 << 3 << 1;
 }
 
 void TestSkyGeometry::fit() {
@@ -145,24 +163,55 @@ void TestSkyGeometry::fit() {
     QFETCH(double, minor);
     QFETCH(double, angle);
     QFETCH(bool, hasShape);
-    QFETCH(double, rotation);
+    QFETCH(double, cameraAngle);
     QFETCH(int, kind);
     QFETCH(int, turn);
     QFETCH(int, across);
     QFETCH(int, down);
     const sky::FrameFit fit =
-        sky::frameFit({major, minor, angle}, {210.0, 140.0, rotation}, hasShape);
+        sky::frameFit({major, minor, angle}, {210.0, 140.0, cameraAngle}, hasShape);
     QCOMPARE(int(fit.kind), kind);
     QCOMPARE(fit.turn, turn);
     QCOMPARE(fit.diagonal, fit.kind == sky::FrameFit::Kind::FitsTurned && major > 210.0);
     if (fit.kind == sky::FrameFit::Kind::FitsTurned) {
         // The turn told fits, one degree less does not.
         const int sign = fit.turn > 0 ? 1 : -1;
-        QVERIFY(sky::fitsFrame({major, minor, angle}, {210.0, 140.0, rotation + fit.turn}));
-        QVERIFY(!sky::fitsFrame({major, minor, angle}, {210.0, 140.0, rotation + fit.turn - sign}));
+        QVERIFY(sky::fitsFrame({major, minor, angle}, {210.0, 140.0, cameraAngle + fit.turn}));
+        QVERIFY(
+            !sky::fitsFrame({major, minor, angle}, {210.0, 140.0, cameraAngle + fit.turn - sign}));
     }
     QCOMPARE(fit.across, across);
     QCOMPARE(fit.down, down);
+}
+
+// Position angles on the sky, against a place a degree away in each direction.
+void TestSkyGeometry::anglesOnTheSky_data() {
+    QTest::addColumn<double>("ra");
+    QTest::addColumn<double>("dec");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("north") << 50.0 << 20.0 << 0.0;
+    QTest::newRow("east") << 50.0 << 20.0 << 90.0;
+    QTest::newRow("south-west") << 50.0 << 20.0 << 225.0;
+    QTest::newRow("near the pole") << 10.0 << 89.5 << 150.0;
+    QTest::newRow("across RA 0") << 359.9 << -30.0 << 80.0;
+}
+
+void TestSkyGeometry::anglesOnTheSky() {
+    QFETCH(double, ra);
+    QFETCH(double, dec);
+    QFETCH(double, angle);
+    const sky::SkyPosition from{ra, dec};
+    const sky::SkyPosition to = sky::offsetAlong(from, angle, 1.0);
+    QVERIFY(near(sky::angularDistance(from, to), 1.0, 1e-9));
+    QVERIFY(near(sky::positionAngle(from, to), angle, 1e-9));
+    // The same against the reference's navigators' formula.
+    QVERIFY(near(reference::bearing({ra, dec}, {to.ra, to.dec}), angle, 1e-9));
+    // A straight line of the plane leaves its centre at its own angle.
+    const sky::PlanePoint direction{std::sin(angle * sky::radiansPerDegree),
+                                    std::cos(angle * sky::radiansPerDegree)};
+    const double there = sky::planeDirectionAngle(from, {}, direction);
+    QVERIFY2(near(std::remainder(there - angle, 360.0), 0, 1e-9),
+             qPrintable(QString::number(there)));
 }
 
 void TestSkyGeometry::panelsToCover_data() {
@@ -184,33 +233,141 @@ void TestSkyGeometry::panelsToCover() {
     QCOMPARE(sky::panelsToCover(size, frame, 0.2), panels);
 }
 
-// A 2 × 2 mosaic of a 1° × 0,5° frame at 20 % overlap, its width at 30°, on RA 10°
-// Dec +40°. By hand: the panels step 0,8° across and 0,4° down; the frame's axes at
-// 30° are across (-sin 30°, -cos 30°) and down (cos 30°, -sin 30°) in (east, north),
-// so panel (0, 0) at u = -0,4, v = -0,2 lies at xi = 0,2 - 0,1732 = 0,026795,
-// eta = 0,34641 + 0,1 = 0,446410; the inverse TAN formulas (Calabretta & Greisen
-// 2002, eq. 5 and 54) then give its RA and Dec.
-void TestSkyGeometry::mosaicWithRotation() {
-    const sky::Mosaic mosaic = sky::mosaicPanels({10.0, 40.0}, {1.0, 0.5, 30.0}, 2, 2, 0.2);
-    QCOMPARE(mosaic.panels.size(), std::size_t(4));
-    const double expected[4][4] = {
-        {0.026794919, 0.446410162, 10.035208461, 40.446395788},
-        {-0.373205081, -0.246410162, 9.514578758, 39.752580395},
-        {0.373205081, 0.246410162, 10.488937230, 40.245379866},
-        {-0.026794919, -0.446410162, 9.965248914, 39.553593697},
-    };
-    for (int i = 0; i < 4; ++i) {
-        const sky::MosaicPanel &panel = mosaic.panels[std::size_t(i)];
-        QCOMPARE(panel.row, i / 2);
-        QCOMPARE(panel.column, i % 2);
-        QVERIFY(near(panel.offset.xi, expected[i][0], 1e-9));
-        QVERIFY(near(panel.offset.eta, expected[i][1], 1e-9));
-        QVERIFY2(near(panel.centre.ra, expected[i][2], 1e-8) &&
-                     near(panel.centre.dec, expected[i][3], 1e-8),
-                 qPrintable(QStringLiteral("%1 %2")
+// Columns × rows as seen north up: the grid's axes stay within 45° of the picture's
+// (right is west, -xi; down is south, -eta), an odd count of quarter turns lays the image's
+// height along them, and panel 1 is the top left one.
+void TestSkyGeometry::gridAsSeen_data() {
+    QTest::addColumn<double>("cameraAngle");
+    QTest::addColumn<bool>("swapped");
+    QTest::newRow("north up") << 0.0 << false;
+    QTest::newRow("30°") << 30.0 << false;
+    QTest::newRow("44°") << 44.0 << false;
+    QTest::newRow("46°") << 46.0 << true;
+    QTest::newRow("east up") << 90.0 << true;
+    QTest::newRow("134°") << 134.0 << true;
+    QTest::newRow("136°") << 136.0 << false;
+    QTest::newRow("south up") << 180.0 << false;
+    QTest::newRow("west up") << 270.0 << true;
+    QTest::newRow("-60°") << -60.0 << true;
+}
+
+void TestSkyGeometry::gridAsSeen() {
+    QFETCH(double, cameraAngle);
+    QFETCH(bool, swapped);
+    const sky::GridAxes axes = sky::gridAxes(cameraAngle);
+    QCOMPARE(axes.swapped, swapped);
+    const double halfRightAngle = std::cos(45.5 * sky::radiansPerDegree);
+    QVERIFY(-axes.right.xi >= halfRightAngle);
+    QVERIFY(-axes.down.eta >= halfRightAngle);
+    const sky::MosaicGrid grid({10.0, 40.0}, {1.0, 0.5, cameraAngle}, 3, 2, 0.2, false);
+    QCOMPARE(grid.cellAcross(), swapped ? 0.5 : 1.0);
+    const sky::MosaicPanel first = grid.panel(0), second = grid.panel(1), fourth = grid.panel(3);
+    QCOMPARE(first.row, 0);
+    QCOMPARE(first.column, 0);
+    QCOMPARE(fourth.row, 1);
+    QCOMPARE(fourth.column, 0);
+    // The next column stands to the right (west) and the next row below (south).
+    QVERIFY(second.offset.xi < first.offset.xi);
+    QVERIFY(fourth.offset.eta < first.offset.eta);
+}
+
+// Each panel's centre and angle against the reference, aligned or not, for M31 3 × 2 at
+// 30° and for a grid around the pole.
+void TestSkyGeometry::panelsAgainstReference_data() {
+    QTest::addColumn<double>("ra");
+    QTest::addColumn<double>("dec");
+    QTest::addColumn<double>("cameraAngle");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("aligned");
+    QTest::newRow("M31 3 × 2 at 30°, aligned") << 10.684708 << 41.268750 << 30.0 << 3 << 2 << true;
+    QTest::newRow("M31 3 × 2 at 30°, one angle")
+        << 10.684708 << 41.268750 << 30.0 << 3 << 2 << false;
+    QTest::newRow("NGC 188 3 × 2 east up") << 12.1083 << 85.2550 << 90.0 << 3 << 2 << true;
+    QTest::newRow("south, 4 × 3 at 200°") << 300.0 << -60.0 << 200.0 << 4 << 3 << true;
+}
+
+void TestSkyGeometry::panelsAgainstReference() {
+    QFETCH(double, ra);
+    QFETCH(double, dec);
+    QFETCH(double, cameraAngle);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(bool, aligned);
+    const double width = 1.4, height = 0.93, overlap = 0.2;
+    const sky::MosaicGrid grid({ra, dec}, {width, height, cameraAngle}, columns, rows, overlap,
+                               aligned);
+    const std::vector<reference::Panel> expected =
+        reference::mosaic({ra, dec}, width, height, cameraAngle, columns, rows, overlap, aligned);
+    QCOMPARE(grid.count(), std::int64_t(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const sky::MosaicPanel panel = grid.panel(std::int64_t(i));
+        QCOMPARE(panel.row, expected[i].row);
+        QCOMPARE(panel.column, expected[i].column);
+        QVERIFY2(sky::angularDistance(panel.centre,
+                                      {expected[i].centre.ra, expected[i].centre.dec}) < 1e-9,
+                 qPrintable(QStringLiteral("panel %1: %2 %3")
+                                .arg(i)
                                 .arg(panel.centre.ra, 0, 'f', 9)
                                 .arg(panel.centre.dec, 0, 'f', 9)));
+        QVERIFY2(near(std::remainder(panel.cameraAngle - expected[i].angle, 360.0), 0, 1e-5),
+                 qPrintable(QStringLiteral("panel %1: %2 against %3")
+                                .arg(i)
+                                .arg(panel.cameraAngle, 0, 'f', 6)
+                                .arg(expected[i].angle, 0, 'f', 6)));
     }
+}
+
+// A grid of ten thousand million panels is counted and any one of them computed alone.
+void TestSkyGeometry::gridCountedNotBuilt() {
+    const std::int64_t before = sky::panelsComputed();
+    const sky::MosaicGrid grid({83.8, -5.4}, {0.01, 0.01, 0.0}, 100000, 100000, 0.9, true);
+    QCOMPARE(grid.count(), std::int64_t(10000000000));
+    QVERIFY(!grid.listable());
+    QCOMPARE(sky::panelsComputed(), before);
+    const sky::MosaicPanel last = grid.panel(grid.count() - 1);
+    QCOMPARE(last.row, 99999);
+    QCOMPARE(last.column, 99999);
+    QCOMPARE(sky::panelsComputed(), before + 1);
+    QVERIFY(sky::MosaicGrid({0, 0}, {1, 1, 0}, 20, 20, 0.2, true).listable());
+    QVERIFY(!sky::MosaicGrid({0, 0}, {1, 1, 0}, 20, 21, 0.2, true).listable());
+}
+
+// The issue's M31 at 960 mm, an 84,15' × 55,88' frame: 3 panels along its major axis by 2
+// with the width along it (at 125°), 1 × 4 with the height along it (19° to 51°, 35° with
+// the most room); a square angle when it needs as few; nothing at the fewest already.
+void TestSkyGeometry::fewestPanels_data() {
+    QTest::addColumn<double>("major");
+    QTest::addColumn<double>("minor");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("cameraAngle");
+    QTest::addColumn<int>("fewestAngle"); // -1: none
+    QTest::addColumn<int>("across");
+    QTest::addColumn<int>("down");
+    QTest::newRow("M31 along the width") << 177.83 << 69.66 << 35.0 << 125.0 << 35 << 1 << 4;
+    QTest::newRow("M31 from 300°") << 177.83 << 69.66 << 35.0 << 300.0 << 215 << 1 << 4;
+    QTest::newRow("M31 at 35° already") << 177.83 << 69.66 << 35.0 << 35.0 << -1 << 1 << 1;
+    // 250' × 40' at 3°: along the width at 93° it needs 1 × 4, and so it does at 90°,
+    // the square angle, seen east up with its width north-south: one column of four.
+    QTest::newRow("a square angle as good") << 250.0 << 40.0 << 3.0 << 45.0 << 90 << 1 << 4;
+}
+
+void TestSkyGeometry::fewestPanels() {
+    QFETCH(double, major);
+    QFETCH(double, minor);
+    QFETCH(double, angle);
+    QFETCH(double, cameraAngle);
+    QFETCH(int, fewestAngle);
+    QFETCH(int, across);
+    QFETCH(int, down);
+    const auto fewest =
+        sky::fewestPanels({major, minor, angle}, {84.149, 55.876, cameraAngle}, 0.2);
+    QCOMPARE(fewest.has_value(), fewestAngle >= 0);
+    if (!fewest)
+        return;
+    QCOMPARE(fewest->cameraAngle, fewestAngle);
+    QCOMPARE(fewest->across, across);
+    QCOMPARE(fewest->down, down);
 }
 
 void TestSkyGeometry::rightAscension_data() {

@@ -33,8 +33,6 @@ constexpr int largestBinning = 4;
 // Mosaic panels are counted in hundredths of a panel, so that a whole percentage of
 // overlap compares exactly (0.8 has no exact binary value).
 constexpr long double panelParts = 100.0L;
-constexpr long double largestOverlapPercent = 90.0L;
-constexpr long double largestRotation = 360.0L;
 
 Extended arcsecondsPerDegree() {
     return Extended(arcsecondsPerDegreeStep) * arcsecondsPerDegreeStep;
@@ -177,18 +175,39 @@ Extended objectSize(Extended objectArcseconds) {
     return positive(objectArcseconds) / arcsecondsPerDegree();
 }
 
+namespace {
+
+// The camera's angle as a fit reads it: any angle within a turn either way.
+long double cameraAngle(Extended degrees) {
+    const long double angle = degrees.value();
+    if (!(std::fabs(angle) <= largestCameraAngle))
+        throw Failure(Failure::Kind::InvalidOperation);
+    return angle;
+}
+
+} // namespace
+
 // A disc looks the same turned: it fits when it spans no more than the short side.
 ObjectFit objectFit(Extended objectArcseconds, Extended frameWidthDegrees,
-                    Extended frameHeightDegrees, Extended overlapPercent) {
+                    Extended frameHeightDegrees, Extended overlapPercent,
+                    Extended cameraAngleDegrees) {
     const Extended size = positive(objectArcseconds);
     const Extended width = positive(frameWidthDegrees) * arcsecondsPerDegree();
     const Extended height = positive(frameHeightDegrees) * arcsecondsPerDegree();
     overlapShare(overlapPercent);
+    const long double angle = cameraAngle(cameraAngleDegrees);
+    ObjectFit fit;
+    fit.cameraAngle = angle;
     const Extended shortSide = width.value() < height.value() ? width : height;
     if (size.value() <= shortSide.value())
-        return {ObjectFit::Kind::Fits, 1, 1};
-    return {ObjectFit::Kind::Mosaic, mosaicPanels(size, width, overlapPercent),
-            mosaicPanels(size, height, overlapPercent)};
+        return fit;
+    const int alongWidth = mosaicPanels(size, width, overlapPercent);
+    const int alongHeight = mosaicPanels(size, height, overlapPercent);
+    const bool swapped = sky::gridAxes(double(angle)).swapped;
+    fit.kind = ObjectFit::Kind::Mosaic;
+    fit.across = swapped ? alongHeight : alongWidth;
+    fit.down = swapped ? alongWidth : alongHeight;
+    return fit;
 }
 
 long double overlapShare(Extended overlapPercent) {
@@ -200,13 +219,13 @@ long double overlapShare(Extended overlapPercent) {
 
 ObjectFit shapedObjectFit(Extended majorArcseconds, Extended minorArcseconds,
                           Extended positionAngleDegrees, Extended frameWidthDegrees,
-                          Extended frameHeightDegrees, Extended rotationDegrees,
+                          Extended frameHeightDegrees, Extended cameraAngleDegrees,
                           Extended overlapPercent) {
     const long double major = positive(majorArcseconds).value();
     const long double minor = positive(minorArcseconds).value();
     const long double angle = positionAngleDegrees.value();
-    const long double rotation = rotationDegrees.value();
-    if (!std::isfinite(angle) || !(std::fabs(rotation) <= largestRotation))
+    const long double camera = cameraAngle(cameraAngleDegrees);
+    if (!std::isfinite(angle))
         throw Failure(Failure::Kind::InvalidOperation);
     const long double width = (positive(frameWidthDegrees) * arcsecondsPerDegree()).value();
     const long double height = (positive(frameHeightDegrees) * arcsecondsPerDegree()).value();
@@ -214,11 +233,12 @@ ObjectFit shapedObjectFit(Extended majorArcseconds, Extended minorArcseconds,
     // The minor axis is at most the major one, whichever field holds which.
     const sky::EllipseShape shape{double(std::max(major, minor)), double(std::min(major, minor)),
                                   double(angle)};
-    const sky::FrameFit fit =
-        sky::frameFit(shape, {double(width), double(height), double(rotation)}, true, share);
+    const sky::SensorFrame frame{double(width), double(height), double(camera)};
+    const sky::FrameFit fit = sky::frameFit(shape, frame, true, share);
     ObjectFit result;
     result.across = fit.across;
     result.down = fit.down;
+    result.cameraAngle = camera;
     switch (fit.kind) {
     case sky::FrameFit::Kind::Fits:
         result.kind = ObjectFit::Kind::Fits;
@@ -230,12 +250,17 @@ ObjectFit shapedObjectFit(Extended majorArcseconds, Extended minorArcseconds,
         result.kind = ObjectFit::Kind::FitsTurned;
         result.turn = fit.turn;
         result.diagonal = fit.diagonal;
-        const long double turned = std::fmod(rotation + fit.turn, 180.0L);
+        const long double turned = std::fmod(camera + fit.turn, 180.0L);
         result.turnedTo = turned < 0 ? turned + 180.0L : turned;
         break;
     }
     case sky::FrameFit::Kind::Mosaic:
         result.kind = ObjectFit::Kind::Mosaic;
+        if (const auto fewest = sky::fewestPanels(shape, frame, share)) {
+            result.fewestAngle = fewest->cameraAngle;
+            result.fewestAcross = fewest->across;
+            result.fewestDown = fewest->down;
+        }
         break;
     }
     return result;

@@ -5,6 +5,8 @@
 
 #include "calculations/extended.h"
 
+#include <optional>
+
 namespace calc::framing {
 
 // The framing figures: what the eyepiece shows, how the camera samples the sky and
@@ -67,25 +69,38 @@ Extended objectSize(Extended objectArcseconds);
 struct ObjectFit {
     enum class Kind { Fits, DiagonalOnly, FitsTurned, Mosaic };
     Kind kind = Kind::Fits;
-    int across = 1; // panels of a mosaic; 1 × 1 otherwise
+    // Panels of a mosaic, columns × rows as seen on the picture north up (1 × 1 otherwise).
+    int across = 1;
     int down = 1;
     int turn = 0;          // FitsTurned: degrees to turn the camera, + north through east
     Extended turnedTo = 0; // FitsTurned: the camera's angle once turned, 0 to below 180
     bool diagonal = false; // FitsTurned: then lying across the frame's diagonal
+    // Mosaic of an ellipse: the camera's angle (whole degrees, 0 to below 360) at which it
+    // needs fewer panels, with those panels; none when the present angle needs the fewest.
+    std::optional<int> fewestAngle;
+    int fewestAcross = 1;
+    int fewestDown = 1;
+    // The camera's angle the fit was made at, as read (degrees).
+    Extended cameraAngle = 0;
 };
-// The panels overlap by `overlapPercent` of a panel, 0 to 90.
+// The panels overlap by `overlapPercent` of a panel, 0 to 90; the camera's angle reads
+// within a turn either way.
 inline constexpr long double defaultOverlapPercent = 20.0L;
+inline constexpr long double largestOverlapPercent = 90.0L;
+inline constexpr long double largestCameraAngle = 360.0L;
 // A disc fits when it spans no more than the short side, whatever the camera's turn;
-// otherwise it needs a mosaic.
+// otherwise it needs a mosaic, whose columns and rows the camera's angle orders.
 ObjectFit objectFit(Extended objectArcseconds, Extended frameWidthDegrees,
                     Extended frameHeightDegrees,
-                    Extended overlapPercent = Extended(defaultOverlapPercent));
-// An ellipse of its axes (arcseconds) at its position angle, in the frame whose width
-// lies at `rotationDegrees` (-360 to 360, north through east): it fits as it is (or only
-// along the diagonal), once the camera turns by a number of degrees, or needs a mosaic.
+                    Extended overlapPercent = Extended(defaultOverlapPercent),
+                    Extended cameraAngleDegrees = Extended(0.0L));
+// An ellipse of its axes (arcseconds) at its position angle, in the frame turned to the
+// camera's angle (-360 to 360: the position angle of the image's up, north through east):
+// it fits as it is (or only along the diagonal), once the camera turns by a number of
+// degrees, or needs a mosaic, with the angle that needs the fewest panels.
 ObjectFit shapedObjectFit(Extended majorArcseconds, Extended minorArcseconds,
                           Extended positionAngleDegrees, Extended frameWidthDegrees,
-                          Extended frameHeightDegrees, Extended rotationDegrees,
+                          Extended frameHeightDegrees, Extended cameraAngleDegrees,
                           Extended overlapPercent);
 // The fewest panels of side `frame` that cover `size`, in one direction.
 int mosaicPanels(Extended size, Extended frame,

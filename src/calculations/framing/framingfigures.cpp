@@ -141,15 +141,15 @@ Figures::Figures(const FieldAccess &fields, const Separators &separators)
                                                 ? operand(in::mosaicOverlap)
                                                 : std::optional<Extended>(defaultOverlapPercent);
     const auto typed = [&fields](Field field) { return !fields.text(field).trimmed().isEmpty(); };
+    const std::optional<Extended> cameraAngle =
+        typed(in::sensorRotation) ? operand(in::sensorRotation) : std::optional<Extended>(0.0L);
     if (typed(in::minorAxis) || typed(in::positionAngle)) {
-        const std::optional<Extended> rotation =
-            typed(in::sensorRotation) ? operand(in::sensorRotation) : std::optional<Extended>(0.0L);
         fit = figure(shapedObjectFit, operand(io::apparentSize), operand(in::minorAxis),
-                     operand(in::positionAngle), fieldWidth, fieldHeight, rotation, overlap);
+                     operand(in::positionAngle), fieldWidth, fieldHeight, cameraAngle, overlap);
     } else {
-        fit = figure([](Extended size, Extended width, Extended height,
-                        Extended percent) { return objectFit(size, width, height, percent); },
-                     operand(io::apparentSize), fieldWidth, fieldHeight, overlap);
+        fit = figure([](Extended size, Extended width, Extended height, Extended percent,
+                        Extended angle) { return objectFit(size, width, height, percent, angle); },
+                     operand(io::apparentSize), fieldWidth, fieldHeight, overlap, cameraAngle);
     }
 }
 
@@ -202,7 +202,7 @@ void imagingFigures(const Figures &f, FramingOutputs &page) {
 }
 
 void objectFigures(const Figures &f, FramingOutputs &page) {
-    page[out::objectFit] = f.fit ? objectFitText(*f.fit) : QString();
+    page[out::objectFit] = f.fit ? objectFitText(*f.fit, f.separators()) : QString();
     // At the focal length the camera works at and in the pixels it records, where the
     // object panel measures at the telescope's own focal length in unbinned ones.
     page[out::objectOnSensor] = written(
@@ -221,7 +221,7 @@ void objectFigures(const Figures &f, FramingOutputs &page) {
         page.picture.sizes.positionAngle =
             static_cast<qreal>(f.operand(in::positionAngle)->value());
     if (f.operand(in::sensorRotation))
-        page.picture.sizes.rotation = static_cast<qreal>(f.operand(in::sensorRotation)->value());
+        page.picture.sizes.cameraAngle = static_cast<qreal>(f.operand(in::sensorRotation)->value());
     if (f.operand(in::mosaicOverlap))
         page.picture.sizes.overlapPercent =
             static_cast<qreal>(f.operand(in::mosaicOverlap)->value());
@@ -236,6 +236,7 @@ void objectFigures(const Figures &f, FramingOutputs &page) {
     texts.frameHeight = page[out::frameHeight];
     texts.trueField = page[out::trueField];
     texts.fit = f.fit;
+    texts.separators = f.separators();
     page.picture.description = framingDescription(texts);
 }
 

@@ -20,11 +20,13 @@ struct FramingSizes {
     std::optional<qreal> trueFieldDiameter;
     // The object's true shape and the camera's turn, when known: the minor axis
     // (arcminutes, the diameter above being the major one), the major axis's position
-    // angle and the position angle of the frame's width (degrees, north through east).
+    // angle and the camera's angle, the position angle of the image's up (degrees, north
+    // through east: at 0 north is up and the width runs east-west).
     std::optional<qreal> minorAxis{};
     std::optional<qreal> positionAngle{};
-    std::optional<qreal> rotation{};
-    // The mosaic the fit asks for, and its overlap (% of a panel).
+    std::optional<qreal> cameraAngle{};
+    // The mosaic the fit asks for, columns × rows as seen north up, and its overlap (% of
+    // a panel).
     qreal overlapPercent = 20;
     int panelsAcross = 1;
     int panelsDown = 1;

@@ -4,11 +4,13 @@
 #include "calculations/framing/framingtext.h"
 
 #include "calculations/numbertext.h"
+#include "sky/framefit.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace calc::framing {
 
@@ -114,7 +116,35 @@ QString turnText(int turn) {
            formatInteger(turn < 0 ? -turn : turn);
 }
 
-QString objectFitText(const ObjectFit &fit) {
+namespace {
+
+// An angle as the user reads it, a true minus sign before a negative one.
+QString angleText(long double degrees, const Separators &separators) {
+    const QString text = formatGeneral(degrees, separators);
+    return text.startsWith(u'-') ? QChar(0x2212) + text.mid(1) : text;
+}
+
+QString mosaicText(const ObjectFit &fit, const Separators &separators) {
+    QString text;
+    if (fit.fewestAngle) {
+        text = QCoreApplication::translate("Framing", "mosaïque de %1 × %2 champs à %3°")
+                   .arg(formatInteger(fit.across), formatInteger(fit.down),
+                        angleText(fit.cameraAngle.value(), separators));
+        text = QCoreApplication::translate("Framing", "%1 ; %2 × %3 en tournant la caméra à %4°")
+                   .arg(text, formatInteger(fit.fewestAcross), formatInteger(fit.fewestDown),
+                        formatInteger(*fit.fewestAngle));
+    } else {
+        text = QCoreApplication::translate("Framing", "mosaïque de %1 × %2 champs")
+                   .arg(formatInteger(fit.across), formatInteger(fit.down));
+    }
+    if (std::int64_t(fit.across) * fit.down > sky::largestListedPanelCount)
+        text = QCoreApplication::translate("Framing", "%1 : trop pour les dessiner").arg(text);
+    return text;
+}
+
+} // namespace
+
+QString objectFitText(const ObjectFit &fit, const Separators &separators) {
     switch (fit.kind) {
     case ObjectFit::Kind::Fits:
         return QCoreApplication::translate("Framing", "tient dans le champ");
@@ -127,10 +157,19 @@ QString objectFitText(const ObjectFit &fit) {
                     : QCoreApplication::translate("Framing", "tient en tournant la caméra de %1°"))
             .arg(turnText(fit.turn));
     case ObjectFit::Kind::Mosaic:
-        return QCoreApplication::translate("Framing", "mosaïque de %1 × %2 champs")
-            .arg(formatInteger(fit.across), formatInteger(fit.down));
+        return mosaicText(fit, separators);
     }
     return QString();
+}
+
+QString cameraAngleFromWidthAngle(const QString &widthAngle, const Separators &separators) {
+    const std::optional<long double> value = parseNumber(widthAngle, separators);
+    if (!value || !std::isfinite(*value))
+        return widthAngle;
+    long double angle = std::fmod(*value - 90.0L, 360.0L);
+    if (angle < 0)
+        angle += 360.0L;
+    return formatGeneral(angle >= 360.0L ? 0.0L : angle, separators);
 }
 
 QString scaleBarText(qreal arcminutes, const Separators &separators) {
@@ -165,12 +204,11 @@ QString framingDescription(const FramingTexts &texts) {
         } else if (kind == ObjectFit::Kind::FitsTurned) {
             scene = QCoreApplication::translate("Framing",
                                                 "Objet de %1 dans un champ de %2 × %3 : il %4")
-                        .arg(object, width, height, objectFitText(*texts.fit));
+                        .arg(object, width, height, objectFitText(*texts.fit, texts.separators));
         } else {
-            scene = QCoreApplication::translate("Framing", "Objet de %1 dans un champ de %2 × %3 : "
-                                                           "il faut une mosaïque de %4 × %5 champs")
-                        .arg(object, width, height, formatInteger(texts.fit->across),
-                             formatInteger(texts.fit->down));
+            scene = QCoreApplication::translate(
+                        "Framing", "Objet de %1 dans un champ de %2 × %3 : il faut une %4")
+                        .arg(object, width, height, objectFitText(*texts.fit, texts.separators));
         }
     } else if (hasFrame) {
         scene = QCoreApplication::translate("Framing", "Champ de %1 × %2")

@@ -36,8 +36,17 @@ QString factorRangeText(const FactorRange &range, const Separators &separators);
 QString objectOnSensorText(Extended pixels, Extended percentOfWidth, const Separators &separators);
 
 // "tient dans le champ", "tient seulement en diagonale", "tient en tournant la
-// caméra de −8°", "tient en diagonale en tournant la caméra de +30°", "mosaïque de 3 × 2 champs".
-QString objectFitText(const ObjectFit &fit);
+// caméra de −8°", "tient en diagonale en tournant la caméra de +30°", "mosaïque de 3 × 2
+// champs"; for an ellipse that needs fewer panels at another angle, "mosaïque de 2 × 3
+// champs à 125° ; 1 × 4 en tournant la caméra à 35°"; beyond the panels drawn one by one,
+// "mosaïque de 870 × 870 champs : trop pour les dessiner".
+QString objectFitText(const ObjectFit &fit, const Separators &separators);
+
+// The camera's angle of a settings file written before the angle followed the common
+// convention, when the field held the position angle of the sensor's width: the same
+// frame on the sky is the image's up a quarter turn before it, brought into [0, 360)
+// ("0" becomes "270", "35" "305"). A text that does not read as a number stays as it is.
+QString cameraAngleFromWidthAngle(const QString &widthAngle, const Separators &separators);
 
 // A scale bar's length, in the unit that reads best: "30″", "5′", "2°".
 QString scaleBarText(qreal arcminutes, const Separators &separators);
@@ -50,6 +59,7 @@ struct FramingTexts {
     QString frameHeight;
     QString trueField;
     std::optional<ObjectFit> fit;
+    Separators separators; // of the camera's angle in the fit
 };
 // "Objet de 30,0′ dans un champ de 41,0′ × 31,0′ : il tient dans le champ", followed
 // by ". Champ réel de l'oculaire : 1° 18,0′" when the eyepiece's field is known.
