@@ -85,7 +85,7 @@ xdotool windowmove "$targets" 0 0
 xdotool mousemove 1270 1010
 sleep 2
 import -window root "$tmp/screen.png"
-convert "$tmp/screen.png" -crop "790x870+0+0" +repage "$out/nuit-targets$suffix.png"
+convert "$tmp/screen.png" -crop "1000x870+0+0" +repage "$out/nuit-targets$suffix.png"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

@@ -18,6 +18,50 @@
         <source>Hauteur de l&apos;objet pendant la nuit</source>
         <translation>Altitude of the object through the night</translation>
     </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Lune</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Hauteur minimale</source>
+        <translation>Minimum altitude</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Maintenant</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Lune %1°</source>
+        <translation>Moon %1°</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1° az. %2°</source>
+        <translation>%1° az. %2°</translation>
+    </message>
+    <message>
+        <source>masse d&apos;air %1</source>
+        <translation>air mass %1</translation>
+    </message>
+    <message>
+        <source>sous l&apos;horizon</source>
+        <translation>below the horizon</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4</source>
+        <translation>%1 · %2 · %3 · %4</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueField</name>
@@ -67,6 +111,17 @@
     <message>
         <source>&amp;Garder les deux («&#xa0;%1&#xa0;»)</source>
         <translation>&amp;Keep both (“%1”)</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>« %1 » ne se lit pas comme une date (par exemple %2).</source>
+        <translation>“%1” does not read as a date (for example %2).</translation>
+    </message>
+    <message>
+        <source>Les nuits se calculent du %1 au %2.</source>
+        <translation>Nights can be computed from %1 to %2.</translation>
     </message>
 </context>
 <context>
@@ -726,12 +781,235 @@
         <source>Cadrage</source>
         <translation>Framing</translation>
     </message>
+    <message>
+        <source>Vide : le fuseau que suggère la longitude, %1.</source>
+        <translation>Empty: the time zone the longitude suggests, %1.</translation>
+    </message>
+    <message>
+        <source>Nuits sans Lune</source>
+        <translation>Moonless nights</translation>
+    </message>
+    <message>
+        <source>La liste d&apos;observation est vide : ajoutez-y des objets depuis les cibles de la nuit ou sa fenêtre.</source>
+        <translation>The observing list is empty: add objects to it from tonight&apos;s targets or its window.</translation>
+    </message>
+    <message>
+        <source>%1 %2 à %3°</source>
+        <translation>%1 %2 at %3°</translation>
+    </message>
+    <message>
+        <source>%1 sous l&apos;horizon</source>
+        <translation>%1 below the horizon</translation>
+    </message>
+    <message>
+        <source>Au plus haut dans la nuit noire : %1.</source>
+        <translation>Highest in the dark night: %1.</translation>
+    </message>
+    <message>
+        <source> Les %1 premiers objets de la liste sont sur le graphique.</source>
+        <translation> The list&apos;s first %1 objects are on the chart.</translation>
+    </message>
+    <message>
+        <source>Objets de la liste :</source>
+        <translation>Objects of the list:</translation>
+    </message>
+    <message>
+        <source>Liste d&apos;observation</source>
+        <translation>Observing list</translation>
+    </message>
+    <message>
+        <source>Liste…</source>
+        <translation>List…</translation>
+    </message>
+    <message>
+        <source>Ouvrir la liste d&apos;observation</source>
+        <translation>Open the observing list</translation>
+    </message>
+    <message>
+        <source>%1 objet sur la liste</source>
+        <translation>%1 object on the list</translation>
+    </message>
+    <message>
+        <source>%1 objets sur la liste</source>
+        <translation>%1 objects on the list</translation>
+    </message>
+    <message>
+        <source>Ne peut lire %1 : %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Importer un fichier d&apos;horizon…</source>
+        <translation>Import a horizon file…</translation>
+    </message>
+    <message>
+        <source>Importer un horizon</source>
+        <translation>Import a horizon</translation>
+    </message>
+    <message>
+        <source>Horizons (*.hrz *.txt);;Tous les fichiers (*)</source>
+        <translation>Horizons (*.hrz *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
 </context>
 <context>
     <name>NightWindow</name>
     <message>
         <source>Nuit</source>
         <translation>Night</translation>
+    </message>
+    <message>
+        <source>Nuits sans Lune</source>
+        <translation>Moonless nights</translation>
+    </message>
+    <message>
+        <source>Compter dans l&apos;année les heures de nuit noire où la Lune est aussi couchée</source>
+        <translation>Count over the year the hours of darkness with the Moon set as well</translation>
+    </message>
+</context>
+<context>
+    <name>ObservingListWindow</name>
+    <message>
+        <source>Objets&#xa0;:</source>
+        <translation>Objects:</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas une liste d&apos;objets : sa première ligne ne nomme pas les colonnes name, ra_hours et dec_degrees.</source>
+        <translation>This file is no list of objects: its first line does not name the columns name, ra_hours and dec_degrees.</translation>
+    </message>
+    <message>
+        <source>Ajouter l&apos;objet de Cadrage</source>
+        <translation>Add the Framing object</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Voir sur le graphique</source>
+        <translation>Show on the chart</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Liste d&apos;observation</source>
+        <translation>Observing list</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>AD J2000</source>
+        <translation>RA J2000</translation>
+    </message>
+    <message>
+        <source>Déc. J2000</source>
+        <translation>Dec. J2000</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Mag.</source>
+        <translation>Mag.</translation>
+    </message>
+    <message>
+        <source>Heures</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Méridien</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Objets de la liste d&apos;observation</source>
+        <translation>Objects of the observing list</translation>
+    </message>
+    <message>
+        <source>La liste est pleine : elle garde %1 objets au plus.</source>
+        <translation>The list is full: it keeps %1 objects at most.</translation>
+    </message>
+    <message>
+        <source>La liste est vide : ajoutez-y l&apos;objet de Cadrage, ou des cibles de la nuit (« Ajouter à la liste »).</source>
+        <translation>The list is empty: add the Framing object to it, or tonight&apos;s targets (“Add to the list”).</translation>
+    </message>
+    <message>
+        <source>%1 objet.</source>
+        <translation>%1 object.</translation>
+    </message>
+    <message>
+        <source>%1 objets.</source>
+        <translation>%1 objects.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>Ne peut lire %1 : %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 est trop grand pour une liste d&apos;objets.</source>
+        <translation>%1 is too large for a list of objects.</translation>
+    </message>
+    <message>
+        <source>%1 objet ajouté à la liste.</source>
+        <translation>%1 object added to the list.</translation>
+    </message>
+    <message>
+        <source>%1 objets ajoutés à la liste.</source>
+        <translation>%1 objects added to the list.</translation>
+    </message>
+    <message>
+        <source>Une ligne sans nom ni place lisibles laissée de côté.</source>
+        <translation>One line without a readable name and place left aside.</translation>
+    </message>
+    <message>
+        <source>%1 lignes sans nom ni place lisibles laissées de côté.</source>
+        <translation>%1 lines without a readable name and place left aside.</translation>
+    </message>
+    <message>
+        <source>Liste CSV (*.csv)</source>
+        <translation>CSV list (*.csv)</translation>
+    </message>
+    <message>
+        <source>Liste de Cartes du Ciel (*.txt)</source>
+        <translation>Cartes du Ciel list (*.txt)</translation>
+    </message>
+    <message>
+        <source>Liste de Stellarium (*.sol)</source>
+        <translation>Stellarium list (*.sol)</translation>
+    </message>
+    <message>
+        <source>Exporter la liste</source>
+        <translation>Export the list</translation>
+    </message>
+    <message>
+        <source>Liste écrite dans %1.</source>
+        <translation>List written to %1.</translation>
+    </message>
+    <message>
+        <source>Importer une liste</source>
+        <translation>Import a list</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1252,22 @@
     <message>
         <source>non importées, Barlows ou réducteurs sans liste ici (leur facteur se saisit dans «&#xa0;Barlow/réducteur&#xa0;»)</source>
         <translation>not imported, Barlows or reducers with no list here (type their factor in “Barlow/reducer”)</translation>
+    </message>
+    <message>
+        <source>Vous avez déjà une liste «&#xa0;%1&#xa0;» avec d&apos;autres objets. Que faire de la liste importée&#xa0;?</source>
+        <translation>You already have a list “%1” with other objects. What should be done with the imported list?</translation>
+    </message>
+    <message>
+        <source>listes d&apos;observation</source>
+        <translation>observing lists</translation>
+    </message>
+    <message>
+        <source>liste d&apos;observation</source>
+        <translation>observing list</translation>
+    </message>
+    <message>
+        <source>vistaplan-listes.ini</source>
+        <translation>vistaplan-lists.ini</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1685,22 @@
         <source>Enregistrer l&apos;oculaire</source>
         <translation>Save the eyepiece</translation>
     </message>
+    <message>
+        <source>Liste :</source>
+        <translation>List:</translation>
+    </message>
+    <message>
+        <source>Liste d&apos;observation</source>
+        <translation>Observing list</translation>
+    </message>
+    <message>
+        <source>Supprimer la liste</source>
+        <translation>Delete the list</translation>
+    </message>
+    <message>
+        <source>Enregistrer la liste</source>
+        <translation>Save the list</translation>
+    </message>
 </context>
 <context>
     <name>TargetListModel</name>
@@ -1477,6 +1787,38 @@
     <message>
         <source>Heures</source>
         <translation>Hours</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>de jour</source>
+        <translation>in daylight</translation>
+    </message>
+    <message>
+        <source>Sa plus grande hauteur pendant la nuit noire</source>
+        <translation>Its highest altitude during the dark night</translation>
+    </message>
+    <message>
+        <source>Son passage au méridien dans la nuit noire, où une monture équatoriale se retourne</source>
+        <translation>Its meridian crossing in the dark night, where an equatorial mount flips</translation>
+    </message>
+    <message>
+        <source>Sa distance à la Lune au milieu de la nuit noire</source>
+        <translation>Its distance from the Moon in the middle of the dark night</translation>
+    </message>
+    <message>
+        <source>Haut. max.</source>
+        <translation>Max. alt.</translation>
+    </message>
+    <message>
+        <source>Méridien</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Lune</source>
+        <translation>Moon</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1923,38 @@
         <source>%1 objets, pour %2 de nuit noire.</source>
         <translation>%1 objects, for %2 of dark night.</translation>
     </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>peu importe</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>Loin de la Lune :</source>
+        <translation>Away from the Moon:</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Add to the list</translation>
+    </message>
+    <message>
+        <source>Met les objets choisis (Maj ou Ctrl pour plusieurs, Ctrl+A pour tous) sur la liste d&apos;observation</source>
+        <translation>Puts the chosen objects (Shift or Ctrl for several, Ctrl+A for all) on the observing list</translation>
+    </message>
+    <message>
+        <source>1 objet ajouté à la liste d&apos;observation</source>
+        <translation>1 object added to the observing list</translation>
+    </message>
+    <message>
+        <source>%1 objets ajoutés à la liste d&apos;observation</source>
+        <translation>%1 objects added to the observing list</translation>
+    </message>
+    <message>
+        <source>%1, %2 déjà dessus ou au-delà de sa taille.</source>
+        <translation>%1, %2 already on it or beyond its size.</translation>
+    </message>
 </context>
 <context>
     <name>YearStripView</name>
@@ -1595,6 +1969,22 @@
     <message>
         <source>Meilleur mois : %1.</source>
         <translation>Best month: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 h)</source>
+        <translation>%1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>Meilleures nuits sans Lune : %1.</source>
+        <translation>Best moonless nights: %1.</translation>
+    </message>
+    <message>
+        <source>Meilleures nuits : %1.</source>
+        <translation>Best nights: %1.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
@@ -1651,14 +2041,6 @@
         <translation>Astronomical darkness from %1 to %2.</translation>
     </message>
     <message>
-        <source>passage %1 à %2°</source>
-        <translation>transit %1 at %2°</translation>
-    </message>
-    <message>
-        <source>pas de passage cette nuit</source>
-        <translation>no transit this night</translation>
-    </message>
-    <message>
         <source>Objet circumpolaire, %1.</source>
         <translation>Circumpolar object, %1.</translation>
     </message>
@@ -1681,10 +2063,6 @@
     <message>
         <source>, %1 h au-dessus de l&apos;horizon</source>
         <translation>, %1 h above the horizon</translation>
-    </message>
-    <message>
-        <source>Lune éclairée à %1 %</source>
-        <translation>Moon %1 % lit</translation>
     </message>
     <message>
         <source>levée toute la nuit</source>
@@ -1725,6 +2103,142 @@
     <message>
         <source>« %1 » n&apos;est pas une paire azimut/hauteur (par exemple 90/12).</source>
         <translation>“%1” is not an azimuth/altitude pair (for example 90/12).</translation>
+    </message>
+    <message>
+        <source>« %1 » ne se lit pas comme une élévation en mètres (par exemple 1030 ou 1 030 m).</source>
+        <translation>“%1” does not read as an elevation in metres (for example 1030 or 1 030 m).</translation>
+    </message>
+    <message>
+        <source>%1 m est hors des limites (de %2 m à %3 m).</source>
+        <translation>%1 m is out of range (%2 m to %3 m).</translation>
+    </message>
+    <message>
+        <source>Le fuseau %1 est à %2 h de celui de la longitude (%3) : est-ce bien celui du lieu ?</source>
+        <translation>The time zone %1 is %2 h from the longitude&apos;s (%3): is it really the site&apos;s?</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>pas de passage au méridien cette nuit</source>
+        <translation>no meridian crossing this night</translation>
+    </message>
+    <message>
+        <source>méridien %1 à %2°, de jour</source>
+        <translation>meridian %1 at %2°, in daylight</translation>
+    </message>
+    <message>
+        <source>méridien %1 à %2°</source>
+        <translation>meridian %1 at %2°</translation>
+    </message>
+    <message>
+        <source>%1° (%2)</source>
+        <translation>%1° (%2)</translation>
+    </message>
+    <message>
+        <source>Se lève à l&apos;azimut %1, se couche à %2.</source>
+        <translation>Rises at azimuth %1, sets at %2.</translation>
+    </message>
+    <message>
+        <source>Se lève à l&apos;azimut %1.</source>
+        <translation>Rises at azimuth %1.</translation>
+    </message>
+    <message>
+        <source>Se couche à l&apos;azimut %1.</source>
+        <translation>Sets at azimuth %1.</translation>
+    </message>
+    <message>
+        <source>Au méridien à %1 : une monture équatoriale s&apos;y retourne.</source>
+        <translation>On the meridian at %1: an equatorial mount flips there.</translation>
+    </message>
+    <message>
+        <source>L&apos;objet reste sous l&apos;horizon pendant la nuit noire.</source>
+        <translation>The object stays below the horizon during the dark night.</translation>
+    </message>
+    <message>
+        <source>Au plus haut dans la nuit noire : %1 à %2°, dès qu&apos;elle commence.</source>
+        <translation>Highest in the dark night: %1 at %2°, as soon as it begins.</translation>
+    </message>
+    <message>
+        <source>Au plus haut dans la nuit noire : %1 à %2°, quand elle finit.</source>
+        <translation>Highest in the dark night: %1 at %2°, as it ends.</translation>
+    </message>
+    <message>
+        <source>Au plus haut dans la nuit noire : %1 à %2°.</source>
+        <translation>Highest in the dark night: %1 at %2°.</translation>
+    </message>
+    <message>
+        <source>, dont %1 h sans Lune</source>
+        <translation>, %1 h of them without the Moon</translation>
+    </message>
+    <message>
+        <source>Lune croissante éclairée à %1 %</source>
+        <translation>Waxing Moon, %1 % lit</translation>
+    </message>
+    <message>
+        <source>Lune décroissante éclairée à %1 %</source>
+        <translation>Waning Moon, %1 % lit</translation>
+    </message>
+    <message>
+        <source>à %1° de haut et %2° de l&apos;objet</source>
+        <translation>%1° high and %2° from the object</translation>
+    </message>
+    <message>
+        <source> Nuit sans Lune : %1 h.</source>
+        <translation> Moonless dark night: %1 h.</translation>
+    </message>
+    <message>
+        <source>La Lune au début de la nuit %1, au plus haut de l&apos;objet %2, à la fin %3.</source>
+        <translation>The Moon at the night&apos;s start %1, at the object&apos;s highest %2, at its end %3.</translation>
+    </message>
+    <message>
+        <source>%1, à %2° de l&apos;objet.</source>
+        <translation>%1, %2° from the object.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est trop grand pour un horizon.</source>
+        <translation>This file is too large for a horizon.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas un texte : ce n&apos;est pas un horizon.</source>
+        <translation>This file is no text: it is no horizon.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 n&apos;est pas une paire azimut hauteur en degrés : « %2 ».</source>
+        <translation>Line %1 is no pair of azimuth and altitude in degrees: “%2”.</translation>
+    </message>
+    <message>
+        <source>Ce fichier ne contient aucun point d&apos;horizon.</source>
+        <translation>This file holds no point of a horizon.</translation>
     </message>
 </context>
 <context>

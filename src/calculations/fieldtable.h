@@ -103,9 +103,10 @@ namespace calc {
 
 // The observing site on the night page, saved as a site preset: latitude and longitude
 // in degrees (east positive; decimal or degrees and minutes), elevation in metres, the
-// time zone's IANA name (empty: the system's), the minimum altitude in degrees, and the
-// horizon profile as azimuth/altitude pairs. The recalculation reads none of them, and
-// the night page checks them itself (they are not all plain numbers).
+// time zone's name (empty: the longitude's), the minimum altitude in degrees, and the
+// horizon profile as azimuth/altitude pairs; and the observing list's objects, saved as
+// a list preset, which the list's window shows and edits. The recalculation reads none
+// of them, and the night page checks them itself (they are not all plain numbers).
 // clang-format off
 #define VISTAPLAN_NIGHT_FIELDS(X)                                                                              \
     X(Edit401, site, latitude,               "°",       alwaysInput,  "45",   noField)                          \
@@ -113,7 +114,8 @@ namespace calc {
     X(Edit403, site, elevation,              "m",       alwaysInput,  "0",    noField)                          \
     X(Edit404, site, timeZone,               "",        alwaysInput,  "",     noField)                          \
     X(Edit405, site, minimumAltitude,        "°",       alwaysInput,  "30",   noField)                          \
-    X(Edit406, site, horizonProfile,         "",        alwaysInput,  "",     noField)
+    X(Edit406, site, horizonProfile,         "",        alwaysInput,  "",     noField)                          \
+    X(Edit409, list, objects,                "",        alwaysInput,  "",     noField)
 // clang-format on
 
 #define VISTAPLAN_FIELDS(X)                                                                        \
@@ -142,6 +144,8 @@ VISTAPLAN_SWITCHES(VISTAPLAN_SWITCH_MEANING)
 namespace in {}
 namespace out {}
 namespace io {}
+namespace site {}
+namespace list {}
 #define VISTAPLAN_FIELD_MEANING(control, group, meaning, unit, role, start, paired)                \
     namespace group {                                                                              \
     inline constexpr Field meaning = Field::control;                                               \

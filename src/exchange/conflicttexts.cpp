@@ -60,6 +60,8 @@ constexpr Caption captions[] = {
      nullptr},
     {calc::in::binning, "FramingPage", QT_TRANSLATE_NOOP("FramingPage", "Binning :"), nullptr},
     {calc::in::seeing, "FramingPage", QT_TRANSLATE_NOOP("FramingPage", "Seeing (FWHM) :"), nullptr},
+    {calc::list::objects, "ObservingListWindow",
+     QT_TRANSLATE_NOOP("ObservingListWindow", "Objets :"), nullptr},
 };
 
 // The object mode's caption and items, as the window shows them.
@@ -202,6 +204,11 @@ QString conflictQuestion(Kind kind, const QString &name) {
         return translated(QT_TRANSLATE_NOOP("PresetExchange",
                                             "Vous avez déjà un oculaire « %1 » avec d'autres "
                                             "valeurs. Que faire de l'oculaire importé ?"))
+            .arg(name);
+    case Kind::ObservingList:
+        return translated(QT_TRANSLATE_NOOP("PresetExchange",
+                                            "Vous avez déjà une liste « %1 » avec d'autres "
+                                            "objets. Que faire de la liste importée ?"))
             .arg(name);
     }
     return translated(QT_TRANSLATE_NOOP("PresetExchange",

@@ -88,6 +88,9 @@ QString kindName(Kind kind, int count) {
     case Kind::Eyepiece:
         return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "oculaires"))
                     : translated(QT_TRANSLATE_NOOP("PresetExchange", "oculaire"));
+    case Kind::ObservingList:
+        return many ? translated(QT_TRANSLATE_NOOP("PresetExchange", "listes d'observation"))
+                    : translated(QT_TRANSLATE_NOOP("PresetExchange", "liste d'observation"));
     }
     return QString();
 }
@@ -106,6 +109,8 @@ QString exportFileName(std::optional<Kind> kind) {
         return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-sites.ini"));
     case Kind::Eyepiece:
         return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-oculaires.ini"));
+    case Kind::ObservingList:
+        return translated(QT_TRANSLATE_NOOP("PresetExchange", "vistaplan-listes.ini"));
     }
     return QString();
 }

@@ -15,7 +15,14 @@ namespace night {
 struct NightShown {
     FigureTexts texts;
     AltitudeChartData chart;
+    // The instant the night centres on (the middle of its darkness), where the bodies
+    // chosen for it are placed; empty while the inputs wait.
+    std::optional<double> middle;
 };
+
+// The most objects of a list drawn on one chart: beyond them the curves would not be
+// told apart.
+inline constexpr int mostCharted = 8;
 
 class NightComputation {
     Q_DECLARE_TR_FUNCTIONS(NightPage)
@@ -23,6 +30,11 @@ class NightComputation {
 public:
     // From the inputs as they read (or the word that they wait for the marked fields).
     static NightShown compute(const Inputs &in, QChar decimal);
+
+private:
+    // The list's other objects on the chart, and every object's highest point in words.
+    static void addListed(const Inputs &in, double begin, double end, QChar decimal,
+                          NightShown &shown);
 };
 
 } // namespace night

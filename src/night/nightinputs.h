@@ -4,9 +4,11 @@
 #pragma once
 
 #include "night/nightlayout.h"
+#include "night/observinglist.h"
 #include "sky/nightevents.h"
 #include "sky/skyposition.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -26,6 +28,9 @@ struct FramedObject {
 
 // The page's inputs as they read now.
 struct Inputs {
+    Q_DECLARE_TR_FUNCTIONS(NightPage)
+
+public:
     sky::NightRequest request;
     // The site and the date alone (tonight's targets), and what they were read from;
     // empty while a site field is marked.
@@ -34,6 +39,11 @@ struct Inputs {
     // What the year strip depends on; empty while a field is marked.
     QString stripKey;
     bool withoutTarget = false; // the framed object has no place on the sky
+    QString objectName;         // as the chart's legend names it
+    // The observing list's objects when it is the night's object: the first is the
+    // request's target, the others drawn beside it.
+    QList<ListedObject> listed;
+    bool listChosen = false;
     bool complete = false;
 };
 

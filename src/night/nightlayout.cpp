@@ -4,16 +4,18 @@
 #include "night/nightlayout.h"
 
 #include "night/altitudechart.h"
+#include "night/datefield.h"
 #include "night/siteinput.h"
 #include "night/yearstripview.h"
 #include "sky/bodynames.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeZone>
+
+#include <limits>
 
 namespace night {
 
@@ -38,20 +40,24 @@ constexpr SiteRow siteRows[] = {
     {calc::site::horizonProfile, QT_TRANSLATE_NOOP("NightPage", "Horizon :"), 145, 86, 74},
 };
 
-constexpr std::size_t siteIndex(Field field) {
+constexpr std::size_t nightIndex(Field field) {
     return std::size_t(int(field) - calc::windowFieldCount - calc::framingFieldCount);
+}
+
+constexpr bool isSite(Field field) {
+    return calc::onNightPage(field) && calc::fieldInfo(field).meaning.starts_with("site::");
 }
 
 // Every site field of the table has its one row here.
 constexpr bool everySiteFieldPlacedOnce() {
     std::array<int, calc::nightFieldCount> placed{};
     for (const SiteRow &row : siteRows) {
-        if (!calc::onNightPage(row.field))
+        if (!isSite(row.field))
             return false;
-        ++placed[siteIndex(row.field)];
+        ++placed[nightIndex(row.field)];
     }
-    for (int count : placed) {
-        if (count != 1)
+    for (const calc::FieldInfo &row : calc::fieldTable) {
+        if (isSite(row.field) && placed[nightIndex(row.field)] != 1)
             return false;
     }
     return true;
@@ -87,8 +93,12 @@ QLineEdit *addField(QWidget *parent, const QString &caption, const QString &unit
 
 } // namespace
 
-QLineEdit *Controls::site(Field field) const {
-    return calc::onNightPage(field) ? sites[siteIndex(field)] : nullptr;
+QLineEdit *Controls::field(Field field) const {
+    return calc::onNightPage(field) ? fields[nightIndex(field)] : nullptr;
+}
+
+bool isSiteField(Field field) {
+    return isSite(field);
 }
 
 Controls NightLayout::build(QWidget *page) {
@@ -102,12 +112,22 @@ Controls NightLayout::build(QWidget *page) {
 void NightLayout::buildSiteFields(QWidget *page, Controls &controls) {
     for (const SiteRow &row : siteRows) {
         const calc::FieldInfo &info = calc::fieldInfo(row.field);
-        controls.sites[siteIndex(row.field)] =
+        controls.fields[nightIndex(row.field)] =
             addField(page, tr(row.caption), utf8(info.unit), row.x, row.y, row.width,
                      calc::fieldName(row.field));
     }
-    controls.site(calc::site::timeZone)->setPlaceholderText(zoneText(QTimeZone::systemTimeZone()));
-    QLineEdit *horizon = controls.site(calc::site::horizonProfile);
+    // The observing list's objects as the settings file keeps them; its window shows them.
+    auto *objects = new QLineEdit(page);
+    objects->setObjectName(calc::fieldName(calc::list::objects));
+    objects->setMaxLength(std::numeric_limits<int>::max());
+    objects->hide();
+    auto *objectsCaption = new QLabel(tr("Objets de la liste :"), page);
+    objectsCaption->setBuddy(objects); // its name to assistive tools
+    objectsCaption->hide();
+    controls.fields[nightIndex(calc::list::objects)] = objects;
+    QLineEdit *horizon = controls.field(calc::site::horizonProfile);
+    // A profile measured degree by degree, or finer, is longer than a line's usual room.
+    horizon->setMaxLength(std::numeric_limits<int>::max());
     horizon->setPlaceholderText(tr("az/haut ; …"));
     horizon->setWhatsThis(tr("Horizon : paires azimut/hauteur en degrés, par exemple "
                              "« 0/5 ; 90/12 ; 180/8 ; 270/20 »."));
@@ -116,7 +136,8 @@ void NightLayout::buildSiteFields(QWidget *page, Controls &controls) {
 void NightLayout::buildObjectChoice(QWidget *page, Controls &controls) {
     auto *dateLabel = new QLabel(tr("Date :"), page);
     dateLabel->setGeometry(5, 111, 64, 14);
-    controls.date = new QDateEdit(page);
+    controls.date = new DateField(page);
+    controls.date->setObjectName(QStringLiteral("nightDate"));
     controls.date->setGeometry(69, 109, 74, 21);
     controls.date->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 30));
     controls.date->setDate(QDate::currentDate());
@@ -127,6 +148,7 @@ void NightLayout::buildObjectChoice(QWidget *page, Controls &controls) {
     target->setGeometry(182, 109, 101, 21);
     target->addItem(tr("Cadrage"), framedObjectItem);
     target->addItem(tr("Coordonnées"), typedCoordinatesItem);
+    target->addItem(tr("Liste d'observation"), observingListItem);
     for (const sky::Body body : listedBodies)
         target->addItem(sky::bodyName(body), int(body));
     target->setToolTip(tr("L'objet de la page Cadrage, des coordonnées tapées, la Lune ou "
@@ -150,12 +172,17 @@ void NightLayout::buildObjectChoice(QWidget *page, Controls &controls) {
     controls.declination = addField(controls.coordinatesRow, tr("Déc. J2000 :"), QString(), 145, 2,
                                     74, QStringLiteral("Edit408"));
     controls.declination->setText(QStringLiteral("41°16′09″"));
+    controls.listRow = new QWidget(page);
+    controls.listRow->setGeometry(0, 130, 288, 25);
+    controls.listSummary = new QLabel(controls.listRow);
+    controls.listSummary->setGeometry(5, 4, 200, 14);
+    controls.listButton = new QPushButton(tr("Liste…"), controls.listRow);
+    controls.listButton->setGeometry(209, 1, 74, 23);
+    controls.listButton->setAccessibleName(tr("Ouvrir la liste d'observation"));
 
     // Names for assistive tools where no field table row gives one.
     target->setAccessibleName(tr("Objet de la nuit"));
     controls.date->setAccessibleName(tr("Date de la nuit"));
-    if (auto *dateText = controls.date->findChild<QLineEdit *>())
-        dateText->setAccessibleName(tr("Date de la nuit"));
     controls.catalogue->setAccessibleName(tr("Catalogue de l'objet de la nuit"));
     controls.rightAscension->setAccessibleName(tr("Ascension droite J2000"));
     controls.declination->setAccessibleName(tr("Déclinaison J2000"));
@@ -170,9 +197,9 @@ void NightLayout::buildViews(QWidget *page, Controls &controls) {
     targets->setToolTip(tr("Les objets du catalogue levés cette nuit dans le noir, qui "
                            "tiennent dans le champ"));
     controls.chart = new AltitudeChart(page);
-    controls.chart->setGeometry(290, 38, 274, 88);
+    controls.chart->setGeometry(290, 38, 274, 76);
     QLabel *figures = controls.figures = new QLabel(page);
-    figures->setGeometry(290, 128, 274, 66);
+    figures->setGeometry(290, 116, 274, 78);
     figures->setWordWrap(true);
     figures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont small = figures->font();

@@ -11,7 +11,7 @@
 
 class AltitudeChart;
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,14 +23,16 @@ namespace night {
 // The object list's first two items' values; the bodies follow with their own.
 inline constexpr int framedObjectItem = -1; // the object of the page Cadrage
 inline constexpr int typedCoordinatesItem = -2;
+inline constexpr int observingListItem = -3; // the objects of the observing list
 
 // The page Nuit's controls, where NightLayout::build places them.
 struct Controls {
-    // The site's fields, by the field table's rows; null for a field of another page.
-    QLineEdit *site(calc::Field field) const;
-    std::array<QLineEdit *, calc::nightFieldCount> sites{};
+    // The page's fields, by the field table's rows: the site's, and the observing list's
+    // objects (a field that shows in the list's window); null for another page's.
+    QLineEdit *field(calc::Field field) const;
+    std::array<QLineEdit *, calc::nightFieldCount> fields{};
 
-    QDateEdit *date = nullptr;
+    DateField *date = nullptr;
     QComboBox *target = nullptr;
     // One row holds the framed object's catalogue field, or the typed coordinates.
     QWidget *catalogueRow = nullptr;
@@ -38,11 +40,18 @@ struct Controls {
     QWidget *coordinatesRow = nullptr;
     QLineEdit *rightAscension = nullptr;
     QLineEdit *declination = nullptr;
+    // Or the observing list: what it holds, and the button that opens its window.
+    QWidget *listRow = nullptr;
+    QLabel *listSummary = nullptr;
+    QPushButton *listButton = nullptr;
     YearStripView *strip = nullptr;
     QPushButton *targetsButton = nullptr;
     AltitudeChart *chart = nullptr;
     QLabel *figures = nullptr;
 };
+
+// Whether a field of the table is one of the site's.
+bool isSiteField(calc::Field field);
 
 // The page's layout: left, the site's fields, the date and the object; right, the chart
 // and the figures.

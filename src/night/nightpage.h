@@ -14,10 +14,12 @@
 #include <QTimer>
 
 class AltitudeChart;
+class QAction;
 class CatalogueField;
 class NightWindow;
+class ObservingListWindow;
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,7 +44,7 @@ public:
     bool isBuilt() const { return m_controls.chart != nullptr; }
     void build();
     // The edit box of a site field; null before build().
-    QLineEdit *edit(calc::Field field) const { return m_controls.site(field); }
+    QLineEdit *edit(calc::Field field) const { return m_controls.field(field); }
 
     // The page Cadrage's object and frame, after every recalculation; the page only
     // computes again when it shows and they changed.
@@ -54,7 +56,7 @@ public:
     // The frame tonight's targets must fit, the page Cadrage's.
     const calc::framing::FramingSizes &frame() const;
 
-    QDateEdit *dateEdit() const { return m_controls.date; }
+    DateField *dateEdit() const { return m_controls.date; }
     QLineEdit *catalogueEdit() const { return m_controls.catalogue; }
     CatalogueField *catalogueField() const { return m_catalogueField; }
     QPushButton *targetsButton() const { return m_controls.targetsButton; }
@@ -71,10 +73,23 @@ public:
     // The reason a field is marked, or empty.
     QString problem(QLineEdit *edit) const { return night::problem(edit); }
 
-    // Computes now what a change has scheduled (the tests and the benchmark call it).
+    // Computes now what a change has scheduled (the tests and the benchmark call it):
+    // the night at once, the year strip once the typing pauses.
     void refresh();
+    // Whether the year strip waits to be computed again.
+    bool yearStripPending() const { return m_stripTimer.isActive(); }
+    // The year strip counts the hours with the Moon down too.
+    void setCountMoonDown(bool moonDown);
+    bool countsMoonDown() const { return m_moonDown; }
     void openNightWindow();
     void openTargetsWindow();
+    void openListWindow();
+    ObservingListWindow *listWindow() const { return m_listWindow; }
+    // Puts the objects on the observing list (those not on it yet); gives how many.
+    int addToList(const QList<night::ListedObject> &objects);
+    // Reads another program's horizon file into the field Horizon; empty, or the reason
+    // it could not (the field then stays as it was).
+    QString importHorizon(const QString &path);
 
 Q_SIGNALS:
     void built();
@@ -92,18 +107,27 @@ private:
     void connectControls();
     void schedule();
     void showYearStrip(const night::Inputs &in);
+    void computeYearStrip();
+    void showStrip(const QDate &first, const std::vector<double> &hours);
     void chooseNight(const QDate &night);
     void showObjectChoice();
     void chooseCatalogueObject(int index);
     void showFramedName();
+    void addTargetsToList(const QList<int> &objects);
+    void showHorizonMenu(const QPoint &at);
 
     night::Controls m_controls;
     CatalogueField *m_catalogueField = nullptr;
     TargetsSource *m_targets;
     TargetsWindow *m_targetsWindow = nullptr;
+    ObservingListWindow *m_listWindow = nullptr;
     night::FramedObject m_framed;
     NightWindow *m_window = nullptr;
     QTimer m_refresh;
     night::FigureTexts m_texts;
     QString m_stripKey; // what the shown strip was computed for
+    QTimer m_stripTimer;
+    std::optional<night::Inputs> m_stripInputs; // what it waits to be computed for
+    bool m_moonDown = false;
+    QAction *m_moonDownAction = nullptr;
 };

@@ -17,6 +17,10 @@ QString tr(const char *text) {
     return QCoreApplication::translate("night", text);
 }
 
+// Below the Dead Sea's shore, above Everest: no observatory stands there.
+constexpr double lowestElevation = -500;
+constexpr double highestElevation = 9000;
+
 // Splits "48°51′30″N" into its numbers and the hemisphere letter; false when the text
 // holds anything else.
 bool splitSexagesimal(QString text, QList<double> *parts, int *sign) {
@@ -117,19 +121,73 @@ AngleRead readRightAscension(const QString &text) {
     return read;
 }
 
-ZoneRead readZone(const QString &text) {
+AngleRead readElevation(const QString &text) {
+    AngleRead read;
+    static const QRegularExpression metres(
+        QStringLiteral("^\\s*([+\\-\\x{2212}]?)\\s*(\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})*|\\d+)"
+                       "(?:[.,](\\d+))?\\s*(?:m)?\\s*$"));
+    const QRegularExpressionMatch match = metres.match(text);
+    if (text.trimmed().isEmpty()) {
+        read.problem = tr("Valeur manquante.");
+        return read;
+    }
+    if (!match.hasMatch()) {
+        read.problem = tr("« %1 » ne se lit pas comme une élévation en mètres (par exemple 1030 "
+                          "ou 1 030 m).")
+                           .arg(text.trimmed());
+        return read;
+    }
+    QString number = match.captured(2);
+    number.remove(QRegularExpression(QStringLiteral("[ \\x{00A0}\\x{202F}]")));
+    if (!match.captured(3).isEmpty())
+        number += u'.' + match.captured(3);
+    double value = number.toDouble();
+    if (!match.captured(1).isEmpty() && match.captured(1) != u"+")
+        value = -value;
+    if (value < lowestElevation || value > highestElevation) {
+        read.problem = tr("%1 m est hors des limites (de %2 m à %3 m).")
+                           .arg(value)
+                           .arg(lowestElevation)
+                           .arg(highestElevation);
+        return read;
+    }
+    read.value = value;
+    return read;
+}
+
+QTimeZone zoneOfLongitude(double longitude) {
+    const int hours = std::clamp(int(std::lround(longitude / 15.0)), -12, 12);
+    return QTimeZone(hours * 3600);
+}
+
+ZoneRead readZone(const QString &text, double longitude, const QDate &date) {
     ZoneRead read;
-    const QByteArray name = text.trimmed().toUtf8();
+    const QString name = text.trimmed();
     if (name.isEmpty()) {
-        read.zone = QTimeZone::systemTimeZone();
+        read.zone = zoneOfLongitude(longitude);
         return read;
     }
-    if (!QTimeZone::isTimeZoneIdAvailable(name)) {
-        read.problem =
-            tr("Fuseau horaire inconnu : « %1 » (par exemple Europe/Paris).").arg(text.trimmed());
+    // Only a name of the database: the zone files are looked for by it, so it holds no
+    // path of its own ("..", a leading slash) and no other sign.
+    static const QRegularExpression zoneName(
+        QStringLiteral("^[A-Za-z0-9_+\\-]+(?:/[A-Za-z0-9_+\\-]+)*$"));
+    const bool wellFormed = zoneName.match(name).hasMatch() && name.size() <= 64 &&
+                            !name.split(u'/').contains(QStringLiteral(".."));
+    const QTimeZone zone = wellFormed ? QTimeZone(name.toUtf8()) : QTimeZone();
+    if (!zone.isValid()) {
+        read.problem = tr("Fuseau horaire inconnu : « %1 » (par exemple Europe/Paris).").arg(name);
         return read;
     }
-    read.zone = QTimeZone(name);
+    read.zone = zone;
+    const QDateTime noon(date.isValid() ? date : QDate::currentDate(), QTime(12, 0), zone);
+    const double hoursApart = std::abs(zone.offsetFromUtc(noon) / 3600.0 - longitude / 15.0);
+    if (hoursApart > 3) {
+        read.warning = tr("Le fuseau %1 est à %2 h de celui de la longitude (%3) : est-ce bien "
+                          "celui du lieu ?")
+                           .arg(name)
+                           .arg(std::lround(hoursApart))
+                           .arg(zoneText(zoneOfLongitude(longitude)));
+    }
     return read;
 }
 

@@ -26,12 +26,20 @@ AngleRead readAngle(const QString &text, double limit);
 // The value is in degrees.
 AngleRead readRightAscension(const QString &text);
 
+// A height above the sea in metres: "1030", "1 030", "1030 m", "-28".
+AngleRead readElevation(const QString &text);
+
 struct ZoneRead {
     QTimeZone zone;
-    QString problem;
+    QString problem; // the zone cannot be used
+    QString warning; // it can, but may not be the site's
 };
-// An IANA name ("Europe/Paris"); empty: the system's zone.
-ZoneRead readZone(const QString &text);
+// A name of the system's time zone database ("Europe/Paris", its links too: "Etc/UTC",
+// "Asia/Calcutta", "US/Pacific"); empty: the whole-hour zone the longitude suggests. A
+// zone more than three hours from the longitude's on the date is read with a warning.
+ZoneRead readZone(const QString &text, double longitude, const QDate &date);
+// The whole-hour zone of a longitude (east positive): UTC+01:00 at 15° E.
+QTimeZone zoneOfLongitude(double longitude);
 
 struct ProfileRead {
     sky::HorizonProfile profile;

@@ -5,6 +5,7 @@
 
 #include "calculations/numbertext.h"
 #include "calculations/separators.h"
+#include "night/nightfigures.h"
 
 #include <cmath>
 
@@ -12,10 +13,11 @@ TargetListModel::TargetListModel(QObject *parent)
     : QAbstractTableModel(parent) {}
 
 void TargetListModel::setTargets(const sky::Catalogue *catalogue,
-                                 std::vector<sky::TonightTarget> targets) {
+                                 std::vector<sky::TonightTarget> targets, const QTimeZone &zone) {
     beginResetModel();
     m_catalogue = catalogue;
     m_targets = std::move(targets);
+    m_zone = zone;
     endResetModel();
 }
 
@@ -94,6 +96,13 @@ QString TargetListModel::text(const sky::TonightTarget &target, int column) cons
         return fitText(target.fit);
     case Hours:
         return hoursText(target.hours);
+    case Highest:
+        return tr("%1°").arg(number(target.highestAltitude, 0));
+    case Transit:
+        // A culmination out of the darkness is no meridian flip of the night.
+        return target.transit ? night::timeText(*target.transit, m_zone) : tr("de jour");
+    case MoonDistance:
+        return tr("%1°").arg(number(target.moonDistance, 0));
     }
     return QString();
 }
@@ -107,12 +116,34 @@ QVariant TargetListModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::TextAlignmentRole && index.column() != Name && index.column() != Type &&
         index.column() != Framing)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && index.column() == Name)
-        return m_catalogue->object(target.object).commonNames.join(QStringLiteral(", "));
+    if (role == Qt::ToolTipRole && index.column() != Name)
+        return headerToolTip(index.column());
+    if (role == Qt::ToolTipRole && index.column() == Name) {
+        const sky::DeepSkyObject &object = m_catalogue->object(target.object);
+        return QStringList{object.label(), object.commonNames.join(QStringLiteral(", "))}
+            .join(u'\n')
+            .trimmed();
+    }
     return {};
 }
 
+QString TargetListModel::headerToolTip(int column) {
+    switch (column) {
+    case Highest:
+        return tr("Sa plus grande hauteur pendant la nuit noire");
+    case Transit:
+        return tr("Son passage au méridien dans la nuit noire, où une monture équatoriale se "
+                  "retourne");
+    case MoonDistance:
+        return tr("Sa distance à la Lune au milieu de la nuit noire");
+    default:
+        return {};
+    }
+}
+
 QVariant TargetListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
+        return headerToolTip(section);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
@@ -130,6 +161,12 @@ QVariant TargetListModel::headerData(int section, Qt::Orientation orientation, i
         return tr("Cadrage");
     case Hours:
         return tr("Heures");
+    case Highest:
+        return tr("Haut. max.");
+    case Transit:
+        return tr("Méridien");
+    case MoonDistance:
+        return tr("Lune");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "sky/tonighttargets.h"
 
 #include <QAbstractTableModel>
+#include <QTimeZone>
 
 // Tonight's targets as the list shows them: the object, its hours, how much of the
 // frame's short side it fills, how it sits in the frame, its size, type and magnitude.
@@ -13,12 +14,26 @@ class TargetListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Name, Hours, Fill, Framing, Size, Type, Magnitude, ColumnCount };
+    enum Column {
+        Name,
+        Hours,
+        Highest,
+        Transit,
+        MoonDistance,
+        Fill,
+        Framing,
+        Size,
+        Type,
+        Magnitude,
+        ColumnCount
+    };
 
     explicit TargetListModel(QObject *parent = nullptr);
 
-    // The catalogue must outlive the model's rows (the program's stays loaded).
-    void setTargets(const sky::Catalogue *catalogue, std::vector<sky::TonightTarget> targets);
+    // The catalogue must outlive the model's rows (the program's stays loaded); times are
+    // written in the zone.
+    void setTargets(const sky::Catalogue *catalogue, std::vector<sky::TonightTarget> targets,
+                    const QTimeZone &zone = QTimeZone::utc());
     const std::vector<sky::TonightTarget> &targets() const { return m_targets; }
     // The catalogue index of a row's object.
     int objectAt(int row) const;
@@ -35,7 +50,9 @@ public:
 
 private:
     QString text(const sky::TonightTarget &target, int column) const;
+    static QString headerToolTip(int column);
 
     const sky::Catalogue *m_catalogue = nullptr;
     std::vector<sky::TonightTarget> m_targets;
+    QTimeZone m_zone;
 };

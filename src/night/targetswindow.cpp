@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,6 +30,7 @@ namespace {
 // A change restarts the selection once the typing pauses this long.
 constexpr int restartDelayMs = 60;
 constexpr int allTypes = -1;
+constexpr int widestName = 240; // pixels
 
 QLabel *buddy(const QString &caption, QWidget *field) {
     auto *label = new QLabel(caption);
@@ -45,6 +47,7 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     , m_fill(new QSpinBox(this))
     , m_panels(new QSpinBox(this))
     , m_magnitude(new QDoubleSpinBox(this))
+    , m_moonDistance(new QSpinBox(this))
     , m_type(new QComboBox(this))
     , m_order(new QComboBox(this))
     , m_list(new QTableView(this))
@@ -52,14 +55,16 @@ TargetsWindow::TargetsWindow(const TargetsSource *source, QWidget *parent)
     , m_status(new QLabel(this))
     , m_progress(new QProgressBar(this))
     , m_stop(new QPushButton(tr("Arrêter"), this))
-    , m_choose(new QPushButton(tr("Charger dans Cadrage"), this)) {
+    , m_choose(new QPushButton(tr("Charger dans Cadrage"), this))
+    , m_addToList(new QPushButton(tr("Ajouter à la liste"), this)) {
     setWindowTitle(tr("Cibles de la nuit"));
-    resize(780, 460);
+    resize(980, 480);
     setUpCriteria();
     setUpList();
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_progress, 1);
     bottom->addWidget(m_stop);
+    bottom->addWidget(m_addToList);
     bottom->addWidget(m_choose);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(criteriaLayout());
@@ -85,6 +90,11 @@ void TargetsWindow::setUpCriteria() {
     m_magnitude->setDecimals(1);
     m_magnitude->setSpecialValueText(tr("toutes")); // at the minimum: no limit
     m_magnitude->setValue(0);
+    m_moonDistance->setRange(0, 180);
+    m_moonDistance->setSingleStep(10);
+    m_moonDistance->setSuffix(tr("°"));
+    m_moonDistance->setSpecialValueText(tr("peu importe")); // at the minimum: no limit
+    m_moonDistance->setValue(0);
     m_type->addItem(tr("Tous"), allTypes);
     for (int family = 0; family < sky::targetFamilyCount; ++family)
         m_type->addItem(TargetListModel::familyName(sky::TargetFamily(family)), family);
@@ -101,10 +111,14 @@ QLayout *TargetsWindow::criteriaLayout() {
     right->addRow(buddy(tr("Magnitude jusqu'à :"), m_magnitude), m_magnitude);
     right->addRow(buddy(tr("Type :"), m_type), m_type);
     right->addRow(buddy(tr("Trier par :"), m_order), m_order);
+    auto *third = new QFormLayout;
+    third->addRow(buddy(tr("Loin de la Lune :"), m_moonDistance), m_moonDistance);
     auto *row = new QHBoxLayout;
     row->addLayout(left);
     row->addSpacing(16);
     row->addLayout(right);
+    row->addSpacing(16);
+    row->addLayout(third);
     row->addStretch();
     return row;
 }
@@ -112,7 +126,7 @@ QLayout *TargetsWindow::criteriaLayout() {
 void TargetsWindow::setUpList() {
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
@@ -121,6 +135,9 @@ void TargetsWindow::setUpList() {
     m_progress->setAccessibleName(tr("Avancement de la recherche des cibles"));
     m_status->setWordWrap(true);
     m_choose->setEnabled(false);
+    m_addToList->setEnabled(false);
+    m_addToList->setToolTip(tr("Met les objets choisis (Maj ou Ctrl pour plusieurs, Ctrl+A pour "
+                               "tous) sur la liste d'observation"));
 }
 
 void TargetsWindow::connectControls() {
@@ -131,15 +148,30 @@ void TargetsWindow::connectControls() {
     connect(m_fill, &QSpinBox::valueChanged, this, &TargetsWindow::schedule);
     connect(m_panels, &QSpinBox::valueChanged, this, &TargetsWindow::schedule);
     connect(m_magnitude, &QDoubleSpinBox::valueChanged, this, &TargetsWindow::schedule);
+    connect(m_moonDistance, &QSpinBox::valueChanged, this, &TargetsWindow::schedule);
     connect(m_type, &QComboBox::currentIndexChanged, this, &TargetsWindow::schedule);
     connect(m_order, &QComboBox::currentIndexChanged, this, &TargetsWindow::schedule);
     connect(m_source, &TargetsSource::changed, this, &TargetsWindow::schedule);
     connect(m_stop, &QPushButton::clicked, this, &TargetsWindow::stop);
     connect(m_choose, &QPushButton::clicked, this, &TargetsWindow::chooseCurrent);
+    connect(m_addToList, &QPushButton::clicked, this, [this] {
+        // In the list's order, whatever the order of the clicks.
+        QList<int> rows;
+        for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        QList<int> objects;
+        for (const int row : std::as_const(rows))
+            objects << m_model->objectAt(row);
+        Q_EMIT addToListWanted(objects);
+    });
     // Enter or a double click on a row (activated), as the button.
     connect(m_list, &QAbstractItemView::activated, this, &TargetsWindow::chooseCurrent);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { m_choose->setEnabled(current.isValid()); });
+            [this](const QModelIndex &current) {
+                m_choose->setEnabled(current.isValid());
+                m_addToList->setEnabled(current.isValid());
+            });
     connect(&m_watcher, &QFutureWatcher<Outcome>::progressValueChanged, m_progress,
             &QProgressBar::setValue);
     connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &TargetsWindow::showOutcome);
@@ -178,6 +210,7 @@ sky::TargetCriteria TargetsWindow::criteria() const {
     c.mostPanels = m_panels->value();
     if (m_magnitude->value() > m_magnitude->minimum())
         c.faintestMagnitude = m_magnitude->value();
+    c.minimumMoonDistance = m_moonDistance->value();
     const int family = m_type->currentData().toInt();
     if (family != allTypes) {
         c.families.fill(false);
@@ -267,11 +300,26 @@ void TargetsWindow::showOutcome() {
                                       : tr("%1 objets, pour %2 de nuit noire."))
                               .arg(found)
                               .arg(TargetListModel::hoursText(outcome.darkHours)));
-    m_model->setTargets(&skyData().catalogue(), std::move(outcome.targets));
+    m_model->setTargets(&skyData().catalogue(), std::move(outcome.targets),
+                        m_source->night() ? m_source->night()->zone : QTimeZone::utc());
     m_list->resizeColumnsToContents();
+    // The longest names would push the figures out of sight: they are elided, and said
+    // whole in their tooltips.
+    m_list->setColumnWidth(TargetListModel::Name,
+                           std::min(m_list->columnWidth(TargetListModel::Name), widestName));
     if (found > 0)
         m_list->selectRow(0);
     Q_EMIT finished();
+}
+
+void TargetsWindow::sayAdded(int added, int selected) {
+    const QString addedText = added == 1
+                                  ? tr("1 objet ajouté à la liste d'observation")
+                                  : tr("%1 objets ajoutés à la liste d'observation").arg(added);
+    m_status->setText(added == selected ? addedText + u'.'
+                                        : tr("%1, %2 déjà dessus ou au-delà de sa taille.")
+                                              .arg(addedText)
+                                              .arg(selected - added));
 }
 
 void TargetsWindow::chooseCurrent() {

@@ -38,6 +38,7 @@ public:
     QSpinBox *fillBox() const { return m_fill; }
     QSpinBox *panelsBox() const { return m_panels; }
     QDoubleSpinBox *magnitudeBox() const { return m_magnitude; }
+    QSpinBox *moonDistanceBox() const { return m_moonDistance; }
     QComboBox *typeList() const { return m_type; }
     QComboBox *orderList() const { return m_order; }
     QTableView *list() const { return m_list; }
@@ -45,6 +46,9 @@ public:
     QProgressBar *progress() const { return m_progress; }
     QPushButton *stopButton() const { return m_stop; }
     QPushButton *chooseButton() const { return m_choose; }
+    QPushButton *addToListButton() const { return m_addToList; }
+    // Says, under the list, what adding the selected rows to the observing list did.
+    void sayAdded(int added, int selected);
     TargetListModel *model() const { return m_model; }
     bool isRunning() const { return m_watcher.isRunning(); }
 
@@ -55,6 +59,8 @@ public:
 Q_SIGNALS:
     // The catalogue index of the object chosen.
     void chosen(int index);
+    // The catalogue indices of the selected rows, for the observing list.
+    void addToListWanted(const QList<int> &objects);
     // A selection ended, with its list shown (or stopped, or impossible).
     void finished();
 
@@ -83,6 +89,7 @@ private:
     QSpinBox *m_fill;
     QSpinBox *m_panels;
     QDoubleSpinBox *m_magnitude;
+    QSpinBox *m_moonDistance;
     QComboBox *m_type;
     QComboBox *m_order;
     QTableView *m_list;
@@ -91,6 +98,7 @@ private:
     QProgressBar *m_progress;
     QPushButton *m_stop;
     QPushButton *m_choose;
+    QPushButton *m_addToList;
     QTimer m_restart;
     QFutureWatcher<Outcome> m_watcher;
 };

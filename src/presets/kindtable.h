@@ -182,6 +182,11 @@ inline constexpr SettingsKey eyepieceKeys[] = {
     keptKey(u"DiaphragmeDeChamp"),
 };
 
+// An observing list: its objects, as the list's window writes them.
+inline constexpr SettingsKey observingListKeys[] = {
+    textKey(u"Objets", calc::list::objects, u""),
+};
+
 // The user's own settings, kept in the selection section after the lists' texts:
 // stored at close, read at start whatever the lists name. The camera's angle follows the
 // common convention (the image's up) under AngleCamera; Rotation held the sensor width's
@@ -200,7 +205,8 @@ inline constexpr SettingsKey selectionSettings[] = {
     X(Sensor, u"C_", u"Capteur", sensorKeys, ComboBox2, BitBtn21, BitBtn22)                        \
     X(Object, u"O_", u"Objet", objectKeys, ComboBox3, BitBtn31, BitBtn32)                          \
     X(Site, u"S_", u"Site", siteKeys, ComboBox4, BitBtn41, BitBtn42)                               \
-    X(Eyepiece, u"E_", u"Oculaire", eyepieceKeys, ComboBox5, BitBtn51, BitBtn52)
+    X(Eyepiece, u"E_", u"Oculaire", eyepieceKeys, ComboBox5, BitBtn51, BitBtn52)                   \
+    X(ObservingList, u"L_", u"Liste", observingListKeys, ComboBox6, BitBtn61, BitBtn62)
 
 enum class Kind {
 #define VISTAPLAN_KIND_ENUM(kind, prefix, selectionKey, keys, list, save, erase) kind,

@@ -3,6 +3,8 @@
 
 #include "sky/nightevents.h"
 
+#include "sky/skyposition.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -95,40 +97,43 @@ Interval nightWindow(const QDate &date, const QTimeZone &zone) {
     return {jdOf(date, zone), jdOf(date.addDays(1), zone)};
 }
 
-NightEvents nightEvents(const NightRequest &request) {
-    NightEvents n;
-    const Interval window = nightWindow(request.date, request.zone);
-    n.begin = window.begin;
-    n.end = window.end;
-    if (!request.date.isValid() || !inRange(n.begin) || !inRange(n.end))
-        return n;
-    n.valid = true;
-    const Timeline timeline(n.begin, n.end, 1.5);
-    const Track sun(timeline, Target::of(Body::Sun), bodyNodes);
-    const Track moon(timeline, Target::of(Body::Moon), moonNodes);
-    const bool targetIsMoon = request.target.isBody && request.target.body == Body::Moon;
-    const Track target(timeline, request.target, targetIsMoon ? moonNodes : bodyNodes);
-    const Site &site = request.site;
+namespace {
 
+bool isMoon(const Target &target) {
+    return target.isBody && target.body == Body::Moon;
+}
+
+// The tracks one night's events are found on.
+struct NightTracks {
+    NightTracks(const NightRequest &request, double begin, double end)
+        : timeline(begin, end, 1.5)
+        , sun(timeline, Target::of(Body::Sun), bodyNodes)
+        , moon(timeline, Target::of(Body::Moon), moonNodes)
+        , target(timeline, request.target, isMoon(request.target) ? moonNodes : bodyNodes) {}
+
+    Timeline timeline;
+    Track sun;
+    Track moon;
+    Track target;
+};
+
+Crossings crossingsOver(const NightEvents &n, const TimeFunction &f) {
+    return findCrossings(f, n.begin, n.end, nightStep, nightTolerance);
+}
+
+void findSunEvents(NightEvents &n, const NightTracks &tracks, const Site &site) {
     auto sunAbove = [&](double altitude) {
-        return findCrossings([&](double t) { return sun.horizontal(site, t).altitude - altitude; },
-                             n.begin, n.end, nightStep, nightTolerance);
+        return crossingsOver(
+            n, [&](double t) { return tracks.sun.horizontal(site, t).altitude - altitude; });
     };
-    n.sun = passage(findCrossings(
-        [&](double t) { return aboveRiseSet(Target::of(Body::Sun), sun.horizontal(site, t)); },
-        n.begin, n.end, nightStep, nightTolerance));
+    n.sun = passage(crossingsOver(n, [&](double t) {
+        return aboveRiseSet(Target::of(Body::Sun), tracks.sun.horizontal(site, t));
+    }));
     n.civil = passage(sunAbove(civilTwilight));
     n.nautical = passage(sunAbove(nauticalTwilight));
     const Crossings astronomical = sunAbove(astronomicalTwilight);
     n.astronomical = passage(astronomical);
     n.darkness = complement(astronomical.above, n.begin, n.end);
-
-    n.object = findCrossings(
-        [&](double t) { return aboveRiseSet(request.target, target.horizontal(site, t)); }, n.begin,
-        n.end, nightStep, nightTolerance);
-    n.objectRise = first(n.object.rising);
-    n.objectSet = first(n.object.setting);
-
     // The instant the night's figures centre on: the middle of the darkness, else of
     // the Sun's absence, else local midnight.
     if (!n.darkness.empty())
@@ -137,41 +142,126 @@ NightEvents nightEvents(const NightRequest &request) {
         n.referenceInstant = (*n.sun.down + *n.sun.up) / 2;
     else
         n.referenceInstant = (n.begin + n.end) / 2;
+}
 
-    const std::vector<double> maxima =
-        findMaxima([&](double t) { return target.horizontal(site, t).altitude; }, n.begin, n.end,
-                   nightStep, nightTolerance);
-    for (const double t : maxima) {
+// Rise, set and the culmination nearest the night's middle.
+void findTargetEvents(NightEvents &n, const NightRequest &request, const NightTracks &tracks) {
+    const Site &site = request.site;
+    const Track &target = tracks.target;
+    n.object = crossingsOver(
+        n, [&](double t) { return aboveRiseSet(request.target, target.horizontal(site, t)); });
+    n.objectRise = first(n.object.rising);
+    n.objectSet = first(n.object.setting);
+    if (n.objectRise)
+        n.riseAzimuth = target.horizontal(site, *n.objectRise).azimuth;
+    if (n.objectSet)
+        n.setAzimuth = target.horizontal(site, *n.objectSet).azimuth;
+    for (const double t : findMaxima([&](double t) { return target.horizontal(site, t).altitude; },
+                                     n.begin, n.end, nightStep, nightTolerance)) {
         if (!n.transit ||
             std::abs(t - n.referenceInstant) < std::abs(*n.transit - n.referenceInstant))
             n.transit = t;
     }
-    if (n.transit)
+    if (n.transit) {
         n.transitAltitude = observedAltitude(target.horizontal(site, *n.transit).altitude);
+        n.transitInDaylight = tracks.sun.horizontal(site, *n.transit).altitude > sunsetAltitude;
+    }
+}
 
-    const Crossings aboveMinimum = findCrossings(
-        [&](double t) { return aboveLimit(request, target.horizontal(site, t), false); }, n.begin,
-        n.end, nightStep, nightTolerance);
+// The hours in darkness above the minimum altitude, and above the horizon profile.
+void findHours(NightEvents &n, const NightRequest &request, const NightTracks &tracks) {
+    const Site &site = request.site;
+    const Crossings aboveMinimum = crossingsOver(
+        n, [&](double t) { return aboveLimit(request, tracks.target.horizontal(site, t), false); });
     n.hoursAboveMinimum = totalLength(intersect(aboveMinimum.above, n.darkness)) * hoursPerDay;
     if (request.horizon.isEmpty()) {
         n.upInDarkness = intersect(aboveMinimum.above, n.darkness);
     } else {
-        const Crossings aboveHorizon = findCrossings(
-            [&](double t) { return aboveLimit(request, target.horizontal(site, t), true); },
-            n.begin, n.end, nightStep, nightTolerance);
+        const Crossings aboveHorizon = crossingsOver(n, [&](double t) {
+            return aboveLimit(request, tracks.target.horizontal(site, t), true);
+        });
         n.upInDarkness = intersect(aboveHorizon.above, n.darkness);
     }
     n.hoursAboveHorizon = totalLength(n.upInDarkness) * hoursPerDay;
+}
 
-    n.moon = findCrossings(
-        [&](double t) { return aboveRiseSet(Target::of(Body::Moon), moon.horizontal(site, t)); },
-        n.begin, n.end, nightStep, nightTolerance);
+Moment momentOf(const Track &track, const Site &site, double t) {
+    const Horizontal h = track.horizontal(site, t);
+    return {t, observedAltitude(h.altitude), h.azimuth, 0};
+}
+
+// The highest point inside the darkness: an interior culmination or an end of it.
+void findHighestInDarkness(NightEvents &n, const NightTracks &tracks, const Site &site) {
+    const Track &target = tracks.target;
+    const auto altitude = [&](double t) { return target.horizontal(site, t).altitude; };
+    std::optional<double> best;
+    const auto consider = [&](double t) {
+        if (!best || altitude(t) > altitude(*best))
+            best = t;
+    };
+    for (const Interval &dark : n.darkness) {
+        consider(dark.begin);
+        consider(dark.end);
+        for (const double t :
+             findMaxima(altitude, dark.begin, dark.end, nightStep, nightTolerance)) {
+            if (t > dark.begin && t < dark.end)
+                consider(t);
+        }
+    }
+    if (best)
+        n.highestInDarkness = momentOf(target, site, *best);
+}
+
+Moment moonMoment(const NightTracks &tracks, const Site &site, double t) {
+    Moment m = momentOf(tracks.moon, site, t);
+    m.separation = separation(tracks.moon.horizontal(site, t), tracks.target.horizontal(site, t));
+    return m;
+}
+
+void findMoonEvents(NightEvents &n, const NightTracks &tracks, const Site &site) {
+    n.moon = crossingsOver(n, [&](double t) {
+        return aboveRiseSet(Target::of(Body::Moon), tracks.moon.horizontal(site, t));
+    });
     n.moonRise = first(n.moon.rising);
     n.moonSet = first(n.moon.setting);
-    if (const auto moonPlace = place(Body::Moon, n.referenceInstant))
+    if (const auto moonPlace = place(Body::Moon, n.referenceInstant)) {
         n.moonIlluminatedFraction = moonPlace->illuminatedFraction;
-    n.moonSeparation = separation(moon.horizontal(site, n.referenceInstant),
-                                  target.horizontal(site, n.referenceInstant));
+        if (const auto later = place(Body::Moon, n.referenceInstant + 0.25))
+            n.moonWaxing = later->illuminatedFraction > moonPlace->illuminatedFraction;
+    }
+    n.moonSeparation = moonMoment(tracks, site, n.referenceInstant).separation;
+    double dusk = n.begin, dawn = n.end;
+    if (!n.darkness.empty()) {
+        dusk = n.darkness.front().begin;
+        dawn = n.darkness.back().end;
+    } else if (n.sun.down && n.sun.up) {
+        dusk = *n.sun.down;
+        dawn = *n.sun.up;
+    }
+    n.moonAtDusk = moonMoment(tracks, site, dusk);
+    n.moonAtDawn = moonMoment(tracks, site, dawn);
+    n.moonAtHighest = moonMoment(
+        tracks, site, n.highestInDarkness ? n.highestInDarkness->time : n.referenceInstant);
+    n.moonFreeDarkness = intersect(complement(n.moon.above, n.begin, n.end), n.darkness);
+    n.moonFreeDarkHours = totalLength(n.moonFreeDarkness) * hoursPerDay;
+}
+
+} // namespace
+
+NightEvents nightEvents(const NightRequest &request) {
+    NightEvents n;
+    const Interval window = nightWindow(request.date, request.zone);
+    n.begin = window.begin;
+    n.end = window.end;
+    if (!request.date.isValid() || !inRange(n.begin) || !inRange(n.end))
+        return n;
+    n.valid = true;
+    const NightTracks tracks(request, n.begin, n.end);
+    findSunEvents(n, tracks, request.site);
+    findTargetEvents(n, request, tracks);
+    findHours(n, request, tracks);
+    findHighestInDarkness(n, tracks, request.site);
+    findMoonEvents(n, tracks, request.site);
     return n;
 }
 
@@ -196,7 +286,8 @@ NightCurves nightCurves(const NightRequest &request, double begin, double end, i
     return curves;
 }
 
-std::vector<double> yearStrip(const NightRequest &request, const QDate &firstNight, int nights) {
+std::vector<double> yearStrip(const NightRequest &request, const QDate &firstNight, int nights,
+                              bool moonDown) {
     std::vector<double> hours;
     if (nights <= 0 || !firstNight.isValid())
         return hours;
@@ -204,29 +295,67 @@ std::vector<double> yearStrip(const NightRequest &request, const QDate &firstNig
     const double end = nightWindow(firstNight.addDays(nights - 1), request.zone).end;
     if (!inRange(begin) || !inRange(end))
         return hours;
-    // The Earth every eight days is enough for the Sun and fixed objects to arcseconds.
+    // The Earth every eight days is enough for the Sun and fixed objects to arcseconds;
+    // the Moon, which moves 13° a day, gets nodes every three hours.
     const Timeline timeline(begin, end, 8.0);
     const Track sun(timeline, Target::of(Body::Sun), 0.5);
-    const Track target(timeline, request.target, 0.5);
+    const Track target(timeline, request.target, isMoon(request.target) ? moonNodes : 0.5);
+    std::optional<Track> moon;
+    if (moonDown)
+        moon.emplace(timeline, Target::of(Body::Moon), moonNodes);
+    const Site &site = request.site;
     hours.reserve(std::size_t(nights));
     for (int i = 0; i < nights; ++i) {
         const Interval window = nightWindow(firstNight.addDays(i), request.zone);
         const Crossings sunUp = findCrossings(
-            [&](double t) {
-                return sun.horizontal(request.site, t).altitude - astronomicalTwilight;
-            },
+            [&](double t) { return sun.horizontal(site, t).altitude - astronomicalTwilight; },
             window.begin, window.end, stripStep, stripTolerance);
-        const std::vector<Interval> dark = complement(sunUp.above, window.begin, window.end);
+        std::vector<Interval> dark = complement(sunUp.above, window.begin, window.end);
+        if (!dark.empty() && moon) {
+            const Crossings moonUp = findCrossings(
+                [&](double t) {
+                    return aboveRiseSet(Target::of(Body::Moon), moon->horizontal(site, t));
+                },
+                dark.front().begin, dark.back().end, stripStep, stripTolerance);
+            dark = intersect(dark, complement(moonUp.above, window.begin, window.end));
+        }
         if (dark.empty()) {
             hours.push_back(0);
             continue;
         }
         const Crossings up = findCrossings(
-            [&](double t) { return aboveLimit(request, target.horizontal(request.site, t), true); },
+            [&](double t) { return aboveLimit(request, target.horizontal(site, t), true); },
             dark.front().begin, dark.back().end, stripStep, stripTolerance);
         hours.push_back(totalLength(intersect(up.above, dark)) * hoursPerDay);
     }
     return hours;
+}
+
+std::vector<int> bestNights(const std::vector<double> &hours, int count, int apart) {
+    std::vector<int> best;
+    std::vector<bool> excluded(hours.size(), false);
+    while (int(best.size()) < count) {
+        int pick = -1;
+        for (int i = 0; i < int(hours.size()); ++i) {
+            if (!excluded[std::size_t(i)] && hours[std::size_t(i)] > 0 &&
+                (pick < 0 || hours[std::size_t(i)] > hours[std::size_t(pick)]))
+                pick = i;
+        }
+        if (pick < 0)
+            break;
+        best.push_back(pick);
+        for (int j = std::max(0, pick - apart + 1); j < std::min(int(hours.size()), pick + apart);
+             ++j)
+            excluded[std::size_t(j)] = true;
+    }
+    return best;
+}
+
+std::optional<double> airMass(double observedAltitude) {
+    if (!(observedAltitude >= 0) || observedAltitude > 90)
+        return std::nullopt;
+    const double h = observedAltitude;
+    return 1.0 / (std::sin(h * radiansPerDegree) + 0.50572 * std::pow(h + 6.07995, -1.6364));
 }
 
 } // namespace sky

@@ -55,6 +55,15 @@ struct Passage {
     std::optional<double> up;   // the first ascent after it (or the first ascent)
 };
 
+// Where a body stands at one instant of the night: its observed altitude, its azimuth,
+// and (for the Moon) its distance from the target.
+struct Moment {
+    double time = 0; // Julian date UTC
+    double altitude = 0;
+    double azimuth = 0;
+    double separation = 0; // degrees from the target, for the Moon
+};
+
 struct NightEvents {
     bool valid = false;        // false: a date outside what the ephemeris covers
     double begin = 0, end = 0; // local noon to local noon, Julian dates UTC
@@ -63,8 +72,15 @@ struct NightEvents {
 
     Crossings object; // against −34′ (rise and set)
     std::optional<double> objectRise, objectSet;
+    double riseAzimuth = 0, setAzimuth = 0; // where objectRise and objectSet happen
+    // The culmination nearest the night's middle, on the meridian (the flip of an
+    // equatorial mount), and whether the Sun is then above the horizon.
     std::optional<double> transit;
-    double transitAltitude = 0;         // observed
+    double transitAltitude = 0; // observed
+    bool transitInDaylight = false;
+    // The target's highest point in the astronomical darkness: a culmination inside it,
+    // or one of its ends; empty without darkness.
+    std::optional<Moment> highestInDarkness;
     double hoursAboveMinimum = 0;       // in darkness, above the minimum altitude
     double hoursAboveHorizon = 0;       // in darkness, above the minimum and the profile
     std::vector<Interval> upInDarkness; // the stretches counted in hoursAboveHorizon
@@ -72,8 +88,15 @@ struct NightEvents {
     Crossings moon;
     std::optional<double> moonRise, moonSet;
     double moonIlluminatedFraction = 0;
+    bool moonWaxing = false;
     double moonSeparation = 0;   // degrees, from the target
     double referenceInstant = 0; // where the Moon's figures are taken: the darkness's middle
+    // The Moon at dusk, at the target's highest point in the darkness and at dawn (the
+    // darkness's ends, or the Sun's set and rise when there is no darkness).
+    Moment moonAtDusk, moonAtHighest, moonAtDawn;
+    // The darkness with the Moon below the horizon, and its hours.
+    std::vector<Interval> moonFreeDarkness;
+    double moonFreeDarkHours = 0;
 };
 
 NightEvents nightEvents(const NightRequest &request);
@@ -94,7 +117,18 @@ struct NightCurves {
 NightCurves nightCurves(const NightRequest &request, double begin, double end, int samples);
 
 // For each of `nights` nights from `first`: the hours of astronomical darkness with the
-// target above the minimum altitude and the horizon profile.
-std::vector<double> yearStrip(const NightRequest &request, const QDate &first, int nights);
+// target above the minimum altitude and the horizon profile, and, with `moonDown`, the
+// Moon below the horizon as well.
+std::vector<double> yearStrip(const NightRequest &request, const QDate &first, int nights,
+                              bool moonDown = false);
+
+// The best nights of a strip: the night with the most hours, then the best one at least
+// `apart` nights from those already taken, up to `count` of them; nights without an
+// hour are never taken. Indices into the strip, best first.
+std::vector<int> bestNights(const std::vector<double> &hours, int count, int apart);
+
+// The air mass at an observed altitude (degrees): Kasten and Young's formula (Applied
+// Optics 28, 4735, 1989), about 38 at the horizon; empty below it.
+std::optional<double> airMass(double observedAltitude);
 
 } // namespace sky

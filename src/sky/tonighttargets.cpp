@@ -66,6 +66,39 @@ TargetNight::TargetNight(const NightRequest &request)
     m_darkHours = totalLength(m_darkness) * hoursPerDay;
     if (!m_darkness.empty())
         m_timeline.emplace(m_darkness.front().begin, m_darkness.back().end, 1.5);
+    if (const std::optional<Place> moon = place(Body::Moon, events.referenceInstant))
+        m_moon = {moon->rightAscensionJ2000, moon->declinationJ2000};
+}
+
+TargetNight::Highest TargetNight::highest(const SkyPosition &place) const {
+    Highest h;
+    if (!m_timeline)
+        return h;
+    const Track track(*m_timeline, Target::fixed(place.ra, place.dec), 0);
+    const Site &site = m_request.site;
+    const auto altitude = [&](double t) { return track.horizontal(site, t).altitude; };
+    const double middle = (m_darkness.front().begin + m_darkness.back().end) / 2;
+    std::optional<double> best;
+    const auto consider = [&](double t) {
+        if (!best || altitude(t) > altitude(*best))
+            best = t;
+    };
+    for (const Interval &dark : m_darkness) {
+        consider(dark.begin);
+        consider(dark.end);
+        for (const double t :
+             findMaxima(altitude, dark.begin, dark.end, gridStep, rootTolerance)) {
+            consider(t);
+            if (!h.transit || std::abs(t - middle) < std::abs(*h.transit - middle))
+                h.transit = t;
+        }
+    }
+    h.altitude = best ? observedAltitude(altitude(*best)) : 0;
+    return h;
+}
+
+double TargetNight::moonDistance(const SkyPosition &place) const {
+    return angularDistance(place, m_moon);
 }
 
 double TargetNight::hoursUp(const SkyPosition &place) const {
@@ -145,9 +178,15 @@ std::vector<TonightTarget> selectTargets(const Catalogue &catalogue, const Targe
         std::optional<TonightTarget> target = frameCandidate(object, criteria);
         if (!target)
             continue;
+        target->moonDistance = night.moonDistance(object.position);
+        if (target->moonDistance < criteria.minimumMoonDistance)
+            continue;
         target->hours = night.hoursUp(object.position);
         if (target->hours + 1e-9 < criteria.minimumHours || target->hours <= 0)
             continue;
+        const TargetNight::Highest highest = night.highest(object.position);
+        target->transit = highest.transit;
+        target->highestAltitude = highest.altitude;
         target->object = index;
         selected.push_back(*target);
     }

@@ -46,6 +46,8 @@ struct TargetCriteria {
     double faintestMagnitude = std::numeric_limits<double>::quiet_NaN();
     // The families kept; all when every flag is set.
     std::array<bool, targetFamilyCount> families{true, true, true, true, true, true};
+    // No object nearer the Moon (degrees, at the darkness's middle); 0: no limit.
+    double minimumMoonDistance = 0;
 };
 
 enum class TargetOrder { HoursUp, SizeInFrame };
@@ -55,6 +57,9 @@ struct TonightTarget {
     double hours = 0; // in astronomical darkness, above the minimum altitude and horizon
     double fill = 0;  // major axis over the frame's short side
     FrameFit fit;     // how it sits in the frame (its turn, or the mosaic)
+    std::optional<double> transit; // on the meridian, nearest the darkness's middle
+    double highestAltitude = 0;    // observed, its highest in the darkness
+    double moonDistance = 0;       // degrees, at the darkness's middle
 };
 
 // One night at one site, prepared for many fixed objects: its darkness and the Earth
@@ -69,6 +74,14 @@ public:
     // The hours a fixed J2000 place spends in the darkness above the minimum altitude
     // and the horizon profile.
     double hoursUp(const SkyPosition &place) const;
+    // Where it culminates and how high it gets in the darkness.
+    struct Highest {
+        std::optional<double> transit;
+        double altitude = 0; // observed
+    };
+    Highest highest(const SkyPosition &place) const;
+    // Its distance from the Moon at the darkness's middle, degrees.
+    double moonDistance(const SkyPosition &place) const;
 
 private:
     NightRequest m_request;
@@ -76,6 +89,7 @@ private:
     std::optional<Timeline> m_timeline;
     std::vector<Interval> m_darkness;
     double m_darkHours = 0;
+    SkyPosition m_moon; // J2000, at the darkness's middle
 };
 
 // Whether the object passes the criteria that need no sky: its family, its magnitude,

@@ -79,4 +79,9 @@ Language current() {
     return installedLanguage();
 }
 
+QLocale locale() {
+    return current() == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                          : QLocale(QLocale::French, QLocale::France);
+}
+
 } // namespace language

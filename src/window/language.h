@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,9 @@ bool install(Language language);
 
 // The language the last install() put in place; French before any.
 Language current();
+
+// The locale whose words the interface speaks (month names, days), as opposed to the
+// user's number and date formats.
+QLocale locale();
 
 } // namespace language

@@ -232,8 +232,9 @@ void TestWindowPresets::noFileStartsEmptyAndCloseCreatesTheSelections() {
     QVERIFY(!QFile::exists(m_fixture.settingsPath()));
     form->close();
     QCOMPARE(m_fixture.readSettings(),
-             QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nOculaire=\nSeeing=2,5\n"
-                        "AngleCamera=0\nRecouvrement=20\n"));
+             QByteArray(
+                 "[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nOculaire=\nListe=\nSeeing=2,5\n"
+                 "AngleCamera=0\nRecouvrement=20\n"));
 }
 
 void TestWindowPresets::typingANameLoadsEachPresetItPassesThrough() {
@@ -422,8 +423,10 @@ void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
     QCOMPARE(m_fixture.errors, QStringList());
     // Only the site and the user's settings, which the file did not hold, are added at
     // close.
-    QCOMPARE(m_fixture.readSettings(),
-             original + "Site=\r\nOculaire=\r\nSeeing=2,5\r\nAngleCamera=0\r\nRecouvrement=20\r\n");
+    QCOMPARE(
+        m_fixture.readSettings(),
+        original +
+            "Site=\r\nOculaire=\r\nListe=\r\nSeeing=2,5\r\nAngleCamera=0\r\nRecouvrement=20\r\n");
 }
 
 // A settings file this user may write but not read: the error box says so at start
@@ -486,7 +489,7 @@ void TestWindowPresets::framingSettingsReachThePageBuiltOrNot() {
     form->close();
     QCOMPARE(m_fixture.readSettings(),
              "[Vistaplan]\nSeeing=" + seeingAtClose +
-                 "\nTelescope=Apo\nCapteur=Cam\nObjet=\nSite=\nOculaire=\nAngleCamera="
+                 "\nTelescope=Apo\nCapteur=Cam\nObjet=\nSite=\nOculaire=\nListe=\nAngleCamera="
                  "0\nRecouvrement=20\n"
                  "[T_Apo]\nDiametre=80\nOcculaire=25\n"
                  "Rapport=0\nFocale=480\nBarlow=0,8\nChampOculaire=68\n[C_Cam]\nCCDLenghtH=5,6\n"

@@ -7,21 +7,26 @@
 // and the year strip choosing the night.
 #include "framing/framingpage.h"
 #include "night/altitudechart.h"
+#include "night/nightfigures.h"
 #include "night/nightpage.h"
 #include "night/yearstripview.h"
+#include "observerreferences.h"
 #include "sky/coordinatetext.h"
 #include "sky/skydata.h"
 #include "widgets/combobox.h"
+#include "window/language.h"
 #include "windowfixture.h"
 
+#include "night/datefield.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +99,11 @@ private Q_SLOTS:
     void nightFollowsTheObjectPage();
     void aPlanetChosenOnTheNightPageIsPlacedForTheNight();
     void objectWithoutPlaceLeavesTheSunsFigures();
+    void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon_data();
+    void theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon();
+    void yearStripSaysItsBestNightsInTheInterfacesLanguage();
+    void chartMarksNowAndReadsUnderThePointer();
+    void aLongHorizonFileIsReadAndDrawnWhole();
 };
 
 void TestNightPage::nothingIsBuiltOrComputedBeforeThePageShows() {
@@ -229,6 +239,7 @@ void TestNightPage::yearStripClickChoosesTheNight() {
     NightPage &night = page(*form);
     night.dateEdit()->setDate(QDate(2026, 3, 1));
     night.refresh();
+    QTRY_VERIFY(!night.yearStripPending());
     YearStripView *strip = night.yearStrip();
     QCOMPARE(int(strip->hours().size()), 365);
     // M31 from 45° N is an autumn object.
@@ -251,11 +262,18 @@ void TestNightPage::aPlanetChosenOnTheNightPageIsPlacedForTheNight() {
     auto form = showPage(true);
     NightPage &night = page(*form);
     night.dateEdit()->setDate(QDate(2027, 9, 1));
+    night.refresh();
     chooseFromCatalogue(night.catalogueEdit(), u"saturn"_s);
     QCOMPARE(form->fields().text(calc::in::catalogueName), u"Saturne"_s);
-    QCOMPARE(night.targetList()->currentIndex(), 0);
+    // The night follows the planet itself, and the page Cadrage takes its place at the
+    // middle of the site's night (45° N on the meridian of Greenwich: its zone is UTC).
+    QCOMPARE(night.targetList()->currentText(), u"Saturne"_s);
+    sky::NightRequest request;
+    request.site = {45, 0, 0};
+    request.zone = QTimeZone::utc();
+    request.date = QDate(2027, 9, 1);
     const std::optional<sky::Place> place =
-        sky::place(sky::Body::Saturn, sky::julianDate(QDateTime(QDate(2027, 9, 1), QTime(22, 0))));
+        sky::place(sky::Body::Saturn, sky::nightEvents(request).referenceInstant);
     QVERIFY(place);
     QCOMPARE(form->fields().text(calc::in::rightAscension),
              sky::rightAscensionText(place->rightAscensionJ2000));
@@ -329,6 +347,148 @@ void TestNightPage::objectWithoutPlaceLeavesTheSunsFigures() {
     QVERIFY(night.yearStrip()->hours().empty());
     night.chart()->grab(); // draws without the object's curve
     QVERIFY(night.siteNight().has_value());
+}
+
+void TestNightPage::theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(reference::moonRows)); ++i)
+        QTest::addRow("%s, %s", reference::moonRows[i].site, reference::moonRows[i].date) << i;
+}
+
+// The Moon chosen in "Catalogue :" is followed through the site's night in the site's
+// zone: its rise and set as astropy gives them, to the minute.
+void TestNightPage::theMoonChosenInTheCatalogueRisesAndSetsAsTheListsMoon() {
+    QFETCH(int, row);
+    const reference::MoonRow &r = reference::moonRows[row];
+    const reference::SiteRow *site = nullptr;
+    for (const reference::SiteRow &s : reference::sites) {
+        if (QByteArray(s.name) == r.site)
+            site = &s;
+    }
+    QVERIFY(site);
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage(true);
+    NightPage &night = page(*form);
+    const QLocale french(QLocale::French);
+    WindowFixture::type(edit(*form, site::latitude), french.toString(site->latitude, 'f', 4));
+    WindowFixture::type(edit(*form, site::longitude), french.toString(site->longitude, 'f', 4));
+    WindowFixture::type(edit(*form, site::elevation), QString::number(site->elevation));
+    WindowFixture::type(edit(*form, site::timeZone), QString::fromLatin1(site->zone));
+    night.dateEdit()->setDate(QDate::fromString(QString::fromLatin1(r.date), Qt::ISODate));
+    night.refresh();
+    chooseFromCatalogue(night.catalogueEdit(), u"lune"_s);
+    QCOMPARE(form->fields().text(calc::in::catalogueName), u"Lune"_s);
+    night.refresh();
+    const QString object = night.figures().object;
+    QVERIFY2(object.contains(u"lever %1"_s.arg(QLatin1String(r.riseText))), qPrintable(object));
+    QVERIFY2(object.contains(u"coucher %1"_s.arg(QLatin1String(r.setText))), qPrintable(object));
+}
+
+// M31 from 45° N: its best nights fall in the autumn, a week apart at least, said in
+// the interface's language whatever the number locale; counting the Moon down too takes
+// hours away from some nights and adds to none.
+void TestNightPage::yearStripSaysItsBestNightsInTheInterfacesLanguage() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    night.dateEdit()->setDate(QDate(2026, 3, 1));
+    night.refresh();
+    QTRY_VERIFY(!night.yearStripPending());
+    YearStripView *strip = night.yearStrip();
+    const QList<QDate> best = strip->bestNights();
+    QCOMPARE(best.size(), 3);
+    for (qsizetype i = 0; i < best.size(); ++i) {
+        QVERIFY2(best[i].month() >= 8 && best[i].month() <= 11, qPrintable(best[i].toString()));
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY(std::abs(best[i].daysTo(best[j])) >= 7);
+    }
+    QVERIFY2(strip->toolTip().contains(u"Meilleures nuits : "_s), qPrintable(strip->toolTip()));
+    const QString frenchMonth = QLocale(QLocale::French).toString(best[0], u"d MMM"_s);
+    QVERIFY2(strip->toolTip().contains(frenchMonth), qPrintable(strip->toolTip()));
+    QVERIFY(language::install(language::Language::English));
+    const QString english = strip->bestNightsText(u',');
+    QVERIFY(language::install(language::Language::French));
+    QVERIFY2(english.startsWith(u"Best nights: "_s), qPrintable(english));
+    QVERIFY(english.contains(QLocale(QLocale::English).toString(best[0], u"d MMM"_s)));
+    QVERIFY(english.contains(u" h)"_s) && english.contains(u','));
+
+    const std::vector<double> dark = strip->hours();
+    night.setCountMoonDown(true);
+    night.refresh();
+    QTRY_VERIFY(!night.yearStripPending());
+    QVERIFY(strip->countsMoonDown());
+    const std::vector<double> &moonDown = strip->hours();
+    QCOMPARE(moonDown.size(), dark.size());
+    int lessened = 0;
+    for (std::size_t i = 0; i < dark.size(); ++i) {
+        QVERIFY(moonDown[i] <= dark[i] + 1e-6);
+        lessened += moonDown[i] < dark[i] - 0.5 ? 1 : 0;
+    }
+    QVERIFY(lessened > 60);
+    QVERIFY(strip->toolTip().contains(u"sans Lune"_s));
+}
+
+// The present time is marked while the night shown holds it; under the pointer the
+// chart reads the time, the object's altitude and azimuth, its air mass and the Moon's
+// altitude at that instant, as the figures give them at the object's highest point.
+void TestNightPage::chartMarksNowAndReadsUnderThePointer() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    night.dateEdit()->setDate(QDate(2026, 10, 24));
+    night.refresh();
+    AltitudeChart *chart = night.chart();
+    const AltitudeChartData &data = chart->data();
+    QVERIFY(data.valid && data.highest);
+    chart->setNow(sky::dateTime(data.highest->time));
+    QVERIFY(chart->nowShown());
+    chart->setNow(QDateTime(QDate(2026, 10, 26), QTime(12, 0), Qt::UTC));
+    QVERIFY(!chart->nowShown());
+
+    QVERIFY(chart->readoutText().isEmpty());
+    const int x = int(std::lround(chart->xAt(data.highest->time)));
+    QTest::mouseMove(chart, QPoint(x, chart->height() / 2));
+    const QString readout = chart->readoutText();
+    const double at = chart->timeAt(x);
+    QVERIFY2(readout.startsWith(night::timeText(at, data.zone)), qPrintable(readout));
+    const double altitude = valueAt(data.curves.times, data.curves.target, at);
+    QVERIFY2(readout.contains(night::decimalText(altitude, 1, u',') + u"° az. "_s),
+             qPrintable(readout));
+    QVERIFY(readout.contains(
+        u"masse d'air %1"_s.arg(night::decimalText(*sky::airMass(altitude), 2, u','))));
+    QVERIFY(readout.contains(u"Lune "_s));
+    // The highest point itself is within a pixel's time of the figures' own.
+    QVERIFY(std::abs(altitude - data.highest->altitude) < 0.5);
+    chart->grab(); // draws the mark, the readout and the highest point
+}
+
+// A horizon measured every tenth of a degree (3 600 points) comes from its file into the
+// field whole, and the chart follows it point by point.
+void TestNightPage::aLongHorizonFileIsReadAndDrawnWhole() {
+    m_fixture.writeSettings(onePresetEach);
+    auto form = showPage();
+    NightPage &night = page(*form);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"garden.hrz"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const auto altitudeAt = [](int tenth) { return 5 + (tenth % 97) / 10.0; };
+    for (int tenth = 0; tenth < 3600; ++tenth)
+        file.write(QByteArray::number(tenth / 10.0) + ' ' + QByteArray::number(altitudeAt(tenth)) +
+                   '\n');
+    file.close();
+    QCOMPARE(night.importHorizon(path), QString());
+    night.refresh();
+    const sky::HorizonProfile &horizon = night.chart()->data().horizon;
+    QCOMPARE(int(horizon.points.size()), 3600);
+    for (const int tenth : {0, 1, 1234, 1800, 3599})
+        QVERIFY(std::abs(horizon.altitudeAt(tenth / 10.0) - altitudeAt(tenth)) < 1e-9);
+    QVERIFY(night.problem(edit(*form, site::horizonProfile)).isEmpty());
+    night.chart()->grab();
+    // A file that is no horizon changes nothing and says why.
+    const QString before = edit(*form, site::horizonProfile)->text();
+    QVERIFY(night.importHorizon(dir.filePath(u"missing.hrz"_s)).contains(u"Ne peut lire"_s));
+    QCOMPARE(edit(*form, site::horizonProfile)->text(), before);
 }
 
 QTEST_MAIN(TestNightPage)

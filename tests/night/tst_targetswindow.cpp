@@ -6,15 +6,20 @@
 // criterion changed restarts it; Enter on a row loads the object into the object page
 // and the night page; a site that does not read, an unknown frame and a stopped run are
 // said in words.
+#include "night/altitudechart.h"
+#include "night/datefield.h"
+#include "night/nightfigures.h"
 #include "night/nightpage.h"
+#include "night/observinglist.h"
+#include "night/observinglistwindow.h"
 #include "night/targetlistmodel.h"
 #include "night/targetswindow.h"
 #include "sky/skydata.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -23,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +96,8 @@ private Q_SLOTS:
     void criteriaRestartTheList();
     void enterLoadsTheObject();
     void whatStopsTheListIsSaid();
+    void columnsAgreeWithTheNightOfEachObject();
+    void targetsGoOnANamedListThatComesBack();
 };
 
 // The defaults: at least 2 h up in the dark, a fifth of the short side, one frame, most
@@ -127,6 +135,7 @@ void TestTargetsWindow::criteriaRestartTheList_data() {
     QTest::newRow("by size in the frame") << u"order"_s;
     QTest::newRow("mosaics of up to 4 panels") << u"panels"_s;
     QTest::newRow("at least 8 hours") << u"hours"_s;
+    QTest::newRow("at least 120 degrees from the Moon") << u"moon"_s;
 }
 
 void TestTargetsWindow::criteriaRestartTheList() {
@@ -144,6 +153,8 @@ void TestTargetsWindow::criteriaRestartTheList() {
         window.orderList()->setCurrentIndex(1);
     else if (criterion == u"panels")
         window.panelsBox()->setValue(4);
+    else if (criterion == u"moon")
+        window.moonDistanceBox()->setValue(120);
     else
         window.hoursBox()->setValue(8);
     QVERIFY(ended.wait(runTimeoutMs));
@@ -165,6 +176,8 @@ void TestTargetsWindow::criteriaRestartTheList() {
         }
         if (criterion == u"hours")
             QVERIFY(t.hours >= 8);
+        if (criterion == u"moon")
+            QVERIFY(t.moonDistance >= 120);
     }
     if (criterion == u"panels") {
         QVERIFY(mosaic);
@@ -232,6 +245,110 @@ void TestTargetsWindow::whatStopsTheListIsSaid() {
     window.fillBox()->setValue(30);
     QVERIFY(waitForList(window));
     QVERIFY(!window.model()->targets().empty());
+}
+
+// The highest altitude in the darkness, the meridian and the Moon's distance of a row
+// are the night page's own figures for that object (within a minute, half a degree, and
+// the Moon's parallax); each column's header shows whole at the window's size.
+void TestTargetsWindow::columnsAgreeWithTheNightOfEachObject() {
+    auto form = openTargets();
+    TargetsWindow &window = *page(*form).targetsWindow();
+    const auto &targets = window.model()->targets();
+    QVERIFY(targets.size() > 10);
+    sky::NightRequest request = *page(*form).siteNight();
+    for (const std::size_t row : {std::size_t(0), std::size_t(5), targets.size() - 1}) {
+        const sky::TonightTarget &t = targets[row];
+        const sky::DeepSkyObject &object = skyData().catalogue().object(t.object);
+        request.target = sky::Target::fixed(object.position.ra, object.position.dec);
+        const sky::NightEvents n = sky::nightEvents(request);
+        QVERIFY(n.highestInDarkness);
+        QVERIFY2(std::abs(t.highestAltitude - n.highestInDarkness->altitude) < 0.5,
+                 qPrintable(object.label()));
+        const bool inDarkness = n.transit && n.transit >= n.darkness.front().begin &&
+                                n.transit <= n.darkness.back().end;
+        QCOMPARE(t.transit.has_value(), inDarkness);
+        if (t.transit)
+            QVERIFY(std::abs(*t.transit - *n.transit) < 1.0 / 1440);
+        QVERIFY2(std::abs(t.moonDistance - n.moonSeparation) < 1.5, qPrintable(object.label()));
+        const QString transitText =
+            window.model()->index(int(row), TargetListModel::Transit).data().toString();
+        QCOMPARE(transitText, t.transit ? night::timeText(*t.transit, request.zone) : u"de jour"_s);
+    }
+    QTableView *list = window.list();
+    const QFontMetrics metrics(list->horizontalHeader()->font());
+    for (int column = 0; column < TargetListModel::ColumnCount; ++column) {
+        const QString header =
+            window.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QVERIFY2(list->columnWidth(column) >= metrics.horizontalAdvance(header),
+                 qPrintable(header));
+        QVERIFY2(list->columnViewportPosition(column) + metrics.horizontalAdvance(header) <=
+                     list->viewport()->width(),
+                 qPrintable(header));
+    }
+}
+
+// Rows of tonight's targets go on the observing list in the list's order, once each; the
+// list, saved under a name with its list's button, comes back at the next start, and the
+// page Nuit draws its objects on one chart with each one's highest point said.
+void TestTargetsWindow::targetsGoOnANamedListThatComesBack() {
+    QStringList names;
+    {
+        auto form = openTargets();
+        NightPage &night = page(*form);
+        TargetsWindow &window = *night.targetsWindow();
+        QTableView *list = window.list();
+        list->selectionModel()->clearSelection();
+        for (const int row : {4, 0, 2}) {
+            list->selectionModel()->select(window.model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        list->selectionModel()->setCurrentIndex(window.model()->index(2, 0),
+                                                QItemSelectionModel::NoUpdate);
+        QVERIFY(window.addToListButton()->isEnabled());
+        QTest::mouseClick(window.addToListButton(), Qt::LeftButton);
+        for (const int row : {0, 2, 4})
+            names << objectOf(window, row).label();
+        QVERIFY2(window.status()->text().contains(u"3 objets ajoutés"_s),
+                 qPrintable(window.status()->text()));
+        QTest::mouseClick(window.addToListButton(), Qt::LeftButton);
+        QVERIFY(window.status()->text().contains(u"déjà"_s));
+
+        night.openListWindow();
+        ObservingListWindow *listWindow = night.listWindow();
+        QVERIFY(listWindow && listWindow->isVisible());
+        QCOMPARE(listWindow->table()->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(listWindow->table()->item(row, 0)->text(), names[row]);
+        const PresetControls &controls =
+            WindowFixture::presetControls(*form, presets::Kind::ObservingList);
+        QCOMPARE(controls.list->window(), listWindow);
+        QTest::keyClicks(controls.list, u"Automne"_s);
+        QTest::mouseClick(controls.save, Qt::LeftButton);
+        QVERIFY(m_fixture.readSettings().contains("[L_Automne]\nObjets="));
+
+        // The list on the chart: its first object drawn as the night's, the others beside.
+        listWindow->chartButton()->click();
+        QCOMPARE(night.targetList()->currentData().toInt(), night::observingListItem);
+        night.refresh();
+        const AltitudeChartData &chart = night.chart()->data();
+        QVERIFY(chart.valid);
+        QCOMPARE(int(chart.others.size()), 2);
+        for (const AltitudeChartData::Other &other : chart.others)
+            QCOMPARE(other.altitudes.size(), chart.curves.times.size());
+        for (const QString &name : std::as_const(names))
+            QVERIFY2(night.figures().highest.contains(name.section(u" · "_s, 0, 0)),
+                     qPrintable(night.figures().highest));
+        form->close();
+    }
+    auto form = m_fixture.makeVistaplanForm();
+    const PresetControls &controls =
+        WindowFixture::presetControls(*form, presets::Kind::ObservingList);
+    QCOMPARE(controls.list->currentText(), u"Automne"_s);
+    const QList<night::ListedObject> listed =
+        night::parseList(form->fields().text(calc::list::objects));
+    QCOMPARE(listed.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(listed[i].name, names[i]);
 }
 
 QTEST_MAIN(TestTargetsWindow)

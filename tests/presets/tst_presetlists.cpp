@@ -357,7 +357,7 @@ private Q_SLOTS:
         lists().saveSelections();
         QCOMPARE(readBytes(m_ini),
                  QByteArray("[T_Newton]\nDiametre=200\n[Vistaplan]\n"
-                            "Telescope=Newton\nCapteur=\nObjet=\nSite=\nOculaire=\n"
+                            "Telescope=Newton\nCapteur=\nObjet=\nSite=\nOculaire=\nListe=\n"
                             "Seeing=3,2\nAngleCamera=0\nRecouvrement=20\n"));
         restart();
         lists().loadSelections();
@@ -468,14 +468,15 @@ private Q_SLOTS:
         QCOMPARE(window().text(in::objectDiameterOrDistance), u"3476 km µ"_s);
         lists().save(Kind::Object);
         lists().saveSelections();
-        QCOMPARE(readBytes(m_ini),
-                 QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
-                            "Telescope=\r\nCapteur=\r\nSite=\r\nOculaire=\r\nSeeing=2,5\r\n"
-                            "AngleCamera=0\r\nRecouvrement=20\r\n"
-                            "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
-                            "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5\r\n"
-                            "AscensionDroite=\r\nDeclinaison=\r\nPetitAxe=\r\n"
-                            "AnglePosition=\r\nCatalogue="));
+        QCOMPARE(
+            readBytes(m_ini),
+            QByteArray("[Vistaplan]\r\nObjet=Lune \xE9toil\xE9\x65\r\n"
+                       "Telescope=\r\nCapteur=\r\nSite=\r\nOculaire=\r\nListe=\r\nSeeing=2,5\r\n"
+                       "AngleCamera=0\r\nRecouvrement=20\r\n"
+                       "[O_Lune \xE9toil\xE9\x65]\r\nVisuel=1\r\n"
+                       "Dimension=\r\nMode=0\r\nObjet=3476 km \xB5\r\n"
+                       "AscensionDroite=\r\nDeclinaison=\r\nPetitAxe=\r\n"
+                       "AnglePosition=\r\nCatalogue="));
     }
 
     void typingLetterByLetter() {
@@ -551,8 +552,9 @@ private Q_SLOTS:
         lists().saveSelections();
         QCOMPARE(
             readBytes(m_ini),
-            QByteArray("[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nOculaire=\nSeeing=2,5\n"
-                       "AngleCamera=0\nRecouvrement=20\n"));
+            QByteArray(
+                "[Vistaplan]\nTelescope=\nCapteur=\nObjet=\nSite=\nOculaire=\nListe=\nSeeing=2,5\n"
+                "AngleCamera=0\nRecouvrement=20\n"));
     }
 
     void rememberedNameWithoutSection() {

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "observerreferences.h"
 #include "referencetarget.h"
 #include "sky/nightevents.h"
+#include "sky/skyposition.h"
 
 #include <QTest>
 
@@ -26,6 +28,13 @@ private Q_SLOTS:
     void yearStripBestMonths_data();
     void yearStripBestMonths();
     void datesOutsideTheSeriesAreInvalid();
+    void highestPointInDarknessAgainstAstropy_data();
+    void highestPointInDarknessAgainstAstropy();
+    void bestNightsStandApart_data();
+    void bestNightsStandApart();
+    void moonFreeStripNeverExceedsTheDarkOne();
+    void airMassAsPublished_data();
+    void airMassAsPublished();
 };
 
 namespace {
@@ -55,6 +64,19 @@ QString compareTime(const char *what, std::optional<double> ours, double theirs)
             .arg(theirs, 0, 'f', 5)
             .arg((*ours - theirs) * 86400, 0, 'f', 1);
     return {};
+}
+
+sky::NightRequest requestAt(const char *siteName, const char *date) {
+    for (const reference::SiteRow &site : reference::sites) {
+        if (QByteArray(site.name) == siteName) {
+            sky::NightRequest request;
+            request.site = {site.latitude, site.longitude, site.elevation};
+            request.zone = QTimeZone(QByteArray(site.zone));
+            request.date = QDate::fromString(QString::fromLatin1(date), Qt::ISODate);
+            return request;
+        }
+    }
+    qFatal("no reference site %s", siteName);
 }
 
 } // namespace
@@ -269,6 +291,121 @@ void NightEventsTest::datesOutsideTheSeriesAreInvalid() {
     QVERIFY(sky::yearStrip(request, QDate(2100, 6, 1), 365).empty());
     request.date = QDate();
     QVERIFY(!sky::nightEvents(request).valid);
+}
+
+void NightEventsTest::highestPointInDarknessAgainstAstropy_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(reference::highestRows)); ++i) {
+        const auto &r = reference::highestRows[i];
+        QTest::addRow("%s from %s on %s", r.object, r.site, r.date) << i;
+    }
+}
+
+// The highest point in the darkness (M13 from Lyon reaches it at dawn, M42 and ω Cen at
+// their culminations inside it) within a minute and 0,05°; the Moon then and at both
+// ends of the darkness within 0,1°, and the Moon-free dark hours within a minute.
+void NightEventsTest::highestPointInDarknessAgainstAstropy() {
+    QFETCH(int, row);
+    const auto &r = reference::highestRows[row];
+    sky::NightRequest request = requestAt(r.site, r.date);
+    request.target = sky::Target::fixed(r.ra, r.dec);
+    const sky::NightEvents n = sky::nightEvents(request);
+    QVERIFY(n.highestInDarkness);
+    QVERIFY2(std::abs(n.highestInDarkness->time - r.highest) < oneMinute,
+             qPrintable(QString::number((n.highestInDarkness->time - r.highest) * 1440)));
+    QVERIFY2(std::abs(n.highestInDarkness->altitude - r.highestAltitude) < 0.05,
+             qPrintable(QString::number(n.highestInDarkness->altitude)));
+    // Below the horizon the two refraction models part (ours keeps its value at −1°,
+    // astropy's vanishes), by up to 0,6°.
+    const auto sameMoon = [](const sky::Moment &ours, const reference::MoonAt &theirs) {
+        const double tolerance = theirs.altitude > 0 ? 0.1 : 0.7;
+        return std::abs(ours.altitude - theirs.altitude) < tolerance &&
+               std::abs(ours.separation - theirs.separation) < 0.1;
+    };
+    QVERIFY(std::abs(n.moonAtDusk.time - r.dusk) < oneMinute);
+    QVERIFY(std::abs(n.moonAtDawn.time - r.dawn) < oneMinute);
+    QVERIFY2(sameMoon(n.moonAtDusk, r.moonAtDusk),
+             qPrintable(QString::number(n.moonAtDusk.altitude)));
+    QVERIFY2(sameMoon(n.moonAtHighest, r.moonAtHighest),
+             qPrintable(QString::number(n.moonAtHighest.altitude)));
+    QVERIFY2(sameMoon(n.moonAtDawn, r.moonAtDawn),
+             qPrintable(QString::number(n.moonAtDawn.altitude)));
+    QVERIFY2(std::abs(n.moonFreeDarkHours - r.moonFreeDarkHours) < 1.0 / 60,
+             qPrintable(QString::number(n.moonFreeDarkHours)));
+}
+
+void NightEventsTest::bestNightsStandApart_data() {
+    QTest::addColumn<std::vector<double>>("hours");
+    QTest::addColumn<int>("apart");
+    QTest::addColumn<QList<int>>("best");
+    QTest::newRow("the best, then the best a week away")
+        << std::vector<double>{1, 2, 5, 6, 5, 2, 1, 0, 3, 4, 4.5, 3} << 7 << QList<int>{3, 10};
+    QTest::newRow("nights without an hour are never best")
+        << std::vector<double>{0, 0, 2, 0, 0, 0, 0, 0, 0} << 3 << QList<int>{2};
+    QTest::newRow("ties: the earlier night")
+        << std::vector<double>{4, 4, 4, 4} << 2 << QList<int>{0, 2};
+}
+
+void NightEventsTest::bestNightsStandApart() {
+    QFETCH(std::vector<double>, hours);
+    QFETCH(int, apart);
+    QFETCH(QList<int>, best);
+    const std::vector<int> found = sky::bestNights(hours, 3, apart);
+    QCOMPARE(QList<int>(found.begin(), found.end()), best);
+}
+
+// With the Moon down as well, no night has more hours than without it, and a month
+// holds nights the Moon takes whole (full Moon, the object near it in the sky).
+void NightEventsTest::moonFreeStripNeverExceedsTheDarkOne() {
+    sky::NightRequest request;
+    request.site = {45.0, 5.0, 300};
+    request.zone = QTimeZone(QByteArrayLiteral("Europe/Paris"));
+    request.target = sky::Target::fixed(83.822083, -5.391111); // M42
+    request.minimumAltitude = 20;
+    const QDate first(2026, 12, 1);
+    const std::vector<double> dark = sky::yearStrip(request, first, 31);
+    const std::vector<double> moonFree = sky::yearStrip(request, first, 31, true);
+    QCOMPARE(moonFree.size(), dark.size());
+    int lessened = 0;
+    for (std::size_t i = 0; i < dark.size(); ++i) {
+        QVERIFY(moonFree[i] <= dark[i] + 1e-6);
+        lessened += moonFree[i] < dark[i] - 0.5 ? 1 : 0;
+    }
+    QVERIFY2(lessened >= 7, qPrintable(QString::number(lessened)));
+    // The strip's Moon-free hours agree with the night's own figure.
+    request.date = first.addDays(22);
+    const sky::NightEvents n = sky::nightEvents(request);
+    const double upAndMoonFree =
+        sky::totalLength(sky::intersect(n.upInDarkness, n.moonFreeDarkness)) * 24;
+    QVERIFY2(std::abs(upAndMoonFree - moonFree[22]) < 0.05,
+             qPrintable(QStringLiteral("%1 against %2").arg(upAndMoonFree).arg(moonFree[22])));
+}
+
+// About 38 at the horizon (Kasten and Young, 1989); the plane-parallel secant of the
+// zenith distance high in the sky, where the Earth's curvature no longer counts; 1 at
+// the zenith; none below the horizon.
+void NightEventsTest::airMassAsPublished_data() {
+    QTest::addColumn<double>("altitude");
+    QTest::addColumn<double>("airMass");
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("horizon") << 0.0 << 38.0 << 0.5;
+    QTest::newRow("30 degrees: sec 60°") << 30.0 << 2.0 << 0.01;
+    QTest::newRow("60 degrees: sec 30°") << 60.0 << 1.0 / std::cos(30 * sky::pi / 180) << 0.002;
+    QTest::newRow("zenith") << 90.0 << 1.0 << 0.001;
+    QTest::newRow("below the horizon") << -1.0 << 0.0 << 0.0;
+}
+
+void NightEventsTest::airMassAsPublished() {
+    QFETCH(double, altitude);
+    QFETCH(double, airMass);
+    QFETCH(double, tolerance);
+    const std::optional<double> x = sky::airMass(altitude);
+    if (airMass == 0) {
+        QVERIFY(!x);
+        return;
+    }
+    QVERIFY(x);
+    QVERIFY2(std::abs(*x - airMass) <= tolerance, qPrintable(QString::number(*x, 'f', 4)));
 }
 
 QTEST_GUILESS_MAIN(NightEventsTest)
