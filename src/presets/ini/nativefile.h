@@ -58,9 +58,10 @@ PathStatus pathStatus(const QString &path, bool followLinks = true);
 class File {
 public:
     enum class Mode {
-        Read,     // an existing file, for reading
-        Write,    // an existing file, for writing (not a link)
-        CreateNew // a new file (never an existing one, nor a link), for writing
+        Read,      // an existing file, for reading
+        Write,     // an existing file, for writing (not a link)
+        CreateNew, // a new file (never an existing one, nor a link), for writing
+        OpenAlways // an existing file or a new one, for reading and writing
     };
     enum class Lock {
         Taken,

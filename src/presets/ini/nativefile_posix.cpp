@@ -97,6 +97,9 @@ File::File(const QString &path, Mode mode) {
     case Mode::CreateNew:
         flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
         break;
+    case Mode::OpenAlways:
+        flags |= O_RDWR | O_CREAT | O_NOFOLLOW;
+        break;
     }
     // A new file takes the mode the umask gives any new file.
     m_handle = ::open(encoded(path).constData(), flags, 0666);

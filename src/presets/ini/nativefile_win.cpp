@@ -152,9 +152,9 @@ File::File(const QString &path, Mode mode) {
     DWORD disposition = OPEN_EXISTING;
     if (mode == Mode::Write)
         access = GENERIC_WRITE;
-    if (mode == Mode::CreateNew) {
+    if (mode == Mode::CreateNew || mode == Mode::OpenAlways) {
         access = GENERIC_READ | GENERIC_WRITE;
-        disposition = CREATE_NEW;
+        disposition = mode == Mode::CreateNew ? CREATE_NEW : OPEN_ALWAYS;
     }
     const HANDLE handle = CreateFileW(widePath(path).c_str(), access, shareAll, nullptr,
                                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -276,6 +276,13 @@ bool File::close() {
 
 bool replaceFile(const QString &from, const QString &to) {
     const std::wstring target = widePath(to);
+    // Windows refuses to replace a read-only file; not every implementation of its
+    // functions does (wine), so the attribute is asked first.
+    const DWORD before = GetFileAttributesW(target.c_str());
+    if (before != INVALID_FILE_ATTRIBUTES && (before & FILE_ATTRIBUTE_READONLY)) {
+        failure = Failure::Refused;
+        return false;
+    }
     if (MoveFileExW(widePath(from).c_str(), target.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;

@@ -42,6 +42,7 @@ QString runtimeLockPath(const QString &target) {
                                  QString::fromLatin1(digest.left(16)) + QStringLiteral(".lock"));
 }
 
+#ifndef Q_OS_WIN
 // Whether the lock at path, as status describes it, was left behind: its process
 // (QLockFile writes its number, its program and its host, a line each) is gone, or it
 // is older than any use of the file. Anything else than a file is no lock this
@@ -62,6 +63,7 @@ bool isLeftBehind(const QString &path, const PathStatus &status) {
     const auto age = std::chrono::seconds(std::time(nullptr) - status.modifiedSeconds);
     return age > staleAfter || age < -staleAfter;
 }
+#endif
 
 } // namespace
 
@@ -73,6 +75,39 @@ SettingsLock::SettingsLock(const QString &settingsPath) {
     if (const QString inRuntimeFolder = runtimeLockPath(target); !inRuntimeFolder.isEmpty())
         take(inRuntimeFolder);
 }
+
+#ifdef Q_OS_WIN
+
+// Windows ends the locks of a process that ends, however it ends: the lock is the lock
+// file locked (LockFileEx), never a file made and removed, and it stays beside the
+// settings file. Removed, a file that another copy holds open to wait for it would let
+// a third copy lock a new file of the same name. (QLockFile, besides, keeps the file it
+// could not write on a full disk open, which no later save would get past.)
+bool SettingsLock::take(const QString &lockPath) {
+    using native::File;
+    File file(lockPath, File::Mode::OpenAlways);
+    if (!file.isOpen())
+        file = File(lockPath, File::Mode::Read); // another user's: it locks all the same
+    if (!file.isOpen())
+        return false;
+    const QDeadlineTimer deadline(lockWait());
+    for (;;) {
+        const File::Lock lock = file.tryLock(true);
+        if (lock == File::Lock::Taken) {
+            m_lockedFile = std::make_unique<File>(std::move(file));
+            return true;
+        }
+        if (lock == File::Lock::Unsupported)
+            return false;
+        if (deadline.hasExpired()) {
+            m_timedOut = true;
+            return false;
+        }
+        std::this_thread::sleep_for(retryAfter);
+    }
+}
+
+#else
 
 bool SettingsLock::take(const QString &lockPath) {
     auto lock = std::make_unique<QLockFile>(lockPath);
@@ -116,11 +151,16 @@ bool SettingsLock::clearLeftLock(const QString &lockPath) {
         return true; // gone meanwhile
     const bool removed = now.kind == PathStatus::Kind::Folder ? native::removeFolder(lockPath)
                                                               : native::removeFile(lockPath);
-    if (removed || native::lastFailure() == native::Failure::Missing)
+    // Gone meanwhile, or held open by a running copy (Windows removes no file that
+    // is open): nothing left behind.
+    if (removed || native::lastFailure() == native::Failure::Missing ||
+        native::lastFailure() == native::Failure::Busy)
         return true;
     m_leftLock = LeftLock{QDir::toNativeSeparators(lockPath), native::ownerName(lockPath)};
     return false;
 }
+
+#endif
 
 SettingsLock::~SettingsLock() = default;
 
