@@ -118,6 +118,14 @@ if [ ! -f "$qt_prefix/.built" ]; then
     touch "$qt_prefix/.built"
     echo "build-windows: Qt built in $((SECONDS - start)) s"
 fi
+# Qt's own texts in the interface's two languages, from Debian's qt6-translations-l10n
+# (the same files on every system), where this Qt looks for them: the tests run
+# against it, and the program's folder takes them from there.
+qt_texts=(qtbase_fr.qm qtbase_en.qm)
+mkdir -p "$qt_prefix/translations"
+for qm in "${qt_texts[@]}"; do
+    cp -u /usr/share/qt6/translations/$qm "$qt_prefix/translations/"
+done
 
 # ERFA: a static library from the sources its Makefile.am lists, and its pkg-config file.
 erfa_version=$(basename "$erfa_source" | sed 's/^erfa-//')
@@ -161,7 +169,7 @@ cmake --build "$tree" --parallel "$jobs"
 
 # The program's folder: the executable, the DLLs it loads (followed from its imports:
 # Qt's and the MinGW runtime's; the system's own are Windows'), Qt's plugins, qt.conf
-# telling Qt where they are, Qt's French texts (the program's own are compiled in),
+# telling Qt where they are, Qt's own texts (the program's own are compiled in),
 # the starter set and the sky data where Qt's data lookup finds them, and the licences.
 runtime_dirs=("$qt_prefix/bin" "/usr/lib/gcc/$triplet/$($triplet-gcc-posix -dumpversion)"
     "/usr/$triplet/lib")
@@ -201,7 +209,9 @@ for dll in "$out"/*.dll; do
     items+=("$(basename "$dll")")
 done
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$out/qt.conf"
-cp /usr/share/qt6/translations/qtbase_fr.qm "$out/translations/"
+for qm in "${qt_texts[@]}"; do
+    cp "$qt_prefix/translations/$qm" "$out/translations/"
+done
 cp data/vistaplan-examples.ini data/vistaplan-catalogue.tsv data/vistaplan-stars.bin "$out/data/vistaplan/"
 cp LICENSE "$out/licences/vistaplan.txt"
 cp packaging/copyright "$out/licences/copyright.txt"
