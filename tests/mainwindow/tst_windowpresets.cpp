@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -431,7 +432,8 @@ void TestWindowPresets::failedWriteIsShownAndTheFileKept() {
     });
     QTest::keyClicks(controls(*form, Kind::Sensor).list, u"Neuf"_s);
     QTest::mouseClick(controls(*form, Kind::Sensor).save, Qt::LeftButton);
-    QCOMPARE(m_fixture.errors, QStringList{u"Ne peut écrire dans "_s + target + u"."_s});
+    QCOMPARE(m_fixture.errors,
+             QStringList{u"Ne peut écrire dans "_s + QDir::toNativeSeparators(target) + u"."_s});
     QCOMPARE(m_fixture.readSettings(), before);
 }
 
@@ -465,7 +467,8 @@ void TestWindowPresets::unreadableFileIsShownAndKept() {
     {
         const OrdinaryUser user;
         auto form = makeForm();
-        QCOMPARE(m_fixture.errors, QStringList{u"Ne peut lire "_s + path + u"."_s});
+        QCOMPARE(m_fixture.errors,
+                 QStringList{u"Ne peut lire "_s + QDir::toNativeSeparators(path) + u"."_s});
         QCOMPARE(controls(*form, Kind::Telescope).list->count(), 0);
         form->close();
         QCOMPARE(m_fixture.errors.size(), 2);
