@@ -31,6 +31,14 @@ trap cleanup EXIT
 # of the tests goes into the prefix's environment instead (the real program is
 # started below with -platform windows).
 "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+# On Windows the offscreen platform reads its fonts from one folder (QT_QPA_FONTDIR),
+# not from the system's: it gets the fonts the Linux tests see, Debian's Liberation
+# and DejaVu faces.
+fonts=$WINEPREFIX/test-fonts
+mkdir -p "$fonts"
+find /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/dejavu -name '*.ttf' \
+    -exec ln -sf {} "$fonts/" \;
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "Z:${fonts//\//\\}" /f >/dev/null 2>&1
 user_folder=$WINEPREFIX/drive_c/users/$(id -un)
 if [ "$(id -u)" -eq 0 ] && mkdir -p "$user_folder/Temp" &&
     mount -t tmpfs -o size=128m vistaplan-tests "$user_folder/Temp" 2>/dev/null; then
