@@ -458,6 +458,9 @@ void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
 // A settings file this user may write but not read: the error box says so at start
 // and at close, and the file is left as it was.
 void TestWindowPresets::unreadableFileIsShownAndKept() {
+#ifdef Q_OS_WIN
+    QSKIP("a Windows file cannot be made writable and not readable by its mode");
+#endif
     const QByteArray original = "[T_Newton]\nDiametre=200\n[Vistaplan]\nTelescope=Newton\n";
     m_fixture.writeSettings(original);
     const QString path = m_fixture.settingsPath();
