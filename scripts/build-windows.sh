@@ -164,7 +164,8 @@ PKG_CONFIG_LIBDIR=$erfa_prefix/lib/pkgconfig cmake -S . -B "$tree" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix;$erfa_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64 -DCMAKE_BUILD_TYPE=Release \
-    -DVISTAPLAN_WERROR=ON -DVISTAPLAN_BUILD_TESTS=$tests -DVISTAPLAN_BUILD_BENCH=OFF "$@" >/dev/null
+    -DVISTAPLAN_WERROR=ON -DVISTAPLAN_BUILD_TESTS=$tests -DVISTAPLAN_BUILD_BENCH=OFF \
+    -DVISTAPLAN_WINDOWS_FOLDER="$out" "$@" >/dev/null
 cmake --build "$tree" --parallel "$jobs"
 
 # The program's folder: the executable, the DLLs it loads (followed from its imports:
