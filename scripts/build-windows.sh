@@ -12,13 +12,13 @@
 #   scripts/build-windows.sh [--tests] [cmake arguments]
 # With --tests the test executables are built too (scripts/test-windows.sh runs them).
 # $VISTAPLAN_WINDOWS_BUILD_DIR (default build-windows) is the build folder, and
-# $VISTAPLAN_WINDOWS_JOBS (default 6) the number of compile jobs.
+# $VISTAPLAN_WINDOWS_JOBS the number of compile jobs (the processors, at most 6).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$(realpath -m "${VISTAPLAN_WINDOWS_BUILD_DIR:-build-windows}")
 cache=${VISTAPLAN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vistaplan-windows}
-jobs=${VISTAPLAN_WINDOWS_JOBS:-6}
+jobs=${VISTAPLAN_WINDOWS_JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}
 toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 triplet=x86_64-w64-mingw32
 tests=OFF
