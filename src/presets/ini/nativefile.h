@@ -101,6 +101,11 @@ public:
     bool close();
 
 private:
+    // Each system's side: writes at most size bytes at offset, the count written, or -1
+    // (and 0 written counts as a failure) with the failure recorded.
+    std::int64_t writeAt(std::int64_t offset, const char *data, std::int64_t size);
+    static void closeHandle(std::intptr_t handle);
+
     std::intptr_t m_handle = -1;
 };
 

@@ -107,28 +107,8 @@ File::File(const QString &path, Mode mode) {
         failed();
 }
 
-File::~File() {
-    if (isOpen())
-        ::close(fdOf(m_handle));
-}
-
-File::File(File &&other) noexcept
-    : m_handle(other.m_handle) {
-    other.m_handle = -1;
-}
-
-File &File::operator=(File &&other) noexcept {
-    if (this != &other) {
-        if (isOpen())
-            ::close(fdOf(m_handle));
-        m_handle = other.m_handle;
-        other.m_handle = -1;
-    }
-    return *this;
-}
-
-bool File::isOpen() const {
-    return m_handle >= 0;
+void File::closeHandle(std::intptr_t handle) {
+    ::close(fdOf(handle));
 }
 
 bool File::status(PathStatus *status) const {
@@ -151,23 +131,20 @@ std::int64_t File::readAt(std::int64_t offset, char *data, std::int64_t size) co
     }
 }
 
-bool File::writeAllAt(std::int64_t offset, const QByteArray &bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result =
-            ::pwrite(fdOf(m_handle), bytes.constData() + written,
-                     std::size_t(bytes.size() - written), off_t(offset + written));
-        if (result < 0 && errno == EINTR)
-            continue;
-        if (result < 0)
-            return failed();
+std::int64_t File::writeAt(std::int64_t offset, const char *data, std::int64_t size) {
+    for (;;) {
+        const ssize_t result = ::pwrite(fdOf(m_handle), data, std::size_t(size), off_t(offset));
+        if (result > 0)
+            return result;
         if (result == 0) {
             failure = Failure::Other;
-            return false;
+            return 0;
         }
-        written += result;
+        if (errno != EINTR) {
+            failed();
+            return -1;
+        }
     }
-    return true;
 }
 
 bool File::truncate(std::int64_t size) {

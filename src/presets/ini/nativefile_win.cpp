@@ -165,28 +165,8 @@ File::File(const QString &path, Mode mode) {
     m_handle = reinterpret_cast<std::intptr_t>(handle);
 }
 
-File::~File() {
-    if (isOpen())
-        CloseHandle(handleOf(m_handle));
-}
-
-File::File(File &&other) noexcept
-    : m_handle(other.m_handle) {
-    other.m_handle = -1;
-}
-
-File &File::operator=(File &&other) noexcept {
-    if (this != &other) {
-        if (isOpen())
-            CloseHandle(handleOf(m_handle));
-        m_handle = other.m_handle;
-        other.m_handle = -1;
-    }
-    return *this;
-}
-
-bool File::isOpen() const {
-    return m_handle != -1;
+void File::closeHandle(std::intptr_t handle) {
+    CloseHandle(handleOf(handle));
 }
 
 bool File::status(PathStatus *status) const {
@@ -207,24 +187,19 @@ std::int64_t File::readAt(std::int64_t offset, char *data, std::int64_t size) co
     return -1;
 }
 
-bool File::writeAllAt(std::int64_t offset, const QByteArray &bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const std::uint64_t at = std::uint64_t(offset + written);
-        OVERLAPPED position{};
-        position.Offset = DWORD(at & 0xFFFFFFFFu);
-        position.OffsetHigh = DWORD(at >> 32);
-        DWORD count = 0;
-        const DWORD asked = DWORD(std::min<qsizetype>(bytes.size() - written, 1 << 30));
-        if (!WriteFile(handleOf(m_handle), bytes.constData() + written, asked, &count, &position))
-            return failed();
-        if (count == 0) {
-            failure = Failure::Other;
-            return false;
-        }
-        written += count;
+std::int64_t File::writeAt(std::int64_t offset, const char *data, std::int64_t size) {
+    OVERLAPPED at{};
+    at.Offset = DWORD(std::uint64_t(offset) & 0xFFFFFFFFu);
+    at.OffsetHigh = DWORD(std::uint64_t(offset) >> 32);
+    DWORD written = 0;
+    const DWORD asked = DWORD(std::min<std::int64_t>(size, 1 << 30));
+    if (!WriteFile(handleOf(m_handle), data, asked, &written, &at)) {
+        failed();
+        return -1;
     }
-    return true;
+    if (written == 0)
+        failure = Failure::Other;
+    return written;
 }
 
 bool File::truncate(std::int64_t size) {
