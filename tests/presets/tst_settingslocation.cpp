@@ -85,12 +85,12 @@ private Q_SLOTS:
         QFETCH(bool, fileBeside);
         QFETCH(bool, ordinaryUser);
         QFETCH(bool, beside);
-        if (ordinaryUser && !runningAsRoot() && folderMode == 0755)
-            QSKIP("the folder is this user's own");
 #ifdef Q_OS_WIN
         if (ordinaryUser || folderMode != 0755)
             QSKIP("Windows folders have access lists, not modes, and no user to switch to");
 #endif
+        if (ordinaryUser && !runningAsRoot() && folderMode == 0755)
+            QSKIP("the folder is this user's own");
         if (fileBeside)
             writeBytes(m_bin + QStringLiteral("/vistaplan.ini"), "[vistaplan]\n");
         QVERIFY(setMode(m_bin, mode_t(folderMode)));
