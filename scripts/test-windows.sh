@@ -10,7 +10,8 @@
 # Extra arguments go to ctest (for example -R tst_settings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build-windows.sh --tests >/dev/null
+# Its own lines (Qt being built, what was made) stay; the compiler's progress goes.
+scripts/build-windows.sh --tests | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
 out=$(realpath -m "${VISTAPLAN_WINDOWS_BUILD_DIR:-build-windows}")
 cache=${VISTAPLAN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vistaplan-windows}
 # A wine prefix of the tests' own, whose settings (below) are not the program's.
