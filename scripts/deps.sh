@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, when missing.
-# "scripts/deps.sh fuzz" adds clang and its libFuzzer, for scripts/fuzz.sh.
+# "scripts/deps.sh fuzz" adds clang and its libFuzzer, for scripts/fuzz.sh;
+# "scripts/deps.sh windows" adds the cross compiler, wine and the installer's tools,
+# for scripts/build-windows.sh and scripts/test-windows.sh.
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,11 @@ packages=(
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang libclang-rt-dev)
+elif [ "${1:-}" = windows ]; then
+    packages+=(
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis zip
+        xvfb xauth imagemagick xdotool dpkg-dev
+    )
 fi
 
 missing=()

@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "art/picturestyle.h"
 #include "exchange/presetexchangeui.h" // completes the type exchange() returns
+#include "regionalsettings/regionalsettings.h"
 #include "window/language.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(art::programIcon());
     art::installPictureStyle();
     language::install(language::forUser());
+    regional::followRegionalSettings();
     TForm1 Form1;
     // A first start, with no settings file yet, offers the starter set once.
     Form1.exchange().offerStarterSetAtFirstStart();

@@ -5,7 +5,6 @@
 
 #include "about/AboutDlg.h"
 #include "about/fileresources.h"
-#include "about/versioninfo.h"
 #include "calculations/numbertext.h"
 
 #include <QCoreApplication>
@@ -21,12 +20,6 @@ namespace {
 
 const QDate dateOrigin(1899, 12, 30);
 constexpr int secondsPerDay = 86400;
-
-QString decodeText(const QByteArray &bytes, quint16 codePage) {
-    // Western code pages are Latin-1 for these texts; everything else is UTF-8 (65001).
-    return codePage == 1252 || codePage == 28591 ? QString::fromLatin1(bytes)
-                                                 : QString::fromUtf8(bytes);
-}
 
 // The locale's long time format without its time-zone part, which the window does not show.
 QString longTimeFormat(const QLocale &locale) {
@@ -88,16 +81,12 @@ bool TAPropos::fill() {
 
     w.showIcon(about::fileIcon(m_filename));
 
-    if (const auto block = about::fileVersionBlock(m_filename)) {
-        const about::VersionInfo info(*block);
-        const auto translation = info.firstTranslation();
-        if (!info.hasRootBlock() || !translation)
-            return false;
-        for (const QString &key : TAbout::versionKeys()) {
-            if (const auto value = info.stringValue(*translation, key))
-                w.showVersionText(key, decodeText(*value, translation->second));
-        }
-    }
+    const about::VersionTexts texts = about::fileVersionTexts(m_filename, TAbout::versionKeys());
+    using Found = about::VersionTexts::Found;
+    if (texts.found == Found::NoRoot || texts.found == Found::NoTranslation)
+        return false;
+    for (const auto &[key, value] : texts.values)
+        w.showVersionText(key, value);
 
     const QString name = w.fileName();
     w.showFileFacts(about::dateTimeText(GetFileDateOf(name)) + QStringLiteral(" (") +

@@ -7,8 +7,19 @@
 #include "about/minimizename.h"
 
 #include <QDesktopServices>
+#include <QDir>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -39,6 +50,17 @@ struct VersionPlace {
     bool append;
 };
 
+// The web link is handed to the shell to open, as the window was made to: on Windows
+// ShellExecuteW with the desktop as parent window; elsewhere the desktop's own handler.
+void openThroughTheShell(const QUrl &url) {
+#ifdef Q_OS_WIN
+    const std::wstring address = url.toString().toStdWString();
+    ShellExecuteW(GetDesktopWindow(), L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+#else
+    QDesktopServices::openUrl(url);
+#endif
+}
+
 void setTextColor(QWidget *widget, const QColor &color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -49,7 +71,7 @@ void setTextColor(QWidget *widget, const QColor &color) {
 
 TAbout::TAbout(QWidget *parent)
     : QDialog(parent)
-    , m_openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); }) {
+    , m_openUrl(openThroughTheShell) {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -141,7 +163,9 @@ void TAbout::showIcon(const QImage &icon) {
 }
 
 void TAbout::showFileFacts(const QString &dateAndSize) {
-    Label7->setText(about::minimizeName(m_fileName, Label7->fontMetrics(), Label7->width() - 10));
+    // Shortened in Qt's form of the path, shown in the system's.
+    Label7->setText(QDir::toNativeSeparators(
+        about::minimizeName(m_fileName, Label7->fontMetrics(), Label7->width() - 10)));
     Label10->setText(dateAndSize);
 }
 

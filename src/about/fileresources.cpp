@@ -4,11 +4,24 @@
 #include "about/fileresources.h"
 
 #include "about/elfsection.h"
+#include "about/versioninfo.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
 namespace about {
+
+std::optional<QByteArray> fileVersionBlock(const QString &fileName) {
+    auto block = readElfSection(fileName, versionSectionName);
+    if (block && block->isEmpty())
+        return std::nullopt;
+    return block;
+}
+
+// Windows reads the version texts and the icon through its own functions
+// (fileresources_win.cpp).
+#ifndef Q_OS_WIN
+
 namespace {
 constexpr int maxIconSide = 256;
 // The most memory the decoder may take for the picture: a 256 x 256 icon needs a
@@ -18,13 +31,30 @@ constexpr int maxDecodedMiB = 1;
 bool tooLarge(QSize size) {
     return size.width() > maxIconSide || size.height() > maxIconSide;
 }
+
+QString decodeText(const QByteArray &bytes, quint16 codePage) {
+    // Western code pages are Latin-1 for these texts; everything else is UTF-8 (65001).
+    return codePage == 1252 || codePage == 28591 ? QString::fromLatin1(bytes)
+                                                 : QString::fromUtf8(bytes);
+}
 } // namespace
 
-std::optional<QByteArray> fileVersionBlock(const QString &fileName) {
-    auto block = readElfSection(fileName, versionSectionName);
-    if (block && block->isEmpty())
-        return std::nullopt;
-    return block;
+VersionTexts fileVersionTexts(const QString &fileName, const QStringList &keys) {
+    const auto block = fileVersionBlock(fileName);
+    if (!block)
+        return {};
+    const VersionInfo info(*block);
+    const auto translation = info.firstTranslation();
+    if (!info.hasRootBlock())
+        return {VersionTexts::Found::NoRoot, {}};
+    if (!translation)
+        return {VersionTexts::Found::NoTranslation, {}};
+    VersionTexts texts{VersionTexts::Found::Texts, {}};
+    for (const QString &key : keys) {
+        if (const auto value = info.stringValue(*translation, key))
+            texts.values.append({key, decodeText(*value, translation->second)});
+    }
+    return texts;
 }
 
 QImage fileIcon(const QString &fileName) {
@@ -49,5 +79,7 @@ QImage fileIcon(const QString &fileName) {
         return {};
     return image;
 }
+
+#endif
 
 } // namespace about

@@ -8,19 +8,28 @@ namespace {
 
 const QString ellipsis = QStringLiteral("...");
 
+// The root of a path: "/", a drive ("C:/"), or nothing for a relative path.
+QString rootOf(const QString &folder) {
+    if (folder.size() >= 3 && folder.at(0).isLetter() && folder.at(1) == u':' &&
+        folder.at(2) == u'/')
+        return folder.left(3);
+    return folder.startsWith(u'/') ? QStringLiteral("/") : QString();
+}
+
 // The next shorter folder part: "/a/b/" -> "/.../b/", "/.../b/" -> "/.../",
-// "/.../" -> ".../", ".../" -> "".
+// "/.../" -> ".../", ".../" -> ""; a drive root ("C:/") goes as "/" does.
 QString cutFirstFolder(QString folder) {
-    if (folder == u"/")
+    const QString root = rootOf(folder);
+    if (!root.isEmpty() && folder == root)
         return {};
-    const bool rooted = folder.startsWith(u'/');
-    if (rooted)
-        folder.remove(0, 1);
+    folder.remove(0, root.size());
+    if (folder == ellipsis + u'/')
+        return root.isEmpty() ? QString() : ellipsis + u'/'; // the root goes next
     if (folder.startsWith(ellipsis + u'/'))
         folder.remove(0, ellipsis.size() + 1);
     const qsizetype slash = folder.indexOf(u'/');
     folder = slash < 0 ? QString() : ellipsis + u'/' + folder.mid(slash + 1);
-    return rooted && !folder.isEmpty() ? u'/' + folder : folder;
+    return !root.isEmpty() && !folder.isEmpty() ? root + folder : folder;
 }
 
 } // namespace
@@ -31,8 +40,7 @@ QString minimizeName(const QString &path, const QFontMetrics &metrics, int maxWi
     const QString name = path.mid(slash + 1);
     QString result = path;
     while (!folder.isEmpty() && metrics.horizontalAdvance(result) > maxWidth) {
-        // Once only the ellipsis is left below the root, the root goes next.
-        folder = folder == u"/.../" ? ellipsis + u'/' : cutFirstFolder(folder);
+        folder = cutFirstFolder(folder);
         result = folder + name;
     }
     return result;

@@ -13,6 +13,14 @@
 
 using namespace Qt::StringLiterals;
 
+#ifdef Q_OS_WIN
+// Windows reads the version information and the icon through its own functions, from
+// a file's resources, which the ELF fixtures do not have: the test's own executable
+// (ownExecutableFillsEveryLabel) is the Windows case.
+constexpr char elfFixturesOnly[] =
+    "the fixtures are ELF files, which Windows' functions do not read";
+#endif
+
 // The About component and its window, over files built by the tests and over
 // this test's own executable, which carries the version information that the
 // build writes.
@@ -119,7 +127,8 @@ void TestAbout::ownExecutableFillsEveryLabel() {
     QCOMPARE(shown.texts[u"Label8"_s], u"vistaplan"_s);
     for (auto it = shown.texts.cbegin(); it != shown.texts.cend(); ++it)
         QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
-    QVERIFY(shown.path.endsWith(u"/tst_about"_s));
+    QVERIFY(shown.path.endsWith(QDir::toNativeSeparators(
+        u'/' + QFileInfo(QCoreApplication::applicationFilePath()).fileName())));
     QVERIFY(shown.dateAndSize.endsWith(u" Mo)"_s) || shown.dateAndSize.endsWith(u" Ko)"_s));
     // Every default text fits its label.
     const TAbout *w = m_about->window();
@@ -170,8 +179,16 @@ void TestAbout::failureBranches() {
     QFETCH(bool, hasIcon);
     QFETCH(bool, hasVersion);
     // A first opening fills the labels, so the failure must empty them again.
+#ifdef Q_OS_WIN
+    // Of these files, Windows reads the missing one and the plain text alike.
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag != "missing file" && tag != "not an executable")
+        QSKIP(elfFixturesOnly);
+    m_about->setFilename(QCoreApplication::applicationFilePath());
+#else
     m_about->setFilename(
         file(u"full"_s, fixture::describedFile(fixture::versionBlock(), fixture::iconPng())));
+#endif
     QVERIFY(openAndRead(*m_about).opened);
 
     const QString path = m_dir->filePath(u"described"_s);
@@ -185,7 +202,7 @@ void TestAbout::failureBranches() {
         QCOMPARE(!text.isEmpty(), hasVersion);
     if (opens) {
         QCOMPARE(shown.hasIcon, hasIcon);
-        QCOMPARE(shown.path, path);
+        QCOMPARE(shown.path, QDir::toNativeSeparators(path));
         QVERIFY(shown.dateAndSize.contains(FormatFileSize(qint32(contents.size()))));
     }
     QVERIFY(!m_about->window()->isVisible());
@@ -208,6 +225,9 @@ void TestAbout::missingOrEmptyKey_data() {
 }
 
 void TestAbout::missingOrEmptyKey() {
+#ifdef Q_OS_WIN
+    QSKIP(elfFixturesOnly);
+#endif
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, value);
     QFETCH(QString, label);
@@ -231,6 +251,9 @@ void TestAbout::missingOrEmptyKey() {
 }
 
 void TestAbout::firstTranslationOnly() {
+#ifdef Q_OS_WIN
+    QSKIP(elfFixturesOnly);
+#endif
     const QByteArray block = about::buildVersionBlock(
         {1, 0, 0, 0}, {{0x040C, 0xFDE9, {{"ProductName", "Premier"}}},
                        {0x0409, 0x04E4, {{"ProductName", "Second"}, {"Comments", "Second"}}}});
@@ -241,6 +264,9 @@ void TestAbout::firstTranslationOnly() {
 }
 
 void TestAbout::reopeningShowsFreshValues() {
+#ifdef Q_OS_WIN
+    QSKIP(elfFixturesOnly);
+#endif
     m_about->setFilename(
         file(u"first"_s, fixture::describedFile(fixture::versionBlock(), fixture::iconPng())));
     const Shown first = openAndRead(*m_about);
@@ -297,14 +323,18 @@ void TestAbout::longPathIsShortened() {
     m_about->setFilename(path);
     const Shown shown = openAndRead(*m_about);
     const QFontMetrics metrics(m_about->window()->Label7->font());
-    QVERIFY(shown.path.startsWith(u"/.../"_s));
-    QVERIFY(shown.path.endsWith(u"/derniere/vistaplan-essai"_s));
+    // The root stays, "/" or a drive's ("C:\\"), and is shown as the system writes it.
+    const QString root = path.startsWith(u'/') ? u"/"_s : path.left(3);
+    const QString shortened = QDir::fromNativeSeparators(shown.path);
+    QVERIFY(shown.path == QDir::toNativeSeparators(shortened));
+    QVERIFY(shortened.startsWith(root + u".../"_s));
+    QVERIFY(shortened.endsWith(u"/derniere/vistaplan-essai"_s));
     QVERIFY(metrics.horizontalAdvance(shown.path) <= 316);
     // Keeping one folder more would not have fitted.
-    const QString rest = shown.path.mid(4);
+    const QString rest = shortened.mid(root.size() + 3);
     QVERIFY(path.endsWith(rest));
     const QString previous = path.left(path.size() - rest.size()).section(u'/', -1);
-    QVERIFY(metrics.horizontalAdvance(u"/.../"_s + previous + rest) > 316);
+    QVERIFY(metrics.horizontalAdvance(root + u".../"_s + previous + rest) > 316);
 }
 
 void TestAbout::layout_data() {

@@ -282,6 +282,10 @@ void TestFileInfo::iconDecodedSizeGuarded_data() {
 }
 
 void TestFileInfo::iconDecodedSizeGuarded() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes a file's icon from its resources, through the shell, not from the "
+          "ELF section that these files carry");
+#endif
     QFETCH(QByteArray, picture);
     QFETCH(QSize, icon);
     const QImage image =

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -29,9 +30,16 @@ QString repeated(const char *piece, int count) {
 }
 
 long double fromDecimal(const char *text) {
+#ifdef Q_OS_WIN
+    // MinGW's libstdc++ reads a long double through the system's C library, which
+    // knows only doubles; MinGW's own strtold reads the 80-bit type (and no Qt program
+    // on Windows changes the C library's "C" locale).
+    return std::strtold(text, nullptr);
+#else
     long double value = 0;
     std::from_chars(text, text + std::strlen(text), value);
     return value;
+#endif
 }
 
 } // namespace

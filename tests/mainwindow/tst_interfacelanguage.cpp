@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -190,7 +191,7 @@ void InterfaceLanguageTest::errorMessage() {
         WindowFixture::presetControls(*form, presets::Kind::Telescope);
     telescope.list->setEditText(u"Newton"_s);
     QTest::mouseClick(telescope.save, Qt::LeftButton);
-    QCOMPARE(m_fixture.errors, QStringList{message.arg(path)});
+    QCOMPARE(m_fixture.errors, QStringList{message.arg(QDir::toNativeSeparators(path))});
 }
 
 void InterfaceLanguageTest::aboutWindowTexts_data() {

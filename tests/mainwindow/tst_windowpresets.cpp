@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -405,7 +406,8 @@ void TestWindowPresets::failedWriteIsShownAndTheFileKept() {
     });
     QTest::keyClicks(controls(*form, Kind::Sensor).list, u"Neuf"_s);
     QTest::mouseClick(controls(*form, Kind::Sensor).save, Qt::LeftButton);
-    QCOMPARE(m_fixture.errors, QStringList{u"Ne peut écrire dans "_s + target + u"."_s});
+    QCOMPARE(m_fixture.errors,
+             QStringList{u"Ne peut écrire dans "_s + QDir::toNativeSeparators(target) + u"."_s});
     QCOMPARE(m_fixture.readSettings(), before);
 }
 
@@ -432,6 +434,9 @@ void TestWindowPresets::strayCarriageReturnLoadsAndCloses() {
 // A settings file this user may write but not read: the error box says so at start
 // and at close, and the file is left as it was.
 void TestWindowPresets::unreadableFileIsShownAndKept() {
+#ifdef Q_OS_WIN
+    QSKIP("a Windows file cannot be made writable and not readable by its mode");
+#endif
     const QByteArray original = "[T_Newton]\nDiametre=200\n[Vistaplan]\nTelescope=Newton\n";
     m_fixture.writeSettings(original);
     const QString path = m_fixture.settingsPath();
@@ -441,7 +446,8 @@ void TestWindowPresets::unreadableFileIsShownAndKept() {
     {
         const OrdinaryUser user;
         auto form = makeForm();
-        QCOMPARE(m_fixture.errors, QStringList{u"Ne peut lire "_s + path + u"."_s});
+        QCOMPARE(m_fixture.errors,
+                 QStringList{u"Ne peut lire "_s + QDir::toNativeSeparators(path) + u"."_s});
         QCOMPARE(controls(*form, Kind::Telescope).list->count(), 0);
         form->close();
         QCOMPARE(m_fixture.errors.size(), 2);

@@ -5,6 +5,35 @@
 
 #include <QFile>
 
+#ifdef Q_OS_WIN
+
+OrdinaryUser::OrdinaryUser() = default;
+OrdinaryUser::~OrdinaryUser() = default;
+
+uid_t OrdinaryUser::uid() {
+    return 0;
+}
+
+gid_t OrdinaryUser::gid() {
+    return 0;
+}
+
+bool runningAsRoot() {
+    return false;
+}
+
+bool giveToOrdinaryUser(const QString &) {
+    return true;
+}
+
+bool setMode(const QString &path, mode_t mode) {
+    const QFile::Permissions read = QFile::ReadOwner | QFile::ReadUser;
+    return QFile::setPermissions(path,
+                                 mode & 0200 ? read | QFile::WriteOwner | QFile::WriteUser : read);
+}
+
+#else
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,3 +81,5 @@ bool giveToOrdinaryUser(const QString &path) {
 bool setMode(const QString &path, mode_t mode) {
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
+
+#endif

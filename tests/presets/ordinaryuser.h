@@ -7,6 +7,12 @@
 
 #include <sys/types.h>
 
+#ifdef Q_OS_WIN
+// Windows has accounts, not user numbers: the scope changes nothing there.
+using uid_t = unsigned int;
+using gid_t = unsigned int;
+#endif
+
 // Runs a scope as an ordinary user. Tests and CI run as root, to whom permission bits
 // mean nothing; while an OrdinaryUser lives, the process's effective user and group
 // are "nobody" (65534), so a file's mode applies as it does to any user. Run without
@@ -33,5 +39,6 @@ bool runningAsRoot();
 // Gives the path to the user and group that an OrdinaryUser scope runs as.
 bool giveToOrdinaryUser(const QString &path);
 
-// Sets the mode bits of the path; false on failure.
+// Sets the mode bits of the path; false on failure. On Windows, the owner's write bit
+// is the read-only attribute, and the other bits mean nothing.
 bool setMode(const QString &path, mode_t mode);

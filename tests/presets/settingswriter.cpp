@@ -8,11 +8,14 @@
 //   settingswriter --hold <settings file>
 //     takes the file's lock, says "locked" and keeps it until it is ended;
 //   settingswriter --flock <file> <seconds>
-//     locks the file itself as another program may (flock), says "locked", keeps it
-//     for that many seconds and ends;
+//     locks the file itself as another program may (flock, LockFileEx), says
+//     "locked", keeps it for that many seconds and ends;
 //   settingswriter --killed-saving <settings file>
-//     starts saving a long preset and is killed half-way by a limit on file sizes
-//     (SIGXFSZ), as a save killed from outside would be.
+//     on Linux, starts saving a long preset and is killed half-way by a limit on file
+//     sizes (SIGXFSZ), as a save killed from outside would be; on Windows, says
+//     "saving" and saves ever new long presets until it is killed from outside
+//     (taskkill /F), which finds it in the middle of one.
+#include "presets/ini/nativefile.h"
 #include "presets/ini/settingsfile.h"
 #include "presets/ini/settingslock.h"
 
@@ -21,12 +24,12 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/file.h>
+
+#ifndef Q_OS_WIN
+#include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -56,14 +59,31 @@ int hold(const QString &path) {
 }
 
 int lockFile(const QString &path, int seconds) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+    using presets::native::File;
+    File file(path, File::Mode::Read);
+    if (!file.isOpen())
+        return 1;
+    File::Lock lock;
+    while ((lock = file.tryLock(true)) == File::Lock::Busy)
+        QThread::msleep(10);
+    if (lock != File::Lock::Taken)
         return 1;
     QTextStream(stdout) << "locked" << Qt::endl;
     QThread::sleep(unsigned(seconds));
     return 0;
 }
 
+#ifdef Q_OS_WIN
+int dieSaving(const QString &path) {
+    QTextStream(stdout) << "saving" << Qt::endl;
+    for (int round = 0;; ++round) {
+        presets::SettingsFile file(path);
+        file.writeText(QStringLiteral("T_Long"), QStringLiteral("Diametre"),
+                       QString(4 * 1024 * 1024, QChar(u'0' + round % 10)));
+        file.commit();
+    }
+}
+#else
 int dieSaving(const QString &path) {
     // The signal's own action ends the process, without a core file.
     std::signal(SIGXFSZ, SIG_DFL);
@@ -76,6 +96,7 @@ int dieSaving(const QString &path) {
     file.commit();
     return 0; // not reached: the new file outgrows the limit
 }
+#endif
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // Whole-file helpers for tests working in a temporary folder.
 QByteArray readBytes(const QString &path);
@@ -13,8 +14,15 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 // Every entry of the folder but "." and "..", hidden ones too.
 QStringList folderEntries(const QString &folder);
 
-// Limits the size of any file this process writes, for the time it lives, so that
-// a write fails as on a full disk (root ignores permissions, not this limit).
+// The files a settings file's folder holds after a save: the file, and on Windows
+// its lock file, which stays (see SettingsLock).
+QStringList settingsFileAndLock(const QString &fileName);
+
+// Makes writes fail as on a full disk, for the time it lives (root ignores
+// permissions, not this). On Linux, by a limit on the size of any file this process
+// writes. On Windows, which has no such limit, by filling the volume of the temporary
+// folder until only that many bytes are free: scripts/test-windows.sh gives the
+// folder a small file system of its own and runs these tests alone.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes);
@@ -22,6 +30,19 @@ public:
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
+    // False on Windows when the temporary folder's volume is too large to fill.
+    static bool available();
+
 private:
+#ifdef Q_OS_WIN
+    QString m_filler;
+#else
     qint64 m_previous = 0;
+#endif
 };
+
+#define SKIP_WITHOUT_FILE_SIZE_LIMIT()                                                             \
+    do {                                                                                           \
+        if (!FileSizeLimit::available())                                                           \
+            QSKIP("no full disk can be made here: the temporary folder's volume is large");        \
+    } while (false)

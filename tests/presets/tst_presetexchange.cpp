@@ -511,6 +511,7 @@ void TestPresetExchange::exportReplacesTheTargetWhole() {
 
 // A disk that fills up half-way leaves the old file whole and no scratch file beside it.
 void TestPresetExchange::failedExportLeavesTheOldFile() {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     writeBytes(path(u"export.ini"_s), "[T_Old]\nDiametre=1\n");
     std::vector<PresetRecord> many;
     for (int i = 0; i < 200; ++i)
@@ -547,6 +548,9 @@ void TestPresetExchange::exportRefusesAReadOnlyTarget() {
 
 // A symbolic link chosen for the export stays a link; the file it names gets the export.
 void TestPresetExchange::exportWritesThroughALink() {
+#ifdef Q_OS_WIN
+    QSKIP("a link on Windows is a shortcut file, which no path resolves through");
+#endif
     QVERIFY(QDir(m_dir.path()).mkpath(u"club"_s));
     const QString real = path(u"club/presets.ini"_s);
     writeBytes(real, "[T_Old]\nDiametre=1\n");
@@ -580,6 +584,7 @@ void TestPresetExchange::exportMessagesNameTheTarget() {
     QString message = messageOf({broken});
     QVERIFY2(message.startsWith(u"Ne peut écrire dans "_s + native + u" : "_s),
              qPrintable(message));
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     {
         FileSizeLimit limit(512);
         message = messageOf(many);

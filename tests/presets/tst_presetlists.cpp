@@ -5,6 +5,7 @@
 #include "presets/presetlists.h"
 #include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -92,6 +93,8 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QVERIFY(m_dir.isValid());
         m_ini = m_dir.filePath(QStringLiteral("Vistaplan.ini"));
+        // Windows removes no read-only file (protectedFile leaves one).
+        QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(m_ini);
         restart();
     }
@@ -604,7 +607,8 @@ private Q_SLOTS:
             lists().loadSelections();
             QFAIL("the start said nothing");
         } catch (const SettingsError &error) {
-            QVERIFY2(error.message().contains(m_ini) && error.message().contains(why),
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(m_ini)) &&
+                         error.message().contains(why),
                      qPrintable(error.message()));
         }
         for (Kind kind : presets::allKinds()) {
@@ -618,6 +622,7 @@ private Q_SLOTS:
     }
 
     void failedSaveKeepsFileAndList() {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const QByteArray original = "[T_Newton]\nDiametre=200\n";
         writeBytes(m_ini, original);
         lists().loadSelections();
@@ -627,7 +632,8 @@ private Q_SLOTS:
             lists().save(Kind::Telescope);
             QFAIL("the save was reported as done");
         } catch (const SettingsError &error) {
-            QCOMPARE(error.message(), QStringLiteral("Ne peut écrire dans ") + m_ini);
+            QCOMPARE(error.message(),
+                     QStringLiteral("Ne peut écrire dans ") + QDir::toNativeSeparators(m_ini));
         }
         QCOMPARE(readBytes(m_ini), original);
         QCOMPARE(window().listEntries(Kind::Telescope), QStringList(u"Newton"_s));

@@ -84,6 +84,10 @@ private Q_SLOTS:
         QFETCH(int, folderMode);
         QFETCH(QString, present);
         QFETCH(bool, beside);
+#ifdef Q_OS_WIN
+        if (!beside)
+            QSKIP("a folder's mode bits do not keep Windows from writing in it");
+#endif
         const QString bin = m_dir.filePath(u"bin"_s);
         const QString user = m_dir.filePath(u"config/Vistaplan"_s);
         QVERIFY(QDir().mkpath(bin));
@@ -111,9 +115,16 @@ private Q_SLOTS:
         const QString bin = m_dir.filePath(u"usr/bin"_s);
         const QString user = m_dir.filePath(u"home/.config/Vistaplan"_s);
         QVERIFY(QDir().mkpath(bin));
+#ifdef Q_OS_WIN
+        // Windows has no mode to take the folder's writing away: it is an installation
+        // folder instead, beside which nothing is written either.
+        const QStringList installed{bin};
+#else
         QVERIFY(::chmod(QFile::encodeName(bin).constData(), 0555) == 0);
+        const QStringList installed;
+#endif
         const presets::SettingsLocation location =
-            presets::locateSettings(bin + u"/vistaplan"_s, user);
+            presets::locateSettings(bin + u"/vistaplan"_s, user, installed);
 
         SettingsFile file(location.path);
         QCOMPARE(file.readText(location.selectionSection, u"Capteur"_s, u"none"_s), u"none"_s);
@@ -124,7 +135,7 @@ private Q_SLOTS:
                  QByteArray("[vistaplan]\nCapteur=Webcam\n"));
         QVERIFY(QDir(bin).isEmpty());
         const presets::SettingsLocation again =
-            presets::locateSettings(bin + u"/vistaplan"_s, user);
+            presets::locateSettings(bin + u"/vistaplan"_s, user, installed);
         QCOMPARE(again.path, location.path);
         QCOMPARE(SettingsFile(again.path).readText(again.selectionSection, u"Capteur"_s, {}),
                  u"Webcam"_s);
@@ -258,7 +269,8 @@ private Q_SLOTS:
             file.writeText(QStringLiteral("O_") + name, QStringLiteral("Objet"), value);
             QFAIL("the text was accepted");
         } catch (const SettingsError &error) {
-            QVERIFY(error.message().startsWith(QStringLiteral("Ne peut écrire dans ") + m_ini));
+            QVERIFY(error.message().startsWith(QStringLiteral("Ne peut écrire dans ") +
+                                               QDir::toNativeSeparators(m_ini)));
             QVERIFY2(error.message().contains(why), qPrintable(error.message()));
         }
         file.commit();
@@ -450,13 +462,15 @@ private Q_SLOTS:
             file.commit();
             QFAIL("the write was reported as done");
         } catch (const SettingsError &error) {
-            QCOMPARE(error.message(), QStringLiteral("Ne peut écrire dans ") + path);
+            QCOMPARE(error.message(),
+                     QStringLiteral("Ne peut écrire dans ") + QDir::toNativeSeparators(path));
             QCOMPARE(QString::fromStdString(error.what()), error.message());
         }
         QCOMPARE(readBytes(m_dir.filePath(u"plainfile"_s)), QByteArray("x"));
     }
 
     void failedWriteLeavesOldFile() {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const QByteArray original = "[T_Newton]\nDiametre=125\n[Vistaplan]\nTelescope=Newton\n";
         writeBytes(m_ini, original);
         SettingsFile file(m_ini);
@@ -469,10 +483,13 @@ private Q_SLOTS:
         QCOMPARE(readBytes(m_ini), original);
         // and no temporary left beside it
         QCOMPARE(QDir(m_dir.path()).entryList({u"Vistaplan*"_s}, QDir::Files),
-                 QStringList(u"Vistaplan.ini"_s));
+                 settingsFileAndLock(u"Vistaplan.ini"_s));
     }
 
     void rewriteKeepsPermissions() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows files have access lists, which a file made in the folder inherits");
+#endif
         writeBytes(m_ini, "[S]\n");
         const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
         QFile::setPermissions(m_ini, mode);
@@ -517,7 +534,8 @@ private Q_SLOTS:
             file.commit();
             QFAIL("the file was written");
         } catch (const SettingsError &error) {
-            QVERIFY2(error.message().startsWith(u"Ne peut écrire dans "_s + m_ini),
+            QVERIFY2(error.message().startsWith(u"Ne peut écrire dans "_s +
+                                                QDir::toNativeSeparators(m_ini)),
                      qPrintable(error.message()));
         }
         QCOMPARE(readBytes(m_ini), bytes);

@@ -43,7 +43,12 @@ private Q_SLOTS:
         m_executable = m_bin + QStringLiteral("/vistaplan");
         m_user = m_dir.filePath(QStringLiteral("home/.config/Vistaplan"));
         QVERIFY(QDir().mkpath(m_bin));
+#ifdef Q_OS_WIN
+        // A link on Windows is a shortcut file, which no path resolves through.
+        m_installed = m_bin;
+#else
         QVERIFY(QFile::link(m_bin, m_installed));
+#endif
         writeBytes(m_executable, "\x7f"
                                  "ELF");
     }
@@ -80,6 +85,10 @@ private Q_SLOTS:
         QFETCH(bool, fileBeside);
         QFETCH(bool, ordinaryUser);
         QFETCH(bool, beside);
+#ifdef Q_OS_WIN
+        if (ordinaryUser || folderMode != 0755)
+            QSKIP("Windows folders have access lists, not modes, and no user to switch to");
+#endif
         if (ordinaryUser && !runningAsRoot() && folderMode == 0755)
             QSKIP("the folder is this user's own");
         if (fileBeside)
@@ -112,9 +121,14 @@ private Q_SLOTS:
     void buildInstallFolders() {
         const QStringList folders = presets::configuredInstallFolders();
         QVERIFY(!folders.isEmpty());
+#ifdef Q_OS_WIN
+        // The installer's folder in Program Files.
+        const QString ending = QStringLiteral("/Vistaplan");
+#else
+        const QString ending = QStringLiteral("/bin");
+#endif
         for (const QString &folder : folders)
-            QVERIFY2(QDir::isAbsolutePath(folder) && folder.endsWith(QStringLiteral("/bin")),
-                     qPrintable(folder));
+            QVERIFY2(QDir::isAbsolutePath(folder) && folder.endsWith(ending), qPrintable(folder));
         QVERIFY(!folders.contains(QCoreApplication::applicationDirPath()));
     }
 };

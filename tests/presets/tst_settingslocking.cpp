@@ -8,6 +8,7 @@
 #include "fakewindow.h"
 #include "ordinaryuser.h"
 #include "presets/ini/filestorage.h"
+#include "presets/ini/nativefile.h"
 #include "presets/ini/settingsfile.h"
 #include "presets/presetlists.h"
 #include "testfiles.h"
@@ -21,12 +22,12 @@
 #include <QTest>
 
 #include <chrono>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <sys/file.h>
-#include <sys/stat.h>
+
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -41,9 +42,10 @@ namespace {
 
 // Makes the file look last written that many seconds ago.
 bool makeOlder(const QString &path, int seconds) {
-    timespec times[2] = {};
-    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - seconds;
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds),
+                            QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -132,7 +134,7 @@ private Q_SLOTS:
     void lockOfAKilledProgramIsTakenOver() {
         auto holder = startWriter({QStringLiteral("--hold"), m_ini});
         QVERIFY(holder->waitForReadyRead(20000));
-        QCOMPARE(holder->readAll(), QByteArray("locked\n"));
+        QCOMPARE(holder->readAll().trimmed(), QByteArray("locked"));
         QVERIFY(QFile::exists(m_ini + QStringLiteral(".lock")));
         holder->kill();
         QVERIFY(holder->waitForFinished());
@@ -142,7 +144,14 @@ private Q_SLOTS:
         file.writeText(u"vistaplan"_s, u"Objet"_s, u"Lune"_s);
         file.commit();
         QCOMPARE(readBytes(m_ini), QByteArray("[vistaplan]\nObjet=Lune\n"));
+#ifdef Q_OS_WIN
+        // The lock file stays, and nobody holds it.
+        presets::native::File lock(m_ini + QStringLiteral(".lock"),
+                                   presets::native::File::Mode::Read);
+        QCOMPARE(lock.tryLock(true), presets::native::File::Lock::Taken);
+#else
         QVERIFY(!QFile::exists(m_ini + QStringLiteral(".lock")));
+#endif
     }
 
     // A copy run by another user (here root) and killed leaves a lock that this user
@@ -164,10 +173,14 @@ private Q_SLOTS:
         QFETCH(QString, left);
         QFETCH(bool, sharedFolder);
         QFETCH(bool, removable);
+#ifndef Q_OS_WIN
         if (sharedFolder) {
             QVERIFY(::chown(QFile::encodeName(m_folder).constData(), 0, 0) == 0);
             QVERIFY(setMode(m_folder, 01777));
         }
+#else
+        Q_UNUSED(sharedFolder); // not reached: no root there
+#endif
         const QByteArray original = "[vistaplan]\nObjet=Mars\n";
         writeBytes(m_ini, original);
         QVERIFY(giveToOrdinaryUser(m_ini));
@@ -194,7 +207,9 @@ private Q_SLOTS:
             QCOMPARE(readBytes(m_ini), QByteArray("[vistaplan]\nObjet=Lune\n"));
             QVERIFY(!QFileInfo::exists(lock));
         } else {
-            QVERIFY2(message.startsWith(u"Ne peut écrire dans "_s + m_ini), qPrintable(message));
+            QVERIFY2(
+                message.startsWith(u"Ne peut écrire dans "_s + QDir::toNativeSeparators(m_ini)),
+                qPrintable(message));
             QVERIFY2(message.contains(lock) && message.contains(u"root"_s), qPrintable(message));
             QCOMPARE(readBytes(m_ini), original);
         }
@@ -209,7 +224,7 @@ private Q_SLOTS:
         writeBytes(m_ini, original);
         auto holder = startWriter({u"--flock"_s, m_ini, u"30"_s});
         QVERIFY(holder->waitForReadyRead(20000));
-        QCOMPARE(holder->readAll(), QByteArray("locked\n"));
+        QCOMPARE(holder->readAll().trimmed(), QByteArray("locked"));
         presets::setLockWait(300ms);
 
         FakeWindow window;
@@ -218,7 +233,7 @@ private Q_SLOTS:
             lists->loadSelections();
             QFAIL("the start said nothing of the lock");
         } catch (const SettingsError &error) {
-            QVERIFY2(error.message().contains(m_ini) &&
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(m_ini)) &&
                          error.message().contains(u"lecture seule"_s),
                      qPrintable(error.message()));
         }
@@ -248,6 +263,27 @@ private Q_SLOTS:
         const QByteArray original = "[vistaplan]\nObjet=Mars\n";
         writeBytes(m_ini, original);
         auto killed = startWriter({u"--killed-saving"_s, m_ini});
+#ifdef Q_OS_WIN
+        // Ended from outside as Windows' own tool ends a program, at whatever point of
+        // its saves it is: the file is then whole, as it was or as one save left it.
+        QVERIFY(killed->waitForReadyRead(20000));
+        QTest::qWait(700);
+        QCOMPARE(QProcess::execute(u"taskkill"_s,
+                                   {u"/F"_s, u"/PID"_s, QString::number(killed->processId())}),
+                 0);
+        QVERIFY(killed->waitForFinished(20000));
+        const QByteArray found = readBytes(m_ini);
+        if (found != original) {
+            const QByteArray value = found.mid(found.indexOf("Diametre=") + 9).trimmed();
+            QCOMPARE(value.size(), 4 * 1024 * 1024);
+            QCOMPARE(value.count(value.at(0)), value.size());
+        }
+        const QStringList left =
+            folderEntries().filter(QRegularExpression(u"^vistaplan\\.ini\\.[A-Za-z0-9]{6}$"_s));
+        QVERIFY2(left.size() <= 1, qPrintable(left.join(u' ')));
+        for (const QString &name : left)
+            QVERIFY(makeOlder(m_folder + u'/' + name, 120));
+#else
         QVERIFY(killed->waitForFinished(20000));
         QCOMPARE(killed->exitStatus(), QProcess::CrashExit);
         QCOMPARE(readBytes(m_ini), original);
@@ -256,6 +292,7 @@ private Q_SLOTS:
         QCOMPARE(left.size(), 1);
         QVERIFY(QFileInfo(m_folder + u'/' + left.first()).size() > 0);
         QVERIFY(makeOlder(m_folder + u'/' + left.first(), 120));
+#endif
 
         const QStringList kept = {u"autre.ini.abcdef"_s, u"vistaplan.ini.Held01"_s,
                                   u"vistaplan.ini.Young1"_s, u"vistaplan.ini.bak"_s,
@@ -265,17 +302,20 @@ private Q_SLOTS:
             if (name != u"vistaplan.ini.Young1"_s)
                 QVERIFY(makeOlder(m_folder + u'/' + name, 120));
         }
-        const int held =
-            ::open(QFile::encodeName(m_folder + u"/vistaplan.ini.Held01"_s).constData(),
-                   O_RDONLY | O_CLOEXEC);
-        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        using presets::native::File;
+        File held(m_folder + u"/vistaplan.ini.Held01"_s, File::Mode::Read);
+        QCOMPARE(held.tryLock(true), File::Lock::Taken);
 
         const QString message = storeSelection(u"Lune"_s);
-        ::close(held);
+        held.close();
         QCOMPARE(message, QString());
+#ifdef Q_OS_WIN
+        QCOMPARE(readBytes(m_ini), QByteArray(found).replace("Objet=Mars", "Objet=Lune"));
+#else
         QCOMPARE(readBytes(m_ini), QByteArray("[vistaplan]\nObjet=Lune\n"));
+#endif
         QStringList expected = kept;
-        expected << u"vistaplan.ini"_s;
+        expected << settingsFileAndLock(u"vistaplan.ini"_s);
         expected.sort();
         QStringList entries = folderEntries(m_folder);
         entries.sort();

@@ -4,10 +4,13 @@
 // The settings file on disk: line ends as other systems write them, files that
 // cannot be read, and rewrites that keep the file's owner, group and mode, in a
 // writable folder (a new file renamed over the old one) and in a folder that only
-// lets the file itself be written (a rewrite in place).
+// lets the file itself be written (a rewrite in place); paths with accents, other
+// scripts and more than MAX_PATH characters; on Windows, a file another program holds
+// open and the read-only attribute.
 #include "ordinaryuser.h"
 #include "presets/ini/filestorage.h"
 #include "presets/ini/settingsfile.h"
+#include "presets/ini/settingslocation.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -16,7 +19,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +34,9 @@ using presets::SettingsFile;
 
 namespace {
 
+using namespace std::chrono_literals;
+
+#ifndef Q_OS_WIN
 struct Status {
     uid_t owner = 0;
     gid_t group = 0;
@@ -45,6 +57,7 @@ bool giveTo(const QString &path, uid_t owner, gid_t group) {
 // Owner and group that no account of the machine has, as a file of another user.
 constexpr uid_t otherOwner = 4242;
 constexpr gid_t otherGroup = 4343;
+#endif
 
 } // namespace
 
@@ -125,6 +138,9 @@ private Q_SLOTS:
         QCOMPARE(readBytes(m_ini), rewritten);
     }
 
+#ifndef Q_OS_WIN
+    // Owners, groups, modes, the umask and symbolic links are POSIX's: Windows has
+    // access lists and the read-only attribute (tested below).
     // The user may write the file but not read it (mode 200): that is an error, and
     // nothing is written, for the file is not empty.
     void unreadableFileIsAnError() {
@@ -138,10 +154,11 @@ private Q_SLOTS:
                 SettingsFile file(m_ini);
                 QFAIL("an unreadable file was read as empty");
             } catch (const SettingsError &error) {
-                QCOMPARE(error.message(), QStringLiteral("Ne peut lire ") + m_ini);
+                QCOMPARE(error.message(),
+                         QStringLiteral("Ne peut lire ") + QDir::toNativeSeparators(m_ini));
             }
             QCOMPARE(storeSelection(QStringLiteral("Lune")),
-                     QStringLiteral("Ne peut lire ") + m_ini);
+                     QStringLiteral("Ne peut lire ") + QDir::toNativeSeparators(m_ini));
         }
         QVERIFY(setMode(m_ini, 0644));
         QCOMPARE(readBytes(m_ini), original);
@@ -198,7 +215,7 @@ private Q_SLOTS:
         {
             const OrdinaryUser user;
             QCOMPARE(storeSelection(QStringLiteral("Lune")),
-                     QStringLiteral("Ne peut écrire dans ") + m_ini);
+                     QStringLiteral("Ne peut écrire dans ") + QDir::toNativeSeparators(m_ini));
         }
         QCOMPARE(readBytes(m_ini), original);
         QCOMPARE(statusOf(m_ini).owner, otherOwner);
@@ -250,6 +267,7 @@ private Q_SLOTS:
     // A rewrite in place that cannot be completed (here: a limit on file sizes, as a
     // full disk would) leaves the old text whole.
     void failedWriteInPlaceKeepsOldFile() {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const QByteArray original = "[vistaplan]\nObjet=Mars\n";
         writeBytes(m_ini, original);
         QVERIFY(setMode(m_ini, 0666));
@@ -258,7 +276,7 @@ private Q_SLOTS:
             const OrdinaryUser user;
             const FileSizeLimit limit(original.size() + 10);
             QCOMPARE(storeSelection(QString(100, u'L')),
-                     QStringLiteral("Ne peut écrire dans ") + m_ini);
+                     QStringLiteral("Ne peut écrire dans ") + QDir::toNativeSeparators(m_ini));
         }
         QCOMPARE(readBytes(m_ini), original);
     }
@@ -282,6 +300,84 @@ private Q_SLOTS:
         QCOMPARE(readBytes(target), QByteArray("[vistaplan]\nObjet=Lune\n"));
         QFile::remove(target);
     }
+
+#endif
+
+    // Folders whose names have accents or other scripts, and a path longer than
+    // Windows' MAX_PATH of 260 characters: the file is made, read back and rewritten.
+    void unusualPaths_data() {
+        QTest::addColumn<QString>("folders");
+        QTest::newRow("accents") << u"Réglages de José/Astronomie"_s;
+        QTest::newRow("other scripts") << u"天文/Астрономия/Αστρονομία"_s;
+        QString longer;
+        while (longer.size() < 300)
+            longer += u"un dossier assez long pour le chemin/"_s;
+        QTest::newRow("longer than MAX_PATH") << longer.chopped(1);
+    }
+    void unusualPaths() {
+        QFETCH(QString, folders);
+        const QString folder = m_folder + u'/' + folders;
+        QVERIFY(QDir().mkpath(folder));
+        m_ini = folder + u"/vistaplan.ini"_s;
+        QCOMPARE(storeSelection(u"Lune"_s), QString());
+        QCOMPARE(storeSelection(u"Mars"_s), QString());
+        QCOMPARE(SettingsFile(m_ini).readText(u"vistaplan"_s, u"Objet"_s, {}), u"Mars"_s);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 settingsFileAndLock(u"vistaplan.ini"_s));
+    }
+
+#ifdef Q_OS_WIN
+    // Another program holds the file open and shares it less than this one needs: a
+    // read is refused while it holds the file for reading too, a rename over it as
+    // long as it holds it at all. After the wait, the same messages as on Linux, and
+    // the file is whole when the program lets go.
+    void fileHeldByAnotherProgram_data() {
+        QTest::addColumn<int>("sharing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("shared with nobody") << 0 << u"Ne peut lire "_s;
+        QTest::newRow("shared for reading") << int(FILE_SHARE_READ) << u"Ne peut écrire dans "_s;
+        QTest::newRow("shared for reading and writing")
+            << int(FILE_SHARE_READ | FILE_SHARE_WRITE) << u"Ne peut écrire dans "_s;
+    }
+    void fileHeldByAnotherProgram() {
+        QFETCH(int, sharing);
+        QFETCH(QString, message);
+        const QByteArray original = "[T_Newton]\nDiametre=200\n";
+        writeBytes(m_ini, original);
+        presets::setLockWait(300ms);
+        const HANDLE held =
+            CreateFileW(QDir::toNativeSeparators(m_ini).toStdWString().c_str(), GENERIC_READ,
+                        DWORD(sharing), nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        const QString said = storeSelection(u"Lune"_s);
+        CloseHandle(held);
+        presets::setLockWait(15s);
+        QCOMPARE(said, message + QDir::toNativeSeparators(m_ini));
+        QCOMPARE(readBytes(m_ini), original);
+        // No temporary beside it (a lock file only where the save got as far as that).
+        const QStringList left = folderEntries();
+        QVERIFY2(left == QStringList(u"vistaplan.ini"_s) ||
+                     left == settingsFileAndLock(u"vistaplan.ini"_s),
+                 qPrintable(left.join(u' ')));
+        QCOMPARE(storeSelection(u"Lune"_s), QString());
+    }
+
+    // The read-only attribute protects the file: nothing may replace it, and it
+    // stays as it was.
+    void readOnlyAttributeKeepsTheFile() {
+        const QByteArray original = "[vistaplan]\nObjet=Mars\n";
+        writeBytes(m_ini, original);
+        QVERIFY(SetFileAttributesW(QDir::toNativeSeparators(m_ini).toStdWString().c_str(),
+                                   FILE_ATTRIBUTE_READONLY));
+        QVERIFY(presets::isProtected(m_ini));
+        QCOMPARE(storeSelection(u"Lune"_s),
+                 u"Ne peut écrire dans "_s + QDir::toNativeSeparators(m_ini));
+        QVERIFY(SetFileAttributesW(QDir::toNativeSeparators(m_ini).toStdWString().c_str(),
+                                   FILE_ATTRIBUTE_NORMAL));
+        QCOMPARE(readBytes(m_ini), original);
+        QCOMPARE(folderEntries(), settingsFileAndLock(u"vistaplan.ini"_s));
+    }
+#endif
 
     // A file read again that holds the bytes already read is not held twice: the bytes
     // read share those known. Any change, wherever it lies, gives the file's own.

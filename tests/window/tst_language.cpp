@@ -89,6 +89,10 @@ void LanguageTest::startUpFollowsTheEnvironment_data() {
 }
 
 void LanguageTest::startUpFollowsTheEnvironment() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the interface language and the separators from the user's regional "
+          "settings, not from these variables (tst_regionalsettings)");
+#endif
     QFETCH(QStringList, environment);
     QFETCH(QString, language);
     QFETCH(QString, telescopePage);

@@ -5,19 +5,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "presets/ini/nativefile.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <thread>
 #include <vector>
 
@@ -25,51 +20,50 @@ namespace presets {
 namespace {
 
 using namespace std::chrono_literals;
+using native::Failure;
+using native::File;
+using native::PathStatus;
 
 std::chrono::milliseconds longestWait = 15s;
 
 // A temporary of a killed save is older than this; a running save is far quicker, and
 // holds its temporary locked besides.
-constexpr time_t staleTemporaryAge = 60;
+constexpr std::int64_t staleTemporaryAge = 60;
 constexpr int temporarySuffixLength = 6;
 
-QByteArray encoded(const QString &path) {
-    return QFile::encodeName(path);
-}
-
-bool writeAllAt(int fd, const QByteArray &bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::pwrite(fd, bytes.constData() + written,
-                                        std::size_t(bytes.size() - written), off_t(written));
-        if (result < 0 && errno == EINTR)
-            continue;
-        if (result <= 0)
-            return false;
-        written += result;
-    }
-    return true;
-}
-
-// Takes a lock of the file (flock LOCK_SH or LOCK_EX), waiting for it no longer than
-// lockWait(); false when another process held it for the whole wait. A file system
-// that knows no such locks is used unlocked, as it always was.
-bool lockWithin(int fd, int operation) {
+// Waits for another process no longer than lockWait(), retrying attempt (true when
+// done) while it fails because that process holds the file; false when it failed
+// otherwise, or the wait ran out.
+template <typename Attempt> bool retryWhileBusy(Attempt attempt) {
     const QDeadlineTimer deadline(lockWait());
     std::chrono::milliseconds pause = 5ms;
     for (;;) {
-        if (::flock(fd, operation | LOCK_NB) == 0)
+        if (attempt())
             return true;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return true;
-        if (deadline.hasExpired())
+        if (native::lastFailure() != Failure::Busy || deadline.hasExpired())
             return false;
         std::this_thread::sleep_for(std::min<std::chrono::milliseconds>(
             pause, std::chrono::milliseconds(deadline.remainingTime())));
         pause = std::min<std::chrono::milliseconds>(pause * 2, 100ms);
     }
+}
+
+// Takes a lock of the file (shared or exclusive), waiting for it no longer than
+// lockWait(); false when another process held it for the whole wait. A file system
+// that knows no such locks is used unlocked, as it always was.
+bool lockWithin(File &file, bool exclusive) {
+    return retryWhileBusy([&] { return file.tryLock(exclusive) != File::Lock::Busy; });
+}
+
+// Opens a file, waiting no longer than lockWait() while another program holds it in
+// a way that excludes this use (a Windows sharing violation).
+File openWithin(const QString &path, File::Mode mode) {
+    File file;
+    retryWhileBusy([&] {
+        file = File(path, mode);
+        return file.isOpen();
+    });
+    return file;
 }
 
 bool isTemporaryLetter(QChar c) {
@@ -86,38 +80,36 @@ bool isTemporaryName(const QString &name, const QString &fileName) {
     return std::all_of(suffix.begin(), suffix.end(), isTemporaryLetter);
 }
 
-// Makes a new file beside path, open for writing, with the mode the umask gives any
-// new file, and locked for as long as it is open (removeStaleTemporaries leaves it
-// alone); -1 with errno set when the folder does not allow it.
-int createBeside(const QString &path, QString *created) {
+// Makes a new file beside path, open for writing, and locked for as long as it is
+// open (removeStaleTemporaries leaves it alone); not open, with the failure recorded,
+// when the folder does not allow it.
+File createBeside(const QString &path, QString *created) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString name = path + u'.';
         for (int i = 0; i < temporarySuffixLength; ++i)
             name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-        const int fd = ::open(encoded(name).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd >= 0)
-                ::flock(fd, LOCK_EX | LOCK_NB); // new: nobody else can hold it yet
+        File file(name, File::Mode::CreateNew);
+        if (file.isOpen() || native::lastFailure() != Failure::Exists) {
+            if (file.isOpen())
+                file.tryLock(true); // new: nobody else can hold it yet
             *created = name;
-            return fd;
+            return file;
         }
     }
-    return -1;
+    return File();
 }
 
-// Whether the file open at fd holds the bytes known, compared a piece at a time from
+// Whether the open file holds the bytes known, compared a piece at a time from
 // its start: a settings file read again at each event is most often as it was, and
 // need not be held twice meanwhile.
-bool holdsKnownBytes(int fd, const QByteArray &known) {
+bool holdsKnownBytes(const File &file, const QByteArray &known) {
     constexpr qsizetype piece = 64 * 1024;
     std::vector<char> buffer(std::size_t(std::min(piece, known.size() + 1)));
     qsizetype compared = 0;
     for (;;) {
-        const ssize_t result = ::pread(fd, buffer.data(), buffer.size(), off_t(compared));
-        if (result < 0 && errno == EINTR)
-            continue;
+        const std::int64_t result =
+            file.readAt(compared, buffer.data(), std::int64_t(buffer.size()));
         if (result <= 0)
             return result == 0 && compared == known.size();
         if (compared + result > known.size() ||
@@ -127,54 +119,22 @@ bool holdsKnownBytes(int fd, const QByteArray &known) {
     }
 }
 
-enum class Kept { All, AllButGroup, Nothing };
-
-// Gives the new file the old one's owner and group (only root or the owner of both
-// may; anyone else fails here rather than take another user's file over), then its
-// mode: a change of owner clears the set-id bits. AllButGroup: the file is this
-// user's own, but of a group this user is not in, which no new file can be given.
-Kept keepOwnerAndMode(int fd, const struct stat &old) {
-    struct stat now {};
-    if (::fstat(fd, &now) != 0)
-        return Kept::Nothing;
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
-        ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        return now.st_uid == old.st_uid && errno == EPERM ? Kept::AllButGroup : Kept::Nothing;
-    return ::fchmod(fd, old.st_mode & 07777) == 0 ? Kept::All : Kept::Nothing;
-}
-
-// Makes the rename itself last through a power cut; a folder that cannot be
-// flushed changes nothing for the file's contents.
-void flushFolder(const QString &folder) {
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArray &previous) {
-    const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
+    File file = openWithin(path, File::Mode::Write);
+    if (!file.isOpen())
         return false;
     // Readers wait meanwhile (readWholeFile), so none sees the text half written.
-    if (!lockWithin(fd, LOCK_EX)) {
-        ::close(fd);
+    if (!lockWithin(file, true))
         return false;
-    }
-    bool done = writeAllAt(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0;
+    bool done = file.writeAllAt(0, bytes) && file.truncate(bytes.size());
     if (!done) {
         // Cut short (a full disk, a size limit): the previous bytes fit where they
         // were, so they go back.
-        writeAllAt(fd, previous);
-        ::ftruncate(fd, off_t(previous.size()));
+        file.writeAllAt(0, previous);
+        file.truncate(previous.size());
     }
-    done = ::fsync(fd) == 0 && done;
-    return ::close(fd) == 0 && done;
-}
-
-bool refusedByPermissions(int error) {
-    return error == EACCES || error == EPERM || error == EROFS;
+    done = file.flush() && done;
+    return file.close() && done;
 }
 
 } // namespace
@@ -196,45 +156,41 @@ QString resolvedFilePath(const QString &path) {
 
 ReadStatus readWholeFile(const QString &path, QByteArray *bytes, const QByteArray &known) {
     bytes->clear();
-    struct stat status {};
-    if (::stat(encoded(path).constData(), &status) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
-    if (!S_ISREG(status.st_mode))
+    PathStatus status = native::pathStatus(path);
+    if (status.kind == PathStatus::Kind::Missing)
+        return native::lastFailure() == Failure::Missing ? ReadStatus::Missing : ReadStatus::Failed;
+    if (status.kind != PathStatus::Kind::File)
         return ReadStatus::Missing;
-    // Not blocking: the path may have become something else than a file meanwhile.
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    File file = openWithin(path, File::Mode::Read);
+    if (!file.isOpen())
         return ReadStatus::Failed;
-    bool done = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    bool done = file.status(&status) && status.kind == PathStatus::Kind::File;
     // Shared with other readers, not with a rewrite in place.
-    const bool locked = lockWithin(fd, LOCK_SH);
-    done = done && ::fstat(fd, &status) == 0;
-    if (done && !known.isEmpty() && qsizetype(status.st_size) == known.size() &&
-        holdsKnownBytes(fd, known)) {
-        ::close(fd);
+    const bool locked = lockWithin(file, false);
+    done = done && file.status(&status);
+    if (done && !known.isEmpty() && qsizetype(status.size) == known.size() &&
+        holdsKnownBytes(file, known)) {
         *bytes = known;
         return locked ? ReadStatus::Read : ReadStatus::ReadWhileLocked;
     }
     qsizetype length = 0;
     if (done) {
-        bytes->resize(qsizetype(status.st_size));
+        bytes->resize(qsizetype(status.size));
         for (;;) {
             if (length == bytes->size())
                 bytes->resize(length + 4096); // the file grew meanwhile
-            const ssize_t result =
-                ::read(fd, bytes->data() + length, std::size_t(bytes->size() - length));
-            if (result < 0 && errno == EINTR)
-                continue;
+            const std::int64_t result =
+                file.readAt(length, bytes->data() + length, bytes->size() - length);
             if (result < 0)
                 done = false;
             if (result <= 0)
                 break;
-            length += result;
+            length += qsizetype(result);
         }
     }
-    ::close(fd);
+    file.close();
     bytes->resize(length);
-    if (!done || length < qsizetype(status.st_size)) {
+    if (!done || length < qsizetype(status.size)) {
         bytes->clear();
         return ReadStatus::Failed;
     }
@@ -243,31 +199,31 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes, const QByteArra
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous) {
     const QString target = resolvedFilePath(path);
-    struct stat old {};
-    const bool exists = ::stat(encoded(target).constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
+    const PathStatus old = native::pathStatus(target);
+    const bool exists = old.kind != PathStatus::Kind::Missing;
+    if (exists && old.kind != PathStatus::Kind::File)
         return false;
     QString temporary;
-    const int fd = createBeside(target, &temporary);
-    if (fd < 0) {
-        if (exists && refusedByPermissions(errno))
+    File file = createBeside(target, &temporary);
+    if (!file.isOpen()) {
+        if (exists && native::lastFailure() == Failure::Refused)
             return rewriteInPlace(target, bytes, previous);
         return false;
     }
-    const Kept kept = exists ? keepOwnerAndMode(fd, old) : Kept::All;
-    bool done = kept == Kept::All && writeAllAt(fd, bytes) && ::fsync(fd) == 0;
-    done = ::close(fd) == 0 && done;
-    done = done && ::rename(encoded(temporary).constData(), encoded(target).constData()) == 0;
+    const File::Kept kept = exists ? file.keepOwnership(old) : File::Kept::All;
+    bool done = kept == File::Kept::All && file.writeAllAt(0, bytes) && file.flush();
+    done = file.close() && done;
+    done = done && retryWhileBusy([&] { return native::replaceFile(temporary, target); });
     if (!done) {
-        ::unlink(encoded(temporary).constData());
+        native::removeFile(temporary);
         // The owner stays the same in place, and so does the group.
-        if (kept == Kept::AllButGroup && rewriteInPlace(target, bytes, previous)) {
+        if (kept == File::Kept::AllButGroup && rewriteInPlace(target, bytes, previous)) {
             removeStaleTemporaries(target);
             return true;
         }
         return false;
     }
-    flushFolder(QFileInfo(target).absolutePath());
+    native::flushFolder(QFileInfo(target).absolutePath());
     removeStaleTemporaries(target);
     return true;
 }
@@ -276,25 +232,23 @@ void removeStaleTemporaries(const QString &path) {
     const QFileInfo target(resolvedFilePath(path));
     const QString fileName = target.fileName();
     const QDir folder = target.absoluteDir();
-    const time_t now = std::time(nullptr);
+    const std::int64_t now = std::time(nullptr);
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : names) {
         if (!isTemporaryName(name, fileName))
             continue;
-        const QByteArray file = encoded(folder.filePath(name));
-        const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        const QString file = folder.filePath(name);
+        File opened(file, File::Mode::Read);
+        PathStatus status;
+        if (!opened.isOpen() || !opened.status(&status))
             continue;
-        struct stat opened {};
-        struct stat named {};
         // Not a save running now (it holds the lock), and still the file of that name.
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            now - opened.st_mtime > staleTemporaryAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(file.constData(), &named) == 0 && named.st_ino == opened.st_ino &&
-            named.st_dev == opened.st_dev)
-            ::unlink(file.constData());
-        ::close(fd);
+        if (status.kind == PathStatus::Kind::File &&
+            now - status.modifiedSeconds > staleTemporaryAge &&
+            opened.tryLock(true) == File::Lock::Taken &&
+            native::pathStatus(file, false).id == status.id)
+            native::removeFile(file);
     }
 }
 

@@ -30,10 +30,10 @@ std::optional<QByteArrayView> headerNameOf(QByteArrayView line) {
     const char *const first = firstNonBlank(line.data(), end);
     if (first == end || *first != '[')
         return std::nullopt;
-    const void *close = ::memrchr(first, ']', std::size_t(end - first));
-    if (!close || close == first)
+    const qsizetype close = QByteArrayView(first, end).lastIndexOf(']');
+    if (close <= 0)
         return std::nullopt;
-    return QByteArrayView(first + 1, static_cast<const char *>(close));
+    return QByteArrayView(first + 1, first + close);
 }
 
 } // namespace

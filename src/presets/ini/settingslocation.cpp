@@ -3,14 +3,12 @@
 
 #include "presets/ini/settingslocation.h"
 
+#include "presets/ini/nativefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStandardPaths>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace presets {
 namespace {
@@ -53,23 +51,15 @@ SettingsLocation locateSettings(const QString &executablePath, const QString &us
 }
 
 QStringList configuredInstallFolders() {
-    return QString::fromUtf8(VISTAPLAN_INSTALL_FOLDERS).split(u':', Qt::SkipEmptyParts);
+    return native::installFolders();
 }
 
 SettingsLocation locateUserSettings(const QString &executablePath) {
-    return locateSettings(executablePath,
-                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                          configuredInstallFolders());
+    return locateSettings(executablePath, native::userSettingsFolder(), configuredInstallFolders());
 }
 
 bool isWritableFolder(const QString &folder) {
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return false;
-    if (::access(name.constData(), W_OK | X_OK) != 0)
-        return false;
-    return ::geteuid() != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return native::isWritableFolder(folder);
 }
 
 namespace {
@@ -99,10 +89,8 @@ ReadOnlyHold::~ReadOnlyHold() {
 bool isProtected(const QString &path) {
     if (!heldPaths().isEmpty() && heldPaths().contains(heldKey(path)))
         return true;
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
-    return S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
+    const native::PathStatus status = native::pathStatus(path);
+    return status.kind == native::PathStatus::Kind::File && status.readOnly;
 }
 
 } // namespace presets

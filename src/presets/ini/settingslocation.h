@@ -32,22 +32,27 @@ SettingsLocation locateSettings(const QString &executablePath);
 SettingsLocation locateSettings(const QString &executablePath, const QString &userFolder,
                                 const QStringList &installFolders = {});
 
-// The folders this build installs its executable to (the configured one and the
-// Debian package's), fixed when the build was configured.
+// The folders an installation puts the executable in: on Linux the configured one and
+// the Debian package's, fixed when the build was configured; on Windows the
+// installer's, Vistaplan in the Program Files folder.
 QStringList configuredInstallFolders();
 
-// locateSettings() with the user's configuration folder of this application
-// (~/.config/<application name>) and configuredInstallFolders(): the location the window uses.
+// locateSettings() with the user's folder for the program's settings (Linux:
+// ~/.config/<application name>; Windows: %APPDATA%\Vistaplan) and
+// configuredInstallFolders(): the location the window uses.
 SettingsLocation locateUserSettings(const QString &executablePath);
 
-// Whether this user may create files in the folder. access() for an ordinary user (it
-// knows ACLs and read-only mounts); root passes every access() test, so for root a
-// folder counts as writable only when its mode has a write bit.
+// Whether this user may create files in the folder. On Linux, access() for an ordinary
+// user (it knows ACLs and read-only mounts); root passes every access() test, so for
+// root a folder counts as writable only when its mode has a write bit. On Windows, a
+// file is made there and removed again: only that tells what the folder's access
+// lists allow.
 bool isWritableFolder(const QString &folder);
 
-// True when a regular file exists at the path and its owner may not write it, or
-// while a ReadOnlyHold of the path lives. Read from the mode bits: access() says
-// "writable" to root whatever the mode.
+// True when a regular file exists at the path and its owner may not write it (no write
+// bit for the owner; the read-only attribute on Windows), or while a ReadOnlyHold of
+// the path lives. Read from the mode bits: access() says "writable" to root whatever
+// the mode.
 bool isProtected(const QString &path);
 
 // Keeps a settings file read-only for as long as it lives (the window keeps one

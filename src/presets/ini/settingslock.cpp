@@ -4,6 +4,7 @@
 #include "presets/ini/settingslock.h"
 
 #include "presets/ini/filestorage.h"
+#include "presets/ini/nativefile.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -13,20 +14,15 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <ctime>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace presets {
 namespace {
 
 using namespace std::chrono_literals;
+using native::PathStatus;
 
 // A use of the file (read, change, rewrite) takes well under a second even for a
 // file of a hundred thousand presets; a lock older than this was left behind.
@@ -46,18 +42,13 @@ QString runtimeLockPath(const QString &target) {
                                  QString::fromLatin1(digest.left(16)) + QStringLiteral(".lock"));
 }
 
-QString userName(uid_t user) {
-    if (const passwd *entry = ::getpwuid(user))
-        return QString::fromLocal8Bit(entry->pw_name);
-    return QString::number(user);
-}
-
+#ifndef Q_OS_WIN
 // Whether the lock at path, as status describes it, was left behind: its process
 // (QLockFile writes its number, its program and its host, a line each) is gone, or it
 // is older than any use of the file. Anything else than a file is no lock this
 // program made.
-bool isLeftBehind(const QString &path, const struct stat &status) {
-    if (!S_ISREG(status.st_mode))
+bool isLeftBehind(const QString &path, const PathStatus &status) {
+    if (status.kind != PathStatus::Kind::File)
         return true;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
@@ -66,16 +57,13 @@ bool isLeftBehind(const QString &path, const struct stat &status) {
         const qint64 pid = lines.value(0).toLongLong(&isNumber);
         const QByteArray host = lines.value(2);
         const bool here = host.isEmpty() || host == QSysInfo::machineHostName().toUtf8();
-        if (isNumber && pid > 0 && here && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        if (isNumber && pid > 0 && here && native::isProcessGone(pid))
             return true;
     }
-    const auto age = std::chrono::seconds(std::time(nullptr) - status.st_mtime);
+    const auto age = std::chrono::seconds(std::time(nullptr) - status.modifiedSeconds);
     return age > staleAfter || age < -staleAfter;
 }
-
-bool sameFile(const struct stat &a, const struct stat &b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+#endif
 
 } // namespace
 
@@ -87,6 +75,39 @@ SettingsLock::SettingsLock(const QString &settingsPath) {
     if (const QString inRuntimeFolder = runtimeLockPath(target); !inRuntimeFolder.isEmpty())
         take(inRuntimeFolder);
 }
+
+#ifdef Q_OS_WIN
+
+// Windows ends the locks of a process that ends, however it ends: the lock is the lock
+// file locked (LockFileEx), never a file made and removed, and it stays beside the
+// settings file. Removed, a file that another copy holds open to wait for it would let
+// a third copy lock a new file of the same name. (QLockFile, besides, keeps the file it
+// could not write on a full disk open, which no later save would get past.)
+bool SettingsLock::take(const QString &lockPath) {
+    using native::File;
+    File file(lockPath, File::Mode::OpenAlways);
+    if (!file.isOpen())
+        file = File(lockPath, File::Mode::Read); // another user's: it locks all the same
+    if (!file.isOpen())
+        return false;
+    const QDeadlineTimer deadline(lockWait());
+    for (;;) {
+        const File::Lock lock = file.tryLock(true);
+        if (lock == File::Lock::Taken) {
+            m_lockedFile = std::make_unique<File>(std::move(file));
+            return true;
+        }
+        if (lock == File::Lock::Unsupported)
+            return false;
+        if (deadline.hasExpired()) {
+            m_timedOut = true;
+            return false;
+        }
+        std::this_thread::sleep_for(retryAfter);
+    }
+}
+
+#else
 
 bool SettingsLock::take(const QString &lockPath) {
     auto lock = std::make_unique<QLockFile>(lockPath);
@@ -110,35 +131,36 @@ bool SettingsLock::take(const QString &lockPath) {
 }
 
 bool SettingsLock::clearLeftLock(const QString &lockPath) {
-    const QByteArray name = QFile::encodeName(lockPath);
-    struct stat found {};
-    if (::lstat(name.constData(), &found) != 0)
+    const PathStatus found = native::pathStatus(lockPath, false);
+    if (found.kind == PathStatus::Kind::Missing)
         return true;
-    if (S_ISREG(found.st_mode)) {
-        // A lock file this user may write, QLockFile takes over by itself when it
-        // is stale, and waits for when it is not.
-        const int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) {
-            ::close(fd);
-            return true;
-        }
-    }
+    // A lock file this user may write, QLockFile takes over by itself when it is
+    // stale, and waits for when it is not (on Windows, its holder shares it for
+    // reading only, so it is waited for too).
+    if (found.kind == PathStatus::Kind::File &&
+        native::File(lockPath, native::File::Mode::Write).isOpen())
+        return true;
     if (!isLeftBehind(lockPath, found))
         return true; // held: waited for
     // QLockFile's own guard against two processes removing one lock at once.
     QLockFile removing(lockPath + QStringLiteral(".rmlock"));
     if (!removing.tryLock(0ms) && removing.error() == QLockFile::LockFailedError)
         return true; // another process is removing it
-    struct stat now {};
-    if (::lstat(name.constData(), &now) != 0 || !sameFile(now, found))
+    const PathStatus now = native::pathStatus(lockPath, false);
+    if (now.kind == PathStatus::Kind::Missing || now.id != found.id)
         return true; // gone meanwhile
-    const int removed =
-        S_ISDIR(now.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
-    if (removed == 0 || errno == ENOENT)
+    const bool removed = now.kind == PathStatus::Kind::Folder ? native::removeFolder(lockPath)
+                                                              : native::removeFile(lockPath);
+    // Gone meanwhile, or held open by a running copy (Windows removes no file that
+    // is open): nothing left behind.
+    if (removed || native::lastFailure() == native::Failure::Missing ||
+        native::lastFailure() == native::Failure::Busy)
         return true;
-    m_leftLock = LeftLock{QDir::toNativeSeparators(lockPath), userName(now.st_uid)};
+    m_leftLock = LeftLock{QDir::toNativeSeparators(lockPath), native::ownerName(lockPath)};
     return false;
 }
+
+#endif
 
 SettingsLock::~SettingsLock() = default;
 

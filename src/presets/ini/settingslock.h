@@ -12,13 +12,18 @@ class QLockFile;
 
 namespace presets {
 
+namespace native {
+class File;
+}
+
 // Serialises the uses of one settings file across processes, so that two running
 // copies of the program saving at the same moment both keep what they saved. The
 // lock is a file beside the settings file, or, when this user may not make files in
 // that folder, in the user's runtime folder (so then only this user's copies are
 // serialised). A lock left by a process that has died, or held for longer than any
 // use of the file takes, is taken over, whoever it belongs to, when the folder lets
-// this user remove it.
+// this user remove it. On Windows the lock file is locked instead, and stays: the
+// system ends the locks of a process that has died.
 class SettingsLock {
 public:
     // Waits for the lock. A lock file that can be made nowhere leaves the file
@@ -50,6 +55,7 @@ private:
     bool clearLeftLock(const QString &lockPath);
 
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<native::File> m_lockedFile; // Windows' lock: the lock file, locked
     bool m_timedOut = false;
     std::optional<LeftLock> m_leftLock;
 };
