@@ -996,14 +996,6 @@
         <translation>no object</translation>
     </message>
     <message>
-        <source>catalogue %1 introuvable</source>
-        <translation>catalogue %1 not found</translation>
-    </message>
-    <message>
-        <source>fichier d&apos;étoiles %1 introuvable</source>
-        <translation>star file %1 not found</translation>
-    </message>
-    <message>
         <source>fichier d&apos;étoiles introuvable ou illisible : %1</source>
         <translation>star file missing or unreadable: %1</translation>
     </message>
@@ -1026,6 +1018,14 @@
     <message>
         <source>étoile %1 hors du ciel</source>
         <translation>star %1 off the sky</translation>
+    </message>
+    <message>
+        <source>catalogue %1 introuvable, cherché dans : %2</source>
+        <translation>catalogue %1 not found, looked for in: %2</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;étoiles %1 introuvable, cherché dans : %2</source>
+        <translation>star file %1 not found, looked for in: %2</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,8 @@ void StarCatalogue::buildIndex() {
 QList<int> StarCatalogue::query(const SkyPosition &centre, double radius) const {
     QList<int> found;
     m_cellsRead = 0;
-    if (m_stars.empty() || !(radius >= 0))
+    // A place that is not finite has no band or cell: a scan finds nothing there either.
+    if (m_stars.empty() || !(radius >= 0) || !isFinitePlace(centre))
         return found;
     const double low = centre.dec - radius - slack, high = centre.dec + radius + slack;
     // The widest reach in right ascension of a circle that holds no pole; a circle
@@ -165,7 +166,7 @@ QList<int> StarCatalogue::query(const SkyPosition &centre, double radius) const 
         for (int at = m_cellFirstStar[std::size_t(cell)];
              at < m_cellFirstStar[std::size_t(cell) + 1]; ++at) {
             const int index = m_order[std::size_t(at)];
-            if (angularDistance(centre, m_stars[std::size_t(index)].position) <= radius)
+            if (withinRadius(centre, m_stars[std::size_t(index)].position, radius))
                 found << index;
         }
     };
@@ -189,7 +190,7 @@ QList<int> StarCatalogue::query(const SkyPosition &centre, double radius) const 
 QList<int> StarCatalogue::queryAll(const SkyPosition &centre, double radius) const {
     QList<int> found;
     for (int index = 0; index < size(); ++index) {
-        if (angularDistance(centre, m_stars[std::size_t(index)].position) <= radius)
+        if (withinRadius(centre, m_stars[std::size_t(index)].position, radius))
             found << index;
     }
     return found;
