@@ -1762,6 +1762,18 @@
         <source>Ne peut écrire dans %1 : un nom ou une valeur contient un caractère nul.</source>
         <translation>Cannot write to %1: a name or a value holds a null character.</translation>
     </message>
+    <message>
+        <source>Ne peut écrire dans %1 : le disque est plein.</source>
+        <translation>Cannot write to %1: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : votre quota d&apos;espace disque est atteint.</source>
+        <translation>Cannot write to %1: your disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : le disque est en lecture seule.</source>
+        <translation>Cannot write to %1: the disk is read-only.</translation>
+    </message>
 </context>
 <context>
     <name>sky::BodyNames</name>

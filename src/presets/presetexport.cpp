@@ -44,11 +44,9 @@ void exportPresets(const std::vector<PresetRecord> &presets, const QString &targ
         writePreset(file, preset);
     QByteArray previous;
     readWholeFile(target, &previous); // put back if a rewrite in place fails half-way
-    if (!writeWholeFile(target, file.contents(), previous)) {
-        throw SettingsError(
-            QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
-                .arg(native));
-    }
+    WriteFault fault = WriteFault::Other;
+    if (!writeWholeFile(target, file.contents(), previous, &fault))
+        throw SettingsError(writeFailure(targetPath, fault));
 }
 
 } // namespace presets

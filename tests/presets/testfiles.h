@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // Whole-file helpers for tests working in a temporary folder.
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);
@@ -25,3 +28,10 @@ public:
 private:
     qint64 m_previous = 0;
 };
+
+// Runs work in a child process in which the folder is a file system of its own, of
+// `bytes` bytes (a tmpfs mounted in a private mount namespace): a write there that
+// needs more fails as on a full disk, with ENOSPC. Returns what work returned, or
+// nothing when the system lets no process make such a namespace (the test skips).
+std::optional<QString> onSmallDisk(const QString &folder, qint64 bytes,
+                                   const std::function<QString()> &work);

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -261,6 +263,54 @@ private Q_SLOTS:
                      QStringLiteral("Ne peut écrire dans ") + m_ini);
         }
         QCOMPARE(readBytes(m_ini), original);
+    }
+
+    // The system's error numbers, as a failed write says them to the user.
+    void writeFaultsSayTheCause_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        const QString path = QStringLiteral("/home/u/vistaplan.ini");
+        QTest::newRow("full disk") << ENOSPC << path + u" : le disque est plein."_s;
+        QTest::newRow("quota") << EDQUOT << path + u" : votre quota d'espace disque est atteint."_s;
+        QTest::newRow("read-only file system")
+            << EROFS << path + u" : le disque est en lecture seule."_s;
+        QTest::newRow("size limit, said as before") << EFBIG << path;
+        QTest::newRow("permission, said as before") << EACCES << path;
+    }
+    void writeFaultsSayTheCause() {
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        QCOMPARE(presets::writeFailure(QStringLiteral("/home/u/vistaplan.ini"),
+                                       presets::writeFaultOf(error)),
+                 u"Ne peut écrire dans "_s + message);
+    }
+
+    // A disk too full for the new text: the save says so, and the old file stays whole,
+    // whether it is renamed over or, in a folder only its file may be written, rewritten
+    // in place.
+    void fullDiskIsSaid_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("new file renamed over the old one") << false;
+        QTest::newRow("rewrite in place") << true;
+    }
+    void fullDiskIsSaid() {
+        QFETCH(bool, inPlace);
+        const QByteArray original = "[vistaplan]\nObjet=Mars\n";
+        // Three pages of 4 KiB: the file takes one (and the lock file one beside it),
+        // the new text needs four.
+        const std::optional<QString> said = onSmallDisk(m_folder, 12 * 1024, [&] {
+            writeBytes(m_ini, original);
+            if (inPlace && !(setMode(m_ini, 0666) && setMode(m_folder, 0555)))
+                return QStringLiteral("modes not set");
+            std::optional<OrdinaryUser> user;
+            if (inPlace)
+                user.emplace();
+            const QString message = storeSelection(QString(13000, u'L'));
+            return readBytes(m_ini) == original ? message : QStringLiteral("file changed");
+        });
+        if (!said)
+            QSKIP("no process may mount a small file system here");
+        QCOMPARE(*said, u"Ne peut écrire dans "_s + m_ini + u" : le disque est plein."_s);
     }
 
     // A file the program creates gets the mode the user's umask gives any new file.

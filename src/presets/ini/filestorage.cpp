@@ -153,10 +153,20 @@ void flushFolder(const QString &folder) {
     ::close(fd);
 }
 
-bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArray &previous) {
+// Keeps the error number of the first step that failed (*error is 0 until then): the
+// steps after it, which clean up, may set errno again.
+void noteFailure(int *error) {
+    if (*error == 0)
+        *error = errno;
+}
+
+bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArray &previous,
+                    int *error) {
     const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        noteFailure(error);
         return false;
+    }
     // Readers wait meanwhile (readWholeFile), so none sees the text half written.
     if (!lockWithin(fd, LOCK_EX)) {
         ::close(fd);
@@ -164,13 +174,17 @@ bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArr
     }
     bool done = writeAllAt(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0;
     if (!done) {
+        noteFailure(error);
         // Cut short (a full disk, a size limit): the previous bytes fit where they
         // were, so they go back.
         writeAllAt(fd, previous);
         ::ftruncate(fd, off_t(previous.size()));
     }
     done = ::fsync(fd) == 0 && done;
-    return ::close(fd) == 0 && done;
+    done = ::close(fd) == 0 && done;
+    if (!done)
+        noteFailure(error);
+    return done;
 }
 
 bool refusedByPermissions(int error) {
@@ -178,6 +192,19 @@ bool refusedByPermissions(int error) {
 }
 
 } // namespace
+
+WriteFault writeFaultOf(int error) {
+    switch (error) {
+    case ENOSPC:
+        return WriteFault::DiskFull;
+    case EDQUOT:
+        return WriteFault::QuotaExceeded;
+    case EROFS:
+        return WriteFault::ReadOnlyFileSystem;
+    default:
+        return WriteFault::Other;
+    }
+}
 
 std::chrono::milliseconds lockWait() {
     return longestWait;
@@ -241,31 +268,41 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes, const QByteArra
     return locked ? ReadStatus::Read : ReadStatus::ReadWhileLocked;
 }
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous) {
+bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous,
+                    WriteFault *fault) {
+    int error = 0;
+    // Every failure returns through here, with the fault of its first failed step.
+    const auto failed = [&] {
+        if (fault)
+            *fault = writeFaultOf(error);
+        return false;
+    };
     const QString target = resolvedFilePath(path);
     struct stat old {};
     const bool exists = ::stat(encoded(target).constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return false;
+        return failed();
     QString temporary;
     const int fd = createBeside(target, &temporary);
     if (fd < 0) {
         if (exists && refusedByPermissions(errno))
-            return rewriteInPlace(target, bytes, previous);
-        return false;
+            return rewriteInPlace(target, bytes, previous, &error) || failed();
+        noteFailure(&error);
+        return failed();
     }
     const Kept kept = exists ? keepOwnerAndMode(fd, old) : Kept::All;
     bool done = kept == Kept::All && writeAllAt(fd, bytes) && ::fsync(fd) == 0;
     done = ::close(fd) == 0 && done;
     done = done && ::rename(encoded(temporary).constData(), encoded(target).constData()) == 0;
     if (!done) {
+        noteFailure(&error);
         ::unlink(encoded(temporary).constData());
         // The owner stays the same in place, and so does the group.
-        if (kept == Kept::AllButGroup && rewriteInPlace(target, bytes, previous)) {
+        if (kept == Kept::AllButGroup && rewriteInPlace(target, bytes, previous, &error)) {
             removeStaleTemporaries(target);
             return true;
         }
-        return false;
+        return failed();
     }
     flushFolder(QFileInfo(target).absolutePath());
     removeStaleTemporaries(target);

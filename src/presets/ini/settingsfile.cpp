@@ -25,11 +25,6 @@ QString nativePath(const QString &path) {
     return QDir::toNativeSeparators(path);
 }
 
-QString writeFailure(const QString &path) {
-    return QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
-        .arg(nativePath(path));
-}
-
 QString busyFailure(const QString &path) {
     return QCoreApplication::translate("presets::SettingsFile",
                                        "Ne peut écrire dans %1 : un autre programme le tient "
@@ -129,6 +124,28 @@ std::optional<int> parseInteger(QStringView text) {
 }
 
 } // namespace
+
+QString writeFailure(const QString &path, WriteFault fault) {
+    const char *text = QT_TRANSLATE_NOOP("presets::SettingsFile", "Ne peut écrire dans %1");
+    switch (fault) {
+    case WriteFault::Other:
+        break;
+    case WriteFault::DiskFull:
+        text = QT_TRANSLATE_NOOP("presets::SettingsFile",
+                                 "Ne peut écrire dans %1 : le disque est plein.");
+        break;
+    case WriteFault::QuotaExceeded:
+        text =
+            QT_TRANSLATE_NOOP("presets::SettingsFile",
+                              "Ne peut écrire dans %1 : votre quota d'espace disque est atteint.");
+        break;
+    case WriteFault::ReadOnlyFileSystem:
+        text = QT_TRANSLATE_NOOP("presets::SettingsFile",
+                                 "Ne peut écrire dans %1 : le disque est en lecture seule.");
+        break;
+    }
+    return QCoreApplication::translate("presets::SettingsFile", text).arg(nativePath(path));
+}
 
 SettingsFile::SettingsFile(const QString &path)
     : m_path(path)
@@ -323,8 +340,9 @@ void SettingsFile::commit() {
         m_document = std::make_shared<IniDocument>(withChanges(onDisk));
     const QByteArray bytes = m_document->toBytes();
     const bool unchanged = bytes == onDisk && (status == ReadStatus::Read || bytes.isEmpty());
-    if (!unchanged && !writeWholeFile(m_path, bytes, onDisk))
-        throw SettingsError(writeFailure(m_path));
+    WriteFault fault = WriteFault::Other;
+    if (!unchanged && !writeWholeFile(m_path, bytes, onDisk, &fault))
+        throw SettingsError(writeFailure(m_path, fault));
     m_bytes = bytes;
     m_changes.clear();
 }

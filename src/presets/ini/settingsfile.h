@@ -17,6 +17,11 @@
 
 namespace presets {
 
+// "Ne peut écrire dans <path>", with the cause where the system says it: a full disk,
+// the user's quota, a file system mounted read-only. Every failed write of a settings
+// or export file is told in these words.
+QString writeFailure(const QString &path, WriteFault fault = WriteFault::Other);
+
 // One use of the settings file, created and dropped within one handler. It reads the
 // file when created; writes and erasures change only the copy in memory until
 // commit(), which applies them to the file as it then is on disk and rewrites it (see
