@@ -1727,6 +1727,18 @@
         <source>Le fichier de réglages %1 n&apos;est pas un fichier texte. %2</source>
         <translation>The settings file %1 is not a text file. %2</translation>
     </message>
+    <message>
+        <source>« %1 » n&apos;est pas chargé : le fichier de réglages %2 est en lecture seule.</source>
+        <translation>“%1” is not loaded: the settings file %2 is read-only.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas enregistré : le fichier de réglages %2 est en lecture seule.</source>
+        <translation>“%1” is not saved: the settings file %2 is read-only.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas supprimé : le fichier de réglages %2 est en lecture seule.</source>
+        <translation>“%1” is not deleted: the settings file %2 is read-only.</translation>
+    </message>
 </context>
 <context>
     <name>presets::SettingsFile</name>

@@ -225,6 +225,15 @@ constexpr const KindInfo &kindInfo(Kind kind) {
     return kindTable[std::size_t(kind)];
 }
 
+// The kinds the settings file had from its first version: telescopes, sensors and
+// objects. Their lists keep its rules to the letter (a read-only file loads, saves and
+// deletes nothing of them without a word; their names, as the selection section keeps
+// them, read back at most 1023 characters); every later kind says why it does nothing,
+// and its selection reads back whole.
+constexpr bool isFirstVersionKind(Kind kind) {
+    return kind == Kind::Telescope || kind == Kind::Sensor || kind == Kind::Object;
+}
+
 // Every kind, in table order.
 constexpr std::array<Kind, kindCount> allKinds() {
     std::array<Kind, kindCount> kinds{};

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -577,6 +578,51 @@ private Q_SLOTS:
         lists().saveSelections();
         lists().remove(Kind::Telescope);
         QCOMPARE(window().listText(Kind::Telescope), u"Newton"_s);
+        QCOMPARE(readBytes(m_ini), original);
+    }
+
+    // With a read-only file a site or an eyepiece does not load, save or delete, and says
+    // why, at start too; a telescope's list stays silent, as it always was.
+    void protectedFileSaysWhyForLaterKinds_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("site") << Kind::Site;
+        QTest::newRow("eyepiece") << Kind::Eyepiece;
+    }
+    void protectedFileSaysWhyForLaterKinds() {
+        QFETCH(Kind, kind);
+        const QString section = presets::prefix(kind) + u"Maison"_s;
+        const QByteArray original = "[" + section.toUtf8() + "]\nHauteurMin=20\nOcculaire=9\n" +
+                                    "[Vistaplan]\n" + presets::selectionKey(kind).toUtf8() +
+                                    "=Maison\nTelescope=Newton\n[T_Newton]\nDiametre=200\n";
+        writeBytes(m_ini, original);
+        QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::ReadGroup);
+        const auto refusal = [this](const char *what) {
+            return u"« Maison » n'est pas "_s + QString::fromUtf8(what) +
+                   u" : le fichier de réglages "_s + m_ini + u" est en lecture seule."_s;
+        };
+        try {
+            lists().loadSelections();
+            QFAIL("the start said nothing");
+        } catch (const SettingsError &error) {
+            QCOMPARE(error.message(), refusal("chargé"));
+        }
+        QCOMPARE(window().listText(kind), u"Maison"_s);
+        QCOMPARE(window().takeLog(), QStringList());
+        const auto said = [](const std::function<void()> &action) {
+            try {
+                action();
+            } catch (const SettingsError &error) {
+                return error.message();
+            }
+            return QString();
+        };
+        QCOMPARE(said([&] { lists().listChanged(kind); }), refusal("chargé"));
+        QCOMPARE(said([&] { lists().save(kind); }), refusal("enregistré"));
+        QCOMPARE(said([&] { lists().remove(kind); }), refusal("supprimé"));
+        QCOMPARE(said([&] { lists().listChanged(Kind::Telescope); }), QString());
+        QCOMPARE(said([&] { lists().save(Kind::Telescope); }), QString());
+        QCOMPARE(window().takeLog(), QStringList());
+        QCOMPARE(window().listText(kind), u"Maison"_s);
         QCOMPARE(readBytes(m_ini), original);
     }
 
