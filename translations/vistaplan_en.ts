@@ -554,6 +554,17 @@
     </message>
 </context>
 <context>
+    <name>LengthMarks</name>
+    <message>
+        <source>Ce champ garde au plus %1 caractères : la suite d&apos;un texte plus long est laissée de côté.</source>
+        <translation>This field keeps at most %1 characters: the rest of a longer text is left out.</translation>
+    </message>
+    <message>
+        <source>Texte coupé</source>
+        <translation>Text cut</translation>
+    </message>
+</context>
+<context>
     <name>NightPage</name>
     <message>
         <source>Latitude :</source>
@@ -1640,6 +1651,10 @@
         <source>« %1 » n&apos;est pas une paire azimut/hauteur (par exemple 90/12).</source>
         <translation>“%1” is not an azimuth/altitude pair (for example 90/12).</translation>
     </message>
+    <message>
+        <source>Le profil remplit les %1 caractères que le champ garde : la suite d&apos;un profil plus long est laissée de côté. Donnez moins de points.</source>
+        <translation>The profile fills the %1 characters the field keeps: the rest of a longer profile is left out. Give fewer points.</translation>
+    </message>
 </context>
 <context>
     <name>presets::Export</name>
@@ -1785,6 +1800,10 @@
     <message>
         <source>Ne peut écrire dans %1 : le disque est en lecture seule.</source>
         <translation>Cannot write to %1: the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : « %2 » a %3 caractères, et ce fichier n&apos;en rend que %4 à la lecture.</source>
+        <translation>Cannot write to %1: “%2” has %3 characters, and this file gives back only %4 of them when read.</translation>
     </message>
 </context>
 <context>

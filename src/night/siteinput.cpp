@@ -3,7 +3,10 @@
 
 #include "night/siteinput.h"
 
+#include "calculations/fieldtable.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -135,6 +138,14 @@ ZoneRead readZone(const QString &text) {
 
 ProfileRead readProfile(const QString &text) {
     ProfileRead read;
+    // The field cuts a longer text where it may split a pair, or end on one: what it
+    // holds may not be the profile the user meant.
+    if (text.size() >= calc::longestProfileText) {
+        read.problem = tr("Le profil remplit les %1 caractères que le champ garde : la suite "
+                          "d'un profil plus long est laissée de côté. Donnez moins de points.")
+                           .arg(QLocale().toString(calc::longestProfileText));
+        return read;
+    }
     static const QRegularExpression pairSeparator(QStringLiteral("[;\\s]+"));
     const QStringList pairs = text.split(pairSeparator, Qt::SkipEmptyParts);
     for (const QString &pair : pairs) {

@@ -38,7 +38,8 @@ struct ProfileRead {
     QString problem;
 };
 // Pairs "azimuth/altitude" separated by ";" or blanks: "0/5; 90/12; 180/8; 270/20".
-// Empty: no profile.
+// Empty: no profile. A text as long as the field keeps (calc::longestProfileText) is
+// refused: the field may have cut it.
 ProfileRead readProfile(const QString &text);
 
 // Writes a time zone's name as the field shows it.

@@ -64,6 +64,12 @@ bool refusedAsReadOnly(const QString &path, Kind kind, const QString &name, Refu
     return true;
 }
 
+// The list's text kept at close: a first version's list reads it as it always did.
+QString selectionText(const SettingsFile &file, const QString &section, Kind kind) {
+    return isFirstVersionKind(kind) ? file.readText(section, selectionKey(kind), {})
+                                    : file.readWholeText(section, selectionKey(kind), {});
+}
+
 } // namespace
 
 void PresetLists::listChanged(Kind kind) {
@@ -127,9 +133,8 @@ void PresetLists::loadSelections() {
     QStringList notLoaded;
     for (Kind kind : allKinds()) {
         m_window.setListEntries(kind, names[std::size_t(kind)]);
-        m_window.setListText(kind,
-                             text ? file.readText(location.selectionSection, selectionKey(kind), {})
-                                  : QString());
+        m_window.setListText(kind, text ? selectionText(file, location.selectionSection, kind)
+                                        : QString());
         if (!showListedName(kind))
             continue;
         if (loadable)

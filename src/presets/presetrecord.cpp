@@ -83,7 +83,9 @@ public:
         : m_file(file)
         , m_section(section) {}
     QString text(const SettingsKey &entry, calc::Field, const QString &fallback) const override {
-        return m_file.readText(m_section, toQString(entry.key), fallback);
+        const QString key = toQString(entry.key);
+        return entry.firstVersion ? m_file.readText(m_section, key, fallback)
+                                  : m_file.readWholeText(m_section, key, fallback);
     }
     bool flag(const SettingsKey &entry) const override {
         return m_file.readFlag(m_section, toQString(entry.key), entry.numberFallback != 0);
@@ -209,7 +211,10 @@ void writeValues(SettingsFile &file, const QString &section, std::span<const Set
         // An unknown kept figure is no line at all, as in files written before it.
         if (keys[i].type == SettingsKey::Type::Kept && value.isEmpty())
             continue;
-        file.writeText(section, toQString(keys[i].key), value);
+        if (keys[i].firstVersion)
+            file.writeReadableText(section, toQString(keys[i].key), value);
+        else
+            file.writeText(section, toQString(keys[i].key), value);
     }
 }
 
@@ -224,7 +229,7 @@ PresetRecord windowPreset(const PresetWindow &window, const SettingsFile &file, 
     const QString section = sectionName(kind, name);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].type == SettingsKey::Type::Kept)
-            values[qsizetype(i)] = file.readText(section, toQString(keys[i].key), QString());
+            values[qsizetype(i)] = file.readWholeText(section, toQString(keys[i].key), QString());
     }
     return {kind, name, values};
 }

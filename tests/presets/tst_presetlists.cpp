@@ -26,6 +26,7 @@ using presets::SettingsLocation;
 namespace in = calc::in;
 namespace io = calc::io;
 namespace mode = calc::mode;
+namespace site = calc::site;
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(QLocale)
@@ -692,6 +693,73 @@ private Q_SLOTS:
         window().setListText(Kind::Object, u"Lune"_s);
         QVERIFY_THROWS_EXCEPTION(SettingsError, lists.save(Kind::Object));
         QCOMPARE(window().listText(Kind::Object), u"Lune"_s);
+    }
+
+    // A value of a key the first version had not reads back whole, whatever its length:
+    // a horizon of 3 600 points, a catalogue name, a site's name kept at close.
+    void laterKeysReadBackWhole_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QString horizon;
+        for (int point = 0; point < 3600; ++point)
+            horizon += QStringLiteral("%1/%2; ").arg(point / 10.0).arg(point % 17);
+        QTest::newRow("horizon of 3 600 points")
+            << Kind::Site << site::horizonProfile << horizon.trimmed() << u"Jardin"_s;
+        QTest::newRow("catalogue name of 1 500 characters")
+            << Kind::Object << in::catalogueName << QString(1500, u'n') << u"Long"_s;
+        QTest::newRow("site name of 1 500 characters")
+            << Kind::Site << site::latitude << u"44,5"_s << QString(1500, u's');
+    }
+    void laterKeysReadBackWhole() {
+        QFETCH(Kind, kind);
+        QFETCH(Field, field);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        window().setText(field, text);
+        window().setListText(kind, name);
+        lists().save(kind);
+        lists().saveSelections();
+        // Saved again after a reload, as the user does: nothing is lost either.
+        for (int round = 0; round < 2; ++round) {
+            restart();
+            lists().loadSelections();
+            QCOMPARE(window().listText(kind), name);
+            QCOMPARE(window().text(field), text);
+            lists().save(kind);
+        }
+    }
+
+    // A value of the first version's keys reads back at most 1023 characters, as it always
+    // did: one longer is refused at save, with nothing written, and one in a file edited
+    // by hand loads cut; a later key of the same file loads whole.
+    void firstVersionValuesKeepTheirLimit() {
+        writeBytes(m_ini, exampleFile);
+        window().setText(in::aperture, QString(1023, u'9'));
+        window().setListText(Kind::Telescope, u"Newton 125"_s);
+        lists().save(Kind::Telescope);
+        restart();
+        lists().loadSelections();
+        QCOMPARE(window().text(in::aperture), QString(1023, u'9'));
+        const QByteArray saved = readBytes(m_ini);
+        window().setText(in::aperture, QString(1024, u'9'));
+        try {
+            lists().save(Kind::Telescope);
+            QFAIL("a value that would read back cut was saved");
+        } catch (const SettingsError &error) {
+            QCOMPARE(error.message(), u"Ne peut écrire dans "_s + m_ini +
+                                          u" : « 9999999999999999999… » a 1024 caractères, et ce "
+                                          "fichier n'en rend que 1023 à la lecture."_s);
+        }
+        QCOMPARE(readBytes(m_ini), saved);
+
+        writeBytes(m_ini, "[T_Main]\nDiametre=" + QByteArray(1500, '8') + "\nBarlow=" +
+                              QByteArray(1500, '7') + "\n[Vistaplan]\nTelescope=Main\n");
+        restart();
+        lists().loadSelections();
+        QCOMPARE(window().text(in::aperture), QString(1023, u'8'));
+        QCOMPARE(window().text(in::focalFactor), QString(1500, u'7'));
     }
 
     void nameWithLineBreakRefused() {

@@ -19,8 +19,6 @@
 namespace presets {
 namespace {
 
-constexpr qsizetype maxValueLength = 1023;
-
 QString nativePath(const QString &path) {
     return QDir::toNativeSeparators(path);
 }
@@ -176,17 +174,22 @@ QString SettingsFile::readText(const QString &section, const QString &key,
     const std::optional<QString> value = m_document->value(section, key);
     if (!value)
         return fallback;
-    qsizetype length = std::min(value->size(), maxValueLength);
+    qsizetype length = std::min(value->size(), firstVersionValueLength);
     if (length < value->size() && value->at(length - 1).isHighSurrogate())
         --length; // never cut a character in half
     return value->left(length);
+}
+
+QString SettingsFile::readWholeText(const QString &section, const QString &key,
+                                    const QString &fallback) const {
+    return m_document->value(section, key).value_or(fallback);
 }
 
 int SettingsFile::readInteger(const QString &section, const QString &key, int fallback) const {
     const std::optional<QString> value = m_document->value(section, key);
     if (!value)
         return fallback;
-    return parseInteger(QStringView(*value).left(maxValueLength)).value_or(fallback);
+    return parseInteger(QStringView(*value).left(firstVersionValueLength)).value_or(fallback);
 }
 
 bool SettingsFile::readFlag(const QString &section, const QString &key, bool fallback) const {
@@ -254,6 +257,23 @@ void SettingsFile::writeText(const QString &section, const QString &key, const Q
     Change change{section, key, value, false};
     apply(editableDocument(), change);
     m_changes.push_back(std::move(change));
+}
+
+void SettingsFile::writeReadableText(const QString &section, const QString &key,
+                                     const QString &value) {
+    if (value.size() > firstVersionValueLength) {
+        constexpr qsizetype shown = 20;
+        const QString start =
+            value.size() <= shown ? value : value.left(shown - 1) + QChar(0x2026); // "…"
+        throw SettingsError(QCoreApplication::translate(
+                                "presets::SettingsFile",
+                                "Ne peut écrire dans %1 : « %2 » a %3 caractères, et ce fichier "
+                                "n'en rend que %4 à la lecture.")
+                                .arg(nativePath(m_path), start)
+                                .arg(value.size())
+                                .arg(firstVersionValueLength));
+    }
+    writeText(section, key, value);
 }
 
 void SettingsFile::writeInteger(const QString &section, const QString &key, int value) {
