@@ -17,11 +17,11 @@ double angularDistance(const SkyPosition &a, const SkyPosition &b) {
 }
 
 bool withinRadius(const SkyPosition &centre, const SkyPosition &place, double radius) {
-    return angularDistance(centre, place) <= radius + radiusTolerance;
+    return radius >= 0 && angularDistance(centre, place) <= radius + radiusTolerance;
 }
 
-bool isFinitePlace(const SkyPosition &place) {
-    return std::isfinite(place.ra) && std::isfinite(place.dec);
+bool isOnTheSky(const SkyPosition &place) {
+    return std::isfinite(place.ra) && std::isfinite(place.dec) && std::abs(place.dec) <= 90;
 }
 
 double normalizedDegrees(double degrees) {

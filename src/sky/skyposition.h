@@ -22,10 +22,12 @@ double angularDistance(const SkyPosition &a, const SkyPosition &b);
 // Degrees: rounding in angularDistance, a few 1e-15, can put a place that lies exactly at
 // a search radius just beyond it; this is far finer than any catalogue's places.
 inline constexpr double radiusTolerance = 1e-9;
-// Whether a place lies within a search radius of a centre, the radius itself included.
+// Whether a place lies within a search radius of a centre, the radius itself included;
+// never within a negative radius or one that is not a number.
 bool withinRadius(const SkyPosition &centre, const SkyPosition &place, double radius);
-// Whether both coordinates are finite numbers: a search or a picture needs a place.
-bool isFinitePlace(const SkyPosition &place);
+// Whether a place lies on the sky: both coordinates finite, the declination within ±90°
+// (a right ascension beyond a turn names the same place as its remainder).
+bool isOnTheSky(const SkyPosition &place);
 
 // An angle brought into [0, 360).
 double normalizedDegrees(double degrees);

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void smallFieldReadsFewCells();
     void placesOffTheSky_data();
     void placesOffTheSky();
+    void rightAscensionBeyondATurn();
     void starAtTheRadiusIsFound();
     void damagedFile_data();
     void damagedFile();
@@ -119,8 +120,8 @@ void TestStars::smallFieldReadsFewCells() {
     QVERIFY2(m_stars.cellsRead() <= 16, qPrintable(QString::number(m_stars.cellsRead())));
 }
 
-// A centre that is not finite has no band or cell to read: nothing is found, as a scan
-// finds nothing; an infinite radius holds the whole sky.
+// A centre off the sky (not finite, beyond a pole) has no band or cell to read: nothing
+// is found, as a scan finds nothing; an infinite radius holds the whole sky.
 void TestStars::placesOffTheSky_data() {
     QTest::addColumn<double>("ra");
     QTest::addColumn<double>("dec");
@@ -132,6 +133,9 @@ void TestStars::placesOffTheSky_data() {
     QTest::newRow("Dec not a number") << 10.0 << nan << 2.0 << 0;
     QTest::newRow("infinite RA") << infinity << 10.0 << 2.0 << 0;
     QTest::newRow("Dec minus infinity") << 10.0 << -infinity << 2.0 << 0;
+    QTest::newRow("Dec beyond the north pole") << 10.0 << 1e300 << 2.0 << 0;
+    QTest::newRow("Dec beyond the south pole") << 10.0 << -90.5 << 2.0 << 0;
+    QTest::newRow("radius a hair below zero") << 83.8 << -5.4 << -1e-300 << 0;
     QTest::newRow("radius not a number") << 10.0 << 10.0 << nan << 0;
     QTest::newRow("infinite radius") << 10.0 << 10.0 << infinity << 125982;
 }
@@ -144,6 +148,16 @@ void TestStars::placesOffTheSky() {
     const QList<int> queried = sorted(m_stars.query({ra, dec}, radius));
     QCOMPARE(queried.size(), found);
     QCOMPARE(queried, sorted(m_stars.queryAll({ra, dec}, radius)));
+}
+
+// A right ascension beyond a turn, as an offset from a place may give, is the place of
+// its remainder.
+void TestStars::rightAscensionBeyondATurn() {
+    const QList<int> around = sorted(m_stars.query({83.8, -5.4}, 3.0));
+    QVERIFY(!around.isEmpty());
+    QCOMPARE(sorted(m_stars.query({83.8 + 360, -5.4}, 3.0)), around);
+    QCOMPARE(sorted(m_stars.query({83.8 - 720, -5.4}, 3.0)), around);
+    QCOMPARE(sorted(m_stars.queryAll({83.8 + 360, -5.4}, 3.0)), around);
 }
 
 // Stars lying exactly at the radius, north, south, east and west of the centre, where
