@@ -15,11 +15,27 @@ namespace lengthmarks {
 namespace {
 
 const char markName[] = "lengthMark";
+const char watchedProperty[] = "lengthMarkWatched";
 
-void refresh(QLineEdit *edit, QAction *mark) {
+QAction *markOf(const QLineEdit *edit) {
+    return edit->findChild<QAction *>(QLatin1String(markName), Qt::FindDirectChildrenOnly);
+}
+
+// The mark is made the first time the text fills its box: an edit box shows every action
+// given to it, visible or not, from the moment it is added.
+void refresh(QLineEdit *edit) {
     const bool full = edit->text().size() >= edit->maxLength();
-    if (full == mark->isVisible())
+    QAction *mark = markOf(edit);
+    if (!mark) {
+        if (!full)
+            return;
+        mark = new QAction(art::errorMark(),
+                           QCoreApplication::translate("LengthMarks", "Texte coupé"), edit);
+        mark->setObjectName(QLatin1String(markName));
+        edit->addAction(mark, QLineEdit::TrailingPosition);
+    } else if (full == mark->isVisible()) {
         return;
+    }
     mark->setVisible(full);
     if (!full)
         return;
@@ -43,15 +59,11 @@ QString explanation(int longest) {
 }
 
 void watch(QLineEdit *edit) {
-    if (edit->findChild<QAction *>(QLatin1String(markName), Qt::FindDirectChildrenOnly))
+    if (edit->property(watchedProperty).toBool())
         return;
-    auto *mark = new QAction(art::errorMark(),
-                             QCoreApplication::translate("LengthMarks", "Texte coupé"), edit);
-    mark->setObjectName(QLatin1String(markName));
-    mark->setVisible(false);
-    edit->addAction(mark, QLineEdit::TrailingPosition);
-    QObject::connect(edit, &QLineEdit::textChanged, mark, [edit, mark] { refresh(edit, mark); });
-    refresh(edit, mark);
+    edit->setProperty(watchedProperty, true);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { refresh(edit); });
+    refresh(edit);
 }
 
 } // namespace lengthmarks

@@ -126,6 +126,8 @@ private Q_SLOTS:
         QCOMPARE(edit->maxLength(), longest);
         paste(edit, QString(longest - 1, u'1'));
         QCOMPARE(markShown(edit), QString());
+        // Nothing of the mark shows before the text first fills the box.
+        QVERIFY(!lengthMark(edit));
         paste(edit, QString(longest + 500, u'1'));
         QCOMPARE(edit->text().size(), longest);
         QCOMPARE(markShown(edit), lengthmarks::explanation(longest));
