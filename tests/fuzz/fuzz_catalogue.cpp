@@ -14,25 +14,19 @@
 //   breaks.
 // - A search gives at most the limit asked for, each object once; the designation of an
 //   object found by name finds it again.
+#include "fuzzinput.h"
 #include "sky/catalogue.h"
+#include "skyplace.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+
+using fuzz::check;
 
 namespace {
-
-void check(bool holds, const char *invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
 
 struct Input {
     sky::SkyPosition centre;
@@ -42,23 +36,13 @@ struct Input {
 };
 
 Input parse(const std::uint8_t *data, std::size_t size) {
+    fuzz::InputBytes bytes(data, size);
     Input input;
-    std::size_t at = 0;
-    const auto take = [&](std::size_t count) {
-        const std::size_t taken = std::min(count, size - at);
-        const QByteArray bytes(reinterpret_cast<const char *>(data + at), qsizetype(taken));
-        at += taken;
-        return bytes;
-    };
-    double numbers[3] = {};
-    const QByteArray place = take(sizeof numbers);
-    std::memcpy(numbers, place.constData(), std::size_t(place.size()));
-    input.centre = {numbers[0], numbers[1]};
-    input.radius = numbers[2];
-    const QByteArray length = take(1);
-    input.query =
-        QString::fromUtf8(take(length.isEmpty() ? 0 : static_cast<unsigned char>(length[0])));
-    input.file = take(size - at);
+    input.centre.ra = bytes.number();
+    input.centre.dec = bytes.number();
+    input.radius = bytes.number();
+    input.query = QString::fromUtf8(bytes.take(bytes.byte()));
+    input.file = bytes.rest();
     return input;
 }
 
@@ -74,14 +58,6 @@ QList<int> scan(const sky::Catalogue &catalogue, const sky::SkyPosition &centre,
 void checkNear(const sky::Catalogue &catalogue, const sky::SkyPosition &centre, double radius) {
     const QList<int> near = catalogue.near(centre, radius);
     check(near == scan(catalogue, centre, radius), "the objects near a place are a scan's");
-}
-
-// The input's place brought onto the sky, where the search's promise holds.
-sky::SkyPosition onTheSky(const sky::SkyPosition &place) {
-    const double ra = std::isfinite(place.ra) ? sky::normalizedDegrees(place.ra) : 0;
-    const double dec =
-        std::isfinite(place.dec) ? std::clamp(std::fmod(place.dec, 180.0), -90.0, 90.0) : 0;
-    return {ra, dec};
 }
 
 void checkSearch(const sky::Catalogue &catalogue, const QString &query) {
@@ -114,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (catalogue.isEmpty())
         return 0;
     catalogue.near(input.centre, input.radius);
-    checkNear(catalogue, onTheSky(input.centre), input.radius);
+    checkNear(catalogue, fuzz::onTheSky(input.centre), input.radius);
     for (int index = 0; index < std::min(catalogue.size(), 8); ++index) {
         const sky::SkyPosition &place = catalogue.object(index).position;
         check(catalogue.near(place, 0).contains(index), "an object is near its own place");

@@ -17,6 +17,7 @@
 //   preset of the file of its kind (under its own name unless kept beside another), and
 //   every other preset of the settings file with its values of before (but for the
 //   settings file's known limit of encodings, said below).
+#include "fuzzinput.h"
 #include "presets/importsource.h"
 #include "presets/ini/textcodec.h"
 #include "presets/presetimport.h"
@@ -26,9 +27,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
+using fuzz::check;
 using presets::ConflictAnswer;
 using presets::ImportBatch;
 using presets::ImportSummary;
@@ -37,13 +37,6 @@ using presets::SettingsError;
 using presets::SettingsFile;
 
 namespace {
-
-void check(bool holds, const char *invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
 
 const QString &settingsPath() {
     return scratchFile(QStringLiteral("vistaplan.ini"));
@@ -150,13 +143,10 @@ void checkWritten(const ImportBatch &batch, const ImportSummary &summary,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    if (size < 3)
-        return 0;
-    const unsigned answers = data[0];
-    const std::size_t settingsLength = std::min<std::size_t>(size - 3, data[1] << 8 | data[2]);
-    const QByteArray settings(reinterpret_cast<const char *>(data + 3), qsizetype(settingsLength));
-    const QByteArray imported(reinterpret_cast<const char *>(data + 3 + settingsLength),
-                              qsizetype(size - 3 - settingsLength));
+    fuzz::InputBytes input(data, size);
+    const unsigned answers = input.byte();
+    const QByteArray settings = input.take(input.word());
+    const QByteArray imported = input.rest();
     writeFile(settingsPath(), settings);
     writeFile(importPath(), imported);
 

@@ -17,6 +17,7 @@
 // - The curves have a sample for each instant asked, within ±90°.
 // - The year strip gives a night's hours, from 0 to 24, for each night asked (none
 //   past the ephemeris's end).
+#include "fuzzinput.h"
 #include "sky/nightevents.h"
 
 #include <QTimeZone>
@@ -24,40 +25,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+
+using fuzz::check;
 
 namespace {
 
-void check(bool holds, const char *invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
+using Reader = fuzz::InputBytes;
+
+// Two bytes over [low, high], both ends reached.
+double between(Reader &in, double low, double high) {
+    return low + (high - low) * in.word() / 65535.0;
 }
-
-// Reads the input two bytes at a time; past its end, zeros.
-class Reader {
-public:
-    Reader(const std::uint8_t *data, std::size_t size)
-        : m_data(data)
-        , m_size(size) {}
-    unsigned word() {
-        unsigned value = 0;
-        for (int i = 0; i < 2; ++i)
-            value = value << 8 | (m_at < m_size ? m_data[m_at++] : 0u);
-        return value;
-    }
-    // Over [low, high], both ends reached.
-    double between(double low, double high) { return low + (high - low) * word() / 65535.0; }
-    std::size_t left() const { return m_size - std::min(m_at, m_size); }
-    unsigned byte() { return m_at < m_size ? m_data[m_at++] : 0u; }
-
-private:
-    const std::uint8_t *m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
-};
 
 const QList<QByteArray> &zones() {
     static const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
@@ -66,9 +44,9 @@ const QList<QByteArray> &zones() {
 
 sky::NightRequest requestOf(Reader &in) {
     sky::NightRequest r;
-    r.site.latitude = in.between(-90, 90);
-    r.site.longitude = in.between(-180, 180);
-    r.site.elevation = in.between(0, 9000);
+    r.site.latitude = between(in, -90, 90);
+    r.site.longitude = between(in, -180, 180);
+    r.site.elevation = between(in, 0, 9000);
     const QDate first(1900, 1, 1), last(2100, 12, 30);
     const qint64 day = qint64(in.word()) << 16 | in.word();
     r.date = first.addDays(day % (first.daysTo(last) + 1));
@@ -77,10 +55,10 @@ sky::NightRequest requestOf(Reader &in) {
     if (object % 2 == 0)
         r.target = sky::Target::of(sky::Body(object / 2 % 9));
     else
-        r.target = sky::Target::fixed(in.between(0, 359.999), in.between(-90, 90));
-    r.minimumAltitude = in.between(-90, 90);
+        r.target = sky::Target::fixed(between(in, 0, 359.999), between(in, -90, 90));
+    r.minimumAltitude = between(in, -90, 90);
     while (in.left() >= 3 && r.horizon.points.size() < 360) {
-        const double azimuth = in.between(0, 359.99);
+        const double azimuth = between(in, 0, 359.99);
         r.horizon.points.push_back({azimuth, in.byte() * 90.0 / 255});
     }
     std::sort(r.horizon.points.begin(), r.horizon.points.end());

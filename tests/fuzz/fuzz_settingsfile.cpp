@@ -17,6 +17,7 @@
 // A file that is not text is never written. A write refused (a line break, a null
 // character, a character the file's encoding lacks) changes
 // nothing: the text in memory stays, and a commit writes only what came before.
+#include "fuzzinput.h"
 #include "presets/ini/settingsfile.h"
 #include "presets/ini/textcodec.h"
 #include "presets/kindtable.h"
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <functional>
 
+using fuzz::check;
 using presets::SettingsError;
 using presets::SettingsFile;
 
@@ -40,13 +42,6 @@ const QString noValue = QStringLiteral("\n"); // no value read ever holds a line
 using presets::kindCount;
 using presets::kindTable;
 using presets::SettingsKey;
-
-void check(bool holds, const char *invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
 
 QString text(std::u16string_view s) {
     return presets::toQString(s);
@@ -210,31 +205,14 @@ struct Input {
 };
 
 Input parse(const std::uint8_t *data, std::size_t size) {
+    fuzz::InputBytes bytes(data, size);
     Input input;
-    std::size_t at = 0;
-    const auto next = [&](std::size_t count) {
-        const std::size_t taken = std::min(count, size - at);
-        const QByteArray bytes(reinterpret_cast<const char *>(data + at), qsizetype(taken));
-        at += taken;
-        return bytes;
-    };
-    const QByteArray choice = next(1);
-    const int choices = choice.isEmpty() ? 0 : static_cast<unsigned char>(choice[0]);
-    input.kind = ((choices & 3) | (choices & 8) >> 1) % kindCount;
-    const QByteArray nameLength = next(1);
-    const QByteArray name =
-        next(nameLength.isEmpty() ? 0 : static_cast<unsigned char>(nameLength[0]) % 64);
-    if (choices & 4) {
-        for (qsizetype i = 0; i + 1 < name.size(); i += 2)
-            input.name += QChar(char16_t(static_cast<unsigned char>(name[i]) |
-                                         static_cast<unsigned char>(name[i + 1]) << 8));
-    } else {
-        input.name = QString::fromUtf8(name);
-    }
-    const QByteArray valueLength = next(1);
-    input.value = QString::fromUtf8(
-        next(valueLength.isEmpty() ? 0 : static_cast<unsigned char>(valueLength[0])));
-    input.file = next(size - at);
+    const unsigned choices = bytes.byte();
+    input.kind = int(((choices & 3) | (choices & 8) >> 1) % kindCount);
+    const QByteArray name = bytes.take(bytes.byte() % 64);
+    input.name = fuzz::textOf(name, (choices & 4) != 0);
+    input.value = QString::fromUtf8(bytes.take(bytes.byte()));
+    input.file = bytes.rest();
     return input;
 }
 

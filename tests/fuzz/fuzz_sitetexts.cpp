@@ -14,6 +14,7 @@
 // - A profile read holds pairs in order of azimuth, each azimuth from 0 to 360° and each
 //   altitude within ±90°; its altitude at any azimuth is finite and between its lowest
 //   and highest pairs'.
+#include "fuzzinput.h"
 #include "night/siteinput.h"
 #include "sky/coordinatetext.h"
 
@@ -74,14 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    QString text;
-    if (data[0] & 1) {
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-            text += QChar(char16_t(static_cast<unsigned char>(bytes[i]) |
-                                   static_cast<unsigned char>(bytes[i + 1]) << 8));
-    } else {
-        text = QString::fromUtf8(bytes);
-    }
+    const QString text = fuzz::textOf(bytes, (data[0] & 1) != 0);
     checkAngle(night::readAngle(text, 90), -90, 90, text);       // latitude
     checkAngle(night::readAngle(text, 180), -180, 180, text);    // longitude
     checkAngle(night::readAngle(text, 9000), -9000, 9000, text); // elevation

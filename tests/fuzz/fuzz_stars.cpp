@@ -11,7 +11,9 @@
 //   finds exactly what a scan of every star finds, the radius included, and reads no
 //   more cells than the index has; each star is found around its own place. Around the
 //   place as given (beyond the poles, NaN, infinite), nothing breaks.
+#include "fuzzinput.h"
 #include "sky/stars.h"
+#include "skyplace.h"
 
 #include <QByteArray>
 #include <QtEndian>
@@ -19,32 +21,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+
+using fuzz::check;
 
 namespace {
 
-void check(bool holds, const char *invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
-
 constexpr qsizetype recordSize = 14;
-constexpr qsizetype placeSize = 3 * sizeof(double);
 
 QList<int> sorted(QList<int> list) {
     std::sort(list.begin(), list.end());
     return list;
-}
-
-sky::SkyPosition onTheSky(const sky::SkyPosition &place) {
-    const double ra = std::isfinite(place.ra) ? sky::normalizedDegrees(place.ra) : 0;
-    const double dec =
-        std::isfinite(place.dec) ? std::clamp(std::fmod(place.dec, 180.0), -90.0, 90.0) : 0;
-    return {ra, dec};
 }
 
 // Records of the star file, each place brought into the sky's range: RA in
@@ -85,12 +72,12 @@ void checkQuery(const sky::StarCatalogue &stars, const sky::SkyPosition &centre,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    double numbers[3] = {};
-    std::memcpy(numbers, input.constData(), std::size_t(std::min(input.size(), placeSize)));
-    const sky::SkyPosition centre{numbers[0], numbers[1]};
-    const double radius = numbers[2];
-    const QByteArray bytes = input.mid(placeSize);
+    fuzz::InputBytes input(data, size);
+    sky::SkyPosition centre;
+    centre.ra = input.number();
+    centre.dec = input.number();
+    const double radius = input.number();
+    const QByteArray bytes = input.rest();
 
     QString error;
     const sky::StarCatalogue asFile = sky::StarCatalogue::parse(bytes, &error);
@@ -102,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (stars.isEmpty())
         return 0;
     stars.query(centre, radius);
-    checkQuery(stars, onTheSky(centre), radius);
+    checkQuery(stars, fuzz::onTheSky(centre), radius);
     for (int index = 0; index < std::min(stars.size(), 8); ++index) {
         const sky::SkyPosition &place = stars.star(index).position;
         check(stars.query(place, 0).contains(index), "a star is found around its own place");
