@@ -8,6 +8,7 @@
 
 #include "calculations/fieldtable.h"
 #include "night/siteinput.h"
+#include "typicalnight.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -27,17 +28,6 @@ QString fullHorizon() {
     }
 }
 
-sky::NightRequest nightBehind(const sky::HorizonProfile &horizon) {
-    sky::NightRequest request;
-    request.site = {45.0, 5.0, 300};
-    request.zone = QTimeZone(QByteArrayLiteral("Europe/Paris"));
-    request.date = QDate(2026, 10, 15);
-    request.target = sky::Target::fixed(10.684708, 41.268750);
-    request.minimumAltitude = 30;
-    request.horizon = horizon;
-    return request;
-}
-
 // The horizon's box full: its text read as a profile.
 void BM_FullHorizonRead(benchmark::State &state) {
     const QString text = fullHorizon();
@@ -48,9 +38,11 @@ void BM_FullHorizonRead(benchmark::State &state) {
 }
 BENCHMARK(BM_FullHorizonRead)->Unit(benchmark::kMillisecond);
 
-// One night and the year strip behind that profile, as a keystroke in the horizon asks.
+// The typical night and its year strip behind that profile, as a keystroke in the
+// horizon asks.
 void BM_NightBehindFullHorizon(benchmark::State &state) {
-    const sky::NightRequest request = nightBehind(night::readProfile(fullHorizon()).profile);
+    sky::NightRequest request = typicalNight();
+    request.horizon = night::readProfile(fullHorizon()).profile;
     for (auto _ : state) {
         benchmark::DoNotOptimize(sky::nightEvents(request));
         benchmark::DoNotOptimize(sky::yearStrip(request, QDate(2026, 1, 1), 365));
