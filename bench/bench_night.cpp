@@ -1,25 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Atelier Vistaplan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sky/nightevents.h"
+#include "typicalnight.h"
 
 #include <benchmark/benchmark.h>
-
-namespace {
-
-// M31 from a site at 45° N, above 30°, behind a horizon profile, in mid-October.
-sky::NightRequest typicalNight() {
-    sky::NightRequest request;
-    request.site = {45.0, 5.0, 300};
-    request.zone = QTimeZone(QByteArrayLiteral("Europe/Paris"));
-    request.date = QDate(2026, 10, 15);
-    request.target = sky::Target::fixed(10.684708, 41.268750);
-    request.minimumAltitude = 30;
-    request.horizon = sky::HorizonProfile{{{0, 5}, {90, 12}, {180, 8}, {270, 20}}};
-    return request;
-}
-
-} // namespace
 
 // Every figure of one night: the Sun's events and twilights, the target's rise,
 // transit, set and hours up in the dark, the Moon's rise, set, phase and separation.

@@ -16,6 +16,7 @@
 #include "widgets/tabsheet.h"
 #include "window/accessiblenames.h"
 #include "window/inputmarks.h"
+#include "window/lengthmarks.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,6 +47,10 @@ TForm1::TForm1(presets::SettingsLocator locate, QWidget *parent)
         const PresetControls &controls = m_fields.presetControls(kind);
         controls.save->setIcon(save);
         controls.erase->setIcon(erase);
+        // A first version's list keeps what its selection key reads back whole.
+        if (presets::isFirstVersionKind(kind))
+            controls.list->lineEdit()->setMaxLength(int(presets::firstVersionValueLength));
+        lengthmarks::watch(controls.list->lineEdit());
     }
 
     // The heading interrupts its separator line: sized to its text, centred on the line.
@@ -54,9 +59,10 @@ TForm1::TForm1(presets::SettingsLocator locate, QWidget *parent)
     Label8->move(Bevel3->x() + (Bevel3->width() - Label8->width()) / 2, Label8->y());
 
     for (const calc::FieldInfo &row : calc::fieldTable) {
-        if (m_fields.edit(row.field))
+        if (m_fields.edit(row.field)) {
             setUpField(row.field);
-        else // held until its page is built
+            lengthmarks::watch(m_fields.edit(row.field));
+        } else // held until its page is built
             m_fields.setText(row.field, calc::startText(row.field, calc::localeSeparators()));
     }
     for (const calc::SwitchInfo &row : calc::switchTable)
@@ -231,6 +237,7 @@ void TForm1::framingPageBuilt() {
         m_fields.attach(row.field, TabSheet5->edit(row.field));
         setUpField(row.field);
         m_marks->watch(row.field);
+        lengthmarks::watch(m_fields.edit(row.field));
     }
     accessibility::updateNames(m_fields);
     PageControl2->setCornerWidget(TabSheet5->catalogueBar(), Qt::TopRightCorner);
@@ -252,7 +259,11 @@ void TForm1::nightPageBuilt() {
             continue;
         m_fields.attach(row.field, TabSheet6->edit(row.field));
         m_fields.edit(row.field)->installEventFilter(this);
+        lengthmarks::watch(m_fields.edit(row.field));
     }
+    for (QLineEdit *edit : {TabSheet6->rightAscensionEdit(), TabSheet6->declinationEdit(),
+                            TabSheet6->catalogueEdit()})
+        lengthmarks::watch(edit);
     accessibility::updateNames(m_fields);
 }
 

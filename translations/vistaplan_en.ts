@@ -661,6 +661,17 @@
     </message>
 </context>
 <context>
+    <name>LengthMarks</name>
+    <message>
+        <source>Texte coupé</source>
+        <translation>Text cut</translation>
+    </message>
+    <message>
+        <source>Ce champ garde au plus %1 caractères : la suite d&apos;un texte plus long est laissée de côté.</source>
+        <translation>This field keeps at most %1 characters: the rest of a longer text is left out.</translation>
+    </message>
+</context>
+<context>
     <name>MosaicFormats</name>
     <message>
         <source>Mosaïque Telescopius (N.I.N.A., ASIAIR, StellarMate, Ekos)</source>
@@ -1376,14 +1387,6 @@
         <translation>no object</translation>
     </message>
     <message>
-        <source>catalogue %1 introuvable</source>
-        <translation>catalogue %1 not found</translation>
-    </message>
-    <message>
-        <source>fichier d&apos;étoiles %1 introuvable</source>
-        <translation>star file %1 not found</translation>
-    </message>
-    <message>
         <source>fichier d&apos;étoiles introuvable ou illisible : %1</source>
         <translation>star file missing or unreadable: %1</translation>
     </message>
@@ -1406,6 +1409,14 @@
     <message>
         <source>étoile %1 hors du ciel</source>
         <translation>star %1 off the sky</translation>
+    </message>
+    <message>
+        <source>catalogue %1 introuvable, cherché dans : %2</source>
+        <translation>catalogue %1 not found, looked for in: %2</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;étoiles %1 introuvable, cherché dans : %2</source>
+        <translation>star file %1 not found, looked for in: %2</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2251,10 @@
         <source>Ce fichier ne contient aucun point d&apos;horizon.</source>
         <translation>This file holds no point of a horizon.</translation>
     </message>
+    <message>
+        <source>Le profil remplit les %1 caractères que le champ garde : la suite d&apos;un profil plus long est laissée de côté. Donnez moins de points.</source>
+        <translation>The profile fills the %1 characters the field keeps: the rest of a longer profile is left out. Give fewer points.</translation>
+    </message>
 </context>
 <context>
     <name>presets::Export</name>
@@ -2327,6 +2342,18 @@
         <source>Le fichier de réglages %1 n&apos;est pas un fichier texte. %2</source>
         <translation>The settings file %1 is not a text file. %2</translation>
     </message>
+    <message>
+        <source>« %1 » n&apos;est pas chargé : le fichier de réglages %2 est en lecture seule.</source>
+        <translation>“%1” is not loaded: the settings file %2 is read-only.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas enregistré : le fichier de réglages %2 est en lecture seule.</source>
+        <translation>“%1” is not saved: the settings file %2 is read-only.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas supprimé : le fichier de réglages %2 est en lecture seule.</source>
+        <translation>“%1” is not deleted: the settings file %2 is read-only.</translation>
+    </message>
 </context>
 <context>
     <name>presets::SettingsFile</name>
@@ -2361,6 +2388,22 @@
     <message>
         <source>Ne peut écrire dans %1 : un nom ou une valeur contient un caractère nul.</source>
         <translation>Cannot write to %1: a name or a value holds a null character.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : le disque est plein.</source>
+        <translation>Cannot write to %1: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : votre quota d&apos;espace disque est atteint.</source>
+        <translation>Cannot write to %1: your disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : le disque est en lecture seule.</source>
+        <translation>Cannot write to %1: the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 : « %2 » a %3 caractères, et ce fichier n&apos;en rend que %4 à la lecture.</source>
+        <translation>Cannot write to %1: “%2” has %3 characters, and this file gives back only %4 of them when read.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -270,6 +271,22 @@ constexpr TextKind textKind(Field field) {
     default:
         return TextKind::Number;
     }
+}
+
+// The most characters a field's edit box holds: Qt's usual 32 767, and for the horizon
+// profile 65 536, some 6 000 points (a profile every tenth of a degree all round is
+// 36 000 to 40 000 characters). The box cuts a longer paste, in a time that grows as the
+// square of its limit (measured: 0,05 s at 32 767, 0,2 s at 65 536, 17 s at 2^19), and
+// lays its text out at each keystroke (0,3 µs and 70 bytes a character): 65 536 keeps
+// both under a fifth of a second. A text that fills its box is marked
+// (window/lengthmarks.h). The observing list's objects have no limit: their box is hidden,
+// never typed or pasted into, and holds the whole list its window edits.
+inline constexpr int usualLongestText = 32767;
+inline constexpr int longestProfileText = 65536;
+constexpr int longestText(Field field) {
+    if (field == list::objects)
+        return std::numeric_limits<int>::max();
+    return field == site::horizonProfile ? longestProfileText : usualLongestText;
 }
 
 // The control name of a field ("Edit111"), and the reverse lookup (false when unknown).

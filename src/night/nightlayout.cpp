@@ -119,15 +119,12 @@ void NightLayout::buildSiteFields(QWidget *page, Controls &controls) {
     // The observing list's objects as the settings file keeps them; its window shows them.
     auto *objects = new QLineEdit(page);
     objects->setObjectName(calc::fieldName(calc::list::objects));
-    objects->setMaxLength(std::numeric_limits<int>::max());
     objects->hide();
     auto *objectsCaption = new QLabel(tr("Objets de la liste :"), page);
     objectsCaption->setBuddy(objects); // its name to assistive tools
     objectsCaption->hide();
     controls.fields[nightIndex(calc::list::objects)] = objects;
     QLineEdit *horizon = controls.field(calc::site::horizonProfile);
-    // A profile measured degree by degree, or finer, is longer than a line's usual room.
-    horizon->setMaxLength(std::numeric_limits<int>::max());
     horizon->setPlaceholderText(tr("az/haut ; …"));
     horizon->setWhatsThis(tr("Horizon : paires azimut/hauteur en degrés, par exemple "
                              "« 0/5 ; 90/12 ; 180/8 ; 270/20 »."));

@@ -3,7 +3,10 @@
 
 #include "night/siteinput.h"
 
+#include "calculations/fieldtable.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -16,10 +19,6 @@ namespace {
 QString tr(const char *text) {
     return QCoreApplication::translate("night", text);
 }
-
-// Below the Dead Sea's shore, above Everest: no observatory stands there.
-constexpr double lowestElevation = -500;
-constexpr double highestElevation = 9000;
 
 // Splits "48°51′30″N" into its numbers and the hemisphere letter; false when the text
 // holds anything else.
@@ -193,6 +192,14 @@ ZoneRead readZone(const QString &text, double longitude, const QDate &date) {
 
 ProfileRead readProfile(const QString &text) {
     ProfileRead read;
+    // The field cuts a longer text where it may split a pair, or end on one: what it
+    // holds may not be the profile the user meant.
+    if (text.size() >= calc::longestProfileText) {
+        read.problem = tr("Le profil remplit les %1 caractères que le champ garde : la suite "
+                          "d'un profil plus long est laissée de côté. Donnez moins de points.")
+                           .arg(QLocale().toString(calc::longestProfileText));
+        return read;
+    }
     static const QRegularExpression pairSeparator(QStringLiteral("[;\\s]+"));
     const QStringList pairs = text.split(pairSeparator, Qt::SkipEmptyParts);
     for (const QString &pair : pairs) {

@@ -26,8 +26,12 @@ AngleRead readAngle(const QString &text, double limit);
 // The value is in degrees.
 AngleRead readRightAscension(const QString &text);
 
-// A height above the sea in metres: "1030", "1 030", "1030 m", "-28".
+// A height above the sea in metres: "1030", "1 030", "1030 m", "-28"; from
+// lowestElevation to highestElevation.
 AngleRead readElevation(const QString &text);
+// Below the Dead Sea's shore, above Everest: no observatory stands there.
+inline constexpr double lowestElevation = -500;
+inline constexpr double highestElevation = 9000;
 
 struct ZoneRead {
     QTimeZone zone;
@@ -46,7 +50,8 @@ struct ProfileRead {
     QString problem;
 };
 // Pairs "azimuth/altitude" separated by ";" or blanks: "0/5; 90/12; 180/8; 270/20".
-// Empty: no profile.
+// Empty: no profile. A text as long as the field keeps (calc::longestProfileText) is
+// refused: the field may have cut it.
 ProfileRead readProfile(const QString &text);
 
 // Writes a time zone's name as the field shows it.

@@ -17,7 +17,7 @@ enum class SkipReason {
     Declined,         // the user chose to skip it at a conflict
     NoKnownValue,     // its section holds no key of its kind
     ControlCharacter, // its name or a value holds a control character
-    ValueTooLong,     // a value fills the 1023 characters a value may have
+    ValueTooLong,     // its name, or a value of a first version's key, fills 1023 characters
     Unstorable,       // the user's settings file cannot hold one of its texts
     NotANumber,       // equipment of another program whose figures do not read as numbers
     Lens,             // a Barlow or reducer of another program, which no list here holds

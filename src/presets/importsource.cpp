@@ -16,8 +16,9 @@
 namespace presets {
 namespace {
 
-// A value read back at this length may have been cut by the reader: it is not taken.
-constexpr qsizetype valueLimit = 1023;
+// A name, or a value of a first version's key, read back at this length may have been
+// cut by the reader: it is not taken. Every other value reads whole.
+constexpr qsizetype valueLimit = firstVersionValueLength;
 // Bytes looked at to tell a text file from another (classifyContent).
 constexpr qint64 sniffBytes = 8000;
 
@@ -60,14 +61,17 @@ void checkReadable(const QString &path) {
             path);
 }
 
-// Why a preset's name or values cannot be taken, if they cannot.
+// Why a preset's name or values cannot be taken, if they cannot: a control character,
+// or a name or first version's value as long as the reader's limit.
 std::optional<SkipReason> textFault(const PresetRecord &preset) {
-    QStringList texts = preset.values;
-    texts.prepend(preset.name);
-    for (const QString &text : texts) {
+    const auto keys = kindInfo(preset.kind).keys;
+    for (qsizetype i = -1; i < preset.values.size(); ++i) {
+        const QString &text = i < 0 ? preset.name : preset.values.at(i);
+        const bool limited =
+            i < 0 || (std::size_t(i) < keys.size() && keys[std::size_t(i)].firstVersion);
         if (hasControlCharacter(text))
             return SkipReason::ControlCharacter;
-        if (text.size() >= valueLimit)
+        if (limited && text.size() >= valueLimit)
             return SkipReason::ValueTooLong;
     }
     return std::nullopt;
@@ -85,13 +89,13 @@ void dropFaultyTexts(ImportBatch &batch) {
     batch.presets = std::move(kept);
 }
 
-// Whether a value of the preset is as long as the reader's limit or longer, as the
-// file holds it: the reader cuts such a value, one unit shorter still where the cut
-// would split a character in two, so the length read back cannot tell.
+// Whether a value of the preset's first version's keys is as long as the reader's limit
+// or longer, as the file holds it: the reader cuts such a value, one unit shorter still
+// where the cut would split a character in two, so the length read back cannot tell.
 bool holdsTooLongValue(const SettingsFile &file, Kind kind, const QString &name) {
     const QString section = sectionName(kind, name);
     for (const SettingsKey &entry : kindInfo(kind).keys) {
-        if (file.storedLength(section, toQString(entry.key)) >= valueLimit)
+        if (entry.firstVersion && file.storedLength(section, toQString(entry.key)) >= valueLimit)
             return true;
     }
     return false;

@@ -47,7 +47,17 @@ struct SettingsKey {
     // when the file has no value under `key` (a file written by an earlier version).
     std::u16string_view formerKey{};
     QString (*fromFormer)(const QString &former, const calc::Separators &separators) = nullptr;
+    // One of the keys the file had from its first version (see fromFirstVersion).
+    bool firstVersion = false;
 };
+
+// A key of the first version: its value reads back at most 1023 characters, a longer
+// one cut, as it always did (SettingsFile::readText), and saving refuses a longer one.
+// Every later key reads back whole, whatever its length.
+constexpr SettingsKey fromFirstVersion(SettingsKey key) {
+    key.firstVersion = true;
+    return key;
+}
 
 constexpr SettingsKey textKey(std::u16string_view key, calc::Field field,
                               std::u16string_view fallback) {
@@ -83,27 +93,29 @@ renamedStartTextKey(std::u16string_view key, calc::Field field, std::u16string_v
 // what a missing key reads as. The framing page's keys come after the others, so that
 // a reader that knows only the first ones finds them in their places and skips the rest.
 inline constexpr SettingsKey telescopeKeys[] = {
-    textKey(u"Diametre", calc::in::aperture, u"125"),
-    textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25"),
-    flagKey(u"Rapport", calc::mode::focalRatioEntered, false),
-    inputOfPairKey(u"Focale", calc::io::focalLength, u"1250", calc::io::focalRatio, u"10"),
+    fromFirstVersion(textKey(u"Diametre", calc::in::aperture, u"125")),
+    fromFirstVersion(textKey(u"Occulaire", calc::in::eyepieceFocalLength, u"25")),
+    fromFirstVersion(flagKey(u"Rapport", calc::mode::focalRatioEntered, false)),
+    fromFirstVersion(
+        inputOfPairKey(u"Focale", calc::io::focalLength, u"1250", calc::io::focalRatio, u"10")),
     startTextKey(u"Barlow", calc::in::focalFactor),
     startTextKey(u"ChampOculaire", calc::in::apparentField),
 };
 inline constexpr SettingsKey sensorKeys[] = {
-    textKey(u"CCDLenghtH", calc::in::cellWidth, u"5,6"),
-    textKey(u"CCDLenghtV", calc::in::cellHeight, u"5,6"),
-    textKey(u"CCDNumberH", calc::in::cellsAcross, u"659"),
-    textKey(u"CCDNumberV", calc::in::cellsDown, u"494"),
-    textKey(u"FormatH", calc::in::captureWidth, u"640"),
-    textKey(u"FormatV", calc::in::captureHeight, u"480"),
+    fromFirstVersion(textKey(u"CCDLenghtH", calc::in::cellWidth, u"5,6")),
+    fromFirstVersion(textKey(u"CCDLenghtV", calc::in::cellHeight, u"5,6")),
+    fromFirstVersion(textKey(u"CCDNumberH", calc::in::cellsAcross, u"659")),
+    fromFirstVersion(textKey(u"CCDNumberV", calc::in::cellsDown, u"494")),
+    fromFirstVersion(textKey(u"FormatH", calc::in::captureWidth, u"640")),
+    fromFirstVersion(textKey(u"FormatV", calc::in::captureHeight, u"480")),
     startTextKey(u"Binning", calc::in::binning),
 };
 inline constexpr SettingsKey objectKeys[] = {
-    flagKey(u"Visuel", calc::mode::apparentSizeEntered, true),
-    inputOfPairKey(u"Dimension", calc::io::apparentSize, u"", calc::io::imageSize, u""),
-    objectModeKey(u"Mode", 0),
-    textKey(u"Objet", calc::in::objectDiameterOrDistance, u""),
+    fromFirstVersion(flagKey(u"Visuel", calc::mode::apparentSizeEntered, true)),
+    fromFirstVersion(
+        inputOfPairKey(u"Dimension", calc::io::apparentSize, u"", calc::io::imageSize, u"")),
+    fromFirstVersion(objectModeKey(u"Mode", 0)),
+    fromFirstVersion(textKey(u"Objet", calc::in::objectDiameterOrDistance, u"")),
     startTextKey(u"AscensionDroite", calc::in::rightAscension),
     startTextKey(u"Declinaison", calc::in::declination),
     startTextKey(u"PetitAxe", calc::in::minorAxis),
@@ -243,6 +255,15 @@ static_assert(kindsInEnumOrder());
 
 constexpr const KindInfo &kindInfo(Kind kind) {
     return kindTable[std::size_t(kind)];
+}
+
+// The kinds the settings file had from its first version: telescopes, sensors and
+// objects. Their lists keep its rules to the letter (a read-only file loads, saves and
+// deletes nothing of them without a word; their names, as the selection section keeps
+// them, read back at most 1023 characters); every later kind says why it does nothing,
+// and its selection reads back whole.
+constexpr bool isFirstVersionKind(Kind kind) {
+    return kind == Kind::Telescope || kind == Kind::Sensor || kind == Kind::Object;
 }
 
 // Every kind, in table order.

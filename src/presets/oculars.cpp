@@ -90,7 +90,7 @@ QString settingsText(const QString &raw) {
 }
 
 QString valueOf(const SettingsFile &file, const Item &item, const QString &key) {
-    const QString raw = file.readText(item.section, item.keyPrefix + key, missing);
+    const QString raw = file.readWholeText(item.section, item.keyPrefix + key, missing);
     return raw == missing ? QString() : settingsText(raw);
 }
 

@@ -49,11 +49,9 @@ void writeExportedFile(const QByteArray &contents, const QString &targetPath,
     }
     QByteArray previous;
     readWholeFile(target, &previous); // put back if a rewrite in place fails half-way
-    if (!writeWholeFile(target, contents, previous)) {
-        throw SettingsError(
-            QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
-                .arg(native));
-    }
+    WriteFault fault = WriteFault::Other;
+    if (!writeWholeFile(target, contents, previous, &fault))
+        throw SettingsError(writeFailure(targetPath, fault));
 }
 
 } // namespace presets

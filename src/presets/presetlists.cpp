@@ -25,11 +25,58 @@ PresetLists::PresetLists(PresetWindow &window, SettingsLocator locate)
     : m_window(window)
     , m_locate(std::move(locate)) {}
 
+namespace {
+
+enum class Refused { Load, Save, Delete };
+
+// Why nothing happens to a preset of a kind that says it: the file is read-only (its
+// owner may not write it, or the program holds it so since the start).
+QString readOnlyRefusal(const QString &path, const QString &name, Refused refused) {
+    const char *text = nullptr;
+    switch (refused) {
+    case Refused::Load:
+        text = QT_TRANSLATE_NOOP("presets::PresetLists",
+                                 "« %1 » n'est pas chargé : le fichier de réglages %2 est en "
+                                 "lecture seule.");
+        break;
+    case Refused::Save:
+        text = QT_TRANSLATE_NOOP("presets::PresetLists",
+                                 "« %1 » n'est pas enregistré : le fichier de réglages %2 est en "
+                                 "lecture seule.");
+        break;
+    case Refused::Delete:
+        text = QT_TRANSLATE_NOOP("presets::PresetLists",
+                                 "« %1 » n'est pas supprimé : le fichier de réglages %2 est en "
+                                 "lecture seule.");
+        break;
+    }
+    return QCoreApplication::translate("presets::PresetLists", text)
+        .arg(name, QDir::toNativeSeparators(path));
+}
+
+// A read-only file does nothing to a preset: silently for the first version's kinds, as
+// they always did, with the reason for the others.
+bool refusedAsReadOnly(const QString &path, Kind kind, const QString &name, Refused refused) {
+    if (!isProtected(path))
+        return false;
+    if (!isFirstVersionKind(kind))
+        throw SettingsError(readOnlyRefusal(path, name, refused));
+    return true;
+}
+
+// The list's text kept at close: a first version's list reads it as it always did.
+QString selectionText(const SettingsFile &file, const QString &section, Kind kind) {
+    return isFirstVersionKind(kind) ? file.readText(section, selectionKey(kind), {})
+                                    : file.readWholeText(section, selectionKey(kind), {});
+}
+
+} // namespace
+
 void PresetLists::listChanged(Kind kind) {
     if (!showListedName(kind))
         return;
     const SettingsLocation location = m_locate();
-    if (!isProtected(location.path))
+    if (!refusedAsReadOnly(location.path, kind, m_window.listText(kind), Refused::Load))
         loadListed(kind, SettingsFile(location.path));
 }
 
@@ -48,7 +95,7 @@ void PresetLists::loadListed(Kind kind, const SettingsFile &file) {
 
 void PresetLists::save(Kind kind) {
     const SettingsLocation location = m_locate();
-    if (isProtected(location.path))
+    if (refusedAsReadOnly(location.path, kind, m_window.listText(kind), Refused::Save))
         return;
     SettingsFile file(location.path);
     // The whole preset is rewritten in memory and committed at once: a failure
@@ -60,7 +107,7 @@ void PresetLists::save(Kind kind) {
 
 void PresetLists::remove(Kind kind) {
     const SettingsLocation location = m_locate();
-    if (isProtected(location.path))
+    if (refusedAsReadOnly(location.path, kind, m_window.listText(kind), Refused::Delete))
         return;
     SettingsFile file(location.path);
     file.eraseSection(sectionName(kind, m_window.listText(kind)));
@@ -83,19 +130,26 @@ void PresetLists::loadSelections() {
     if (text)
         names = listedNamesOfEveryKind(file);
     // The list handler's work, with the file read once for the three lists.
+    QStringList notLoaded;
     for (Kind kind : allKinds()) {
         m_window.setListEntries(kind, names[std::size_t(kind)]);
-        m_window.setListText(kind,
-                             text ? file.readText(location.selectionSection, selectionKey(kind), {})
-                                  : QString());
-        if (showListedName(kind) && loadable)
+        m_window.setListText(kind, text ? selectionText(file, location.selectionSection, kind)
+                                        : QString());
+        if (!showListedName(kind))
+            continue;
+        if (loadable)
             loadListed(kind, file);
+        else if (!isFirstVersionKind(kind))
+            notLoaded << readOnlyRefusal(location.path, m_window.listText(kind), Refused::Load);
     }
     if (text)
         setWindowValues(m_window, selectionSettings,
                         readValues(file, location.selectionSection, selectionSettings));
+    // A file found unfit says so, which covers what it does not load.
     if (unfit)
         throw SettingsError(*unfit);
+    if (!notLoaded.isEmpty())
+        throw SettingsError(notLoaded.join(u'\n'));
 }
 
 // Why the file must not be written in this run, if it must not: what was read of a

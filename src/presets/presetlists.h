@@ -19,7 +19,9 @@ bool IsListedPreset(const PresetWindow &window, Kind kind);
 // The preset lists of the main window: loading a preset when its list names one,
 // saving and deleting presets, and the selections kept across runs. Holds no state
 // of its own: every call locates and reads the settings file anew, the start once
-// for the three lists. Write failures and unstorable texts surface as SettingsError.
+// for the three lists. Write failures and unstorable texts surface as SettingsError;
+// so does a load, save or delete that a read-only file refuses, for a kind beyond the
+// first version's (isFirstVersionKind), which do nothing without a word.
 class PresetLists {
 public:
     PresetLists(PresetWindow &window, SettingsLocator locate);

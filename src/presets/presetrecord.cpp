@@ -84,11 +84,11 @@ public:
         , m_section(section) {}
     QString text(const SettingsKey &entry, calc::Field, const QString &fallback) const override {
         if (entry.formerKey.empty())
-            return m_file.readText(m_section, toQString(entry.key), fallback);
-        const QString value = m_file.readText(m_section, toQString(entry.key), missing);
+            return read(entry, entry.key, fallback);
+        const QString value = read(entry, entry.key, missing);
         if (value != missing)
             return value;
-        const QString former = m_file.readText(m_section, toQString(entry.formerKey), missing);
+        const QString former = read(entry, entry.formerKey, missing);
         return former == missing ? fallback : entry.fromFormer(former, calc::localeSeparators());
     }
     bool flag(const SettingsKey &entry) const override {
@@ -99,6 +99,12 @@ public:
     }
 
 private:
+    // A first version's key reads back as it always did; every later key whole.
+    QString read(const SettingsKey &entry, std::u16string_view key, const QString &fallback) const {
+        return entry.firstVersion ? m_file.readText(m_section, toQString(key), fallback)
+                                  : m_file.readWholeText(m_section, toQString(key), fallback);
+    }
+
     const SettingsFile &m_file;
     const QString &m_section;
 };
@@ -215,7 +221,10 @@ void writeValues(SettingsFile &file, const QString &section, std::span<const Set
         // An unknown kept figure is no line at all, as in files written before it.
         if (keys[i].type == SettingsKey::Type::Kept && value.isEmpty())
             continue;
-        file.writeText(section, toQString(keys[i].key), value);
+        if (keys[i].firstVersion)
+            file.writeReadableText(section, toQString(keys[i].key), value);
+        else
+            file.writeText(section, toQString(keys[i].key), value);
     }
 }
 
@@ -230,7 +239,7 @@ PresetRecord windowPreset(const PresetWindow &window, const SettingsFile &file, 
     const QString section = sectionName(kind, name);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].type == SettingsKey::Type::Kept)
-            values[qsizetype(i)] = file.readText(section, toQString(keys[i].key), QString());
+            values[qsizetype(i)] = file.readWholeText(section, toQString(keys[i].key), QString());
     }
     return {kind, name, values};
 }

@@ -28,7 +28,8 @@ namespace presets {
 QStringList readValues(const SettingsFile &file, const QString &section,
                        std::span<const SettingsKey> keys);
 // Writes each key's value after the section's existing keys (a kept figure only when
-// known). Throws SettingsError, as the file's writes do, for a text it cannot hold.
+// known). Throws SettingsError, as the file's writes do, for a text it cannot hold, and
+// for a value of a first version's key longer than it reads back.
 void writeValues(SettingsFile &file, const QString &section, std::span<const SettingsKey> keys,
                  const QStringList &values);
 // The values the window shows: each switch as a flag, each pair's input field.

@@ -243,10 +243,11 @@ int Catalogue::find(QStringView name) const {
 // a few hundred objects, not the whole catalogue.
 QList<int> Catalogue::near(const SkyPosition &centre, double radius) const {
     QList<int> found;
+    const double reach = radius + radiusTolerance;
     const auto first = std::lower_bound(m_byDeclination.begin(), m_byDeclination.end(),
-                                        std::pair{centre.dec - radius, -1});
-    for (auto at = first; at != m_byDeclination.end() && at->first <= centre.dec + radius; ++at) {
-        if (angularDistance(centre, object(at->second).position) <= radius)
+                                        std::pair{centre.dec - reach, -1});
+    for (auto at = first; at != m_byDeclination.end() && at->first <= centre.dec + reach; ++at) {
+        if (withinRadius(centre, object(at->second).position, radius))
             found << at->second;
     }
     std::sort(found.begin(), found.end());

@@ -59,7 +59,8 @@ public:
     QList<int> search(QStringView query, int limit = 20) const;
     // The object of exactly this designation or label, or -1.
     int find(QStringView name) const;
-    // The objects whose centre lies within `radius` degrees of `centre`.
+    // The objects whose centre lies within `radius` degrees of `centre`, the radius
+    // included (withinRadius).
     QList<int> near(const SkyPosition &centre, double radius) const;
 
     // Case, blanks, accents, punctuation and leading zeros of numbers set aside:

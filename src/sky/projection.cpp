@@ -16,6 +16,14 @@ double angularDistance(const SkyPosition &a, const SkyPosition &b) {
     return 2 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0))) / radiansPerDegree;
 }
 
+bool withinRadius(const SkyPosition &centre, const SkyPosition &place, double radius) {
+    return radius >= 0 && angularDistance(centre, place) <= radius + radiusTolerance;
+}
+
+bool isOnTheSky(const SkyPosition &place) {
+    return std::isfinite(place.ra) && std::isfinite(place.dec) && std::abs(place.dec) <= 90;
+}
+
 double normalizedDegrees(double degrees) {
     const double wrapped = std::fmod(degrees, 360.0);
     const double positive = wrapped < 0 ? wrapped + 360.0 : wrapped;
@@ -36,6 +44,10 @@ std::optional<PlanePoint> projectGnomonic(const SkyPosition &centre, const SkyPo
 }
 
 SkyPosition unprojectGnomonic(const SkyPosition &centre, const PlanePoint &point) {
+    // A layout scaled beyond what doubles hold gives no point: the centre stands for it,
+    // so that no place made here is NaN or infinite.
+    if (!std::isfinite(point.xi) || !std::isfinite(point.eta))
+        return centre;
     const double xi = point.xi * radiansPerDegree, eta = point.eta * radiansPerDegree;
     const double rho = std::hypot(xi, eta);
     if (rho == 0.0)

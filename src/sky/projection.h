@@ -22,7 +22,8 @@ struct PlanePoint {
 // field all use: great circles become straight lines, as they do through a telescope.
 // Empty for a point 90 degrees or more from the centre (behind the plane).
 std::optional<PlanePoint> projectGnomonic(const SkyPosition &centre, const SkyPosition &point);
-// Its inverse: the place on the sky of a point of the tangent plane.
+// Its inverse: the place on the sky of a point of the tangent plane; the centre for a
+// point that is not finite.
 SkyPosition unprojectGnomonic(const SkyPosition &centre, const PlanePoint &point);
 
 // Position angles are in degrees, north through east, in [0, 360).

@@ -27,13 +27,36 @@ void setSkyDataFolder(const QString &folder) {
 
 namespace sky {
 
-QString findDataFile(const QString &applicationFolder, const char *fileName) {
-    const QString relative = QStringLiteral("vistaplan/") + QLatin1String(fileName);
-    const QString beside = QDir(applicationFolder).filePath(QStringLiteral("../share/") + relative);
-    if (QFileInfo(beside).isFile())
-        return QDir::cleanPath(beside);
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+QStringList dataFolders(const QString &applicationFolder) {
+    QStringList folders{
+        QDir::cleanPath(QDir(applicationFolder).filePath(QStringLiteral("../share/vistaplan")))};
+    for (const QString &data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir::cleanPath(QDir(data).filePath(QStringLiteral("vistaplan")));
+    return folders;
 }
+
+QString findDataFile(const QString &applicationFolder, const char *fileName) {
+    for (const QString &folder : dataFolders(applicationFolder)) {
+        const QString file = QDir(folder).filePath(QLatin1String(fileName));
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    return QString();
+}
+
+namespace {
+
+// A file found in none of the folders: the user is told where it was looked for.
+QString notFound(const char *message, const QString &applicationFolder, const char *fileName) {
+    QStringList folders = dataFolders(applicationFolder);
+    for (QString &folder : folders)
+        folder = QDir::toNativeSeparators(folder);
+    return QCoreApplication::translate("Sky", message)
+        .arg(QLatin1String(fileName), folders.join(QStringLiteral(", ")));
+}
+
+} // namespace
 
 SkyData::SkyData(QString applicationFolder, QString folder)
     : m_applicationFolder(std::move(applicationFolder))
@@ -49,8 +72,9 @@ const Catalogue &SkyData::catalogue() {
     if (!m_catalogue) {
         const QString file = path(catalogueFileName);
         if (file.isEmpty()) {
-            m_catalogueProblem = QCoreApplication::translate("Sky", "catalogue %1 introuvable")
-                                     .arg(QLatin1String(catalogueFileName));
+            m_catalogueProblem =
+                notFound(QT_TRANSLATE_NOOP("Sky", "catalogue %1 introuvable, cherché dans : %2"),
+                         m_applicationFolder, catalogueFileName);
             m_catalogue = std::make_unique<Catalogue>();
         } else {
             m_catalogue = std::make_unique<Catalogue>(Catalogue::read(file, &m_catalogueProblem));
@@ -63,8 +87,9 @@ const StarCatalogue &SkyData::stars() {
     if (!m_stars) {
         const QString file = path(starFileName);
         if (file.isEmpty()) {
-            m_starProblem = QCoreApplication::translate("Sky", "fichier d'étoiles %1 introuvable")
-                                .arg(QLatin1String(starFileName));
+            m_starProblem = notFound(
+                QT_TRANSLATE_NOOP("Sky", "fichier d'étoiles %1 introuvable, cherché dans : %2"),
+                m_applicationFolder, starFileName);
             m_stars = std::make_unique<StarCatalogue>();
         } else {
             m_stars = std::make_unique<StarCatalogue>(StarCatalogue::read(file, &m_starProblem));

@@ -7,6 +7,7 @@
 #include "sky/stars.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,8 +16,11 @@ namespace sky {
 inline constexpr char catalogueFileName[] = "vistaplan-catalogue.tsv";
 inline constexpr char starFileName[] = "vistaplan-stars.bin";
 
-// Where a data file of the program is: share/vistaplan/ beside the executable's folder
-// (installed, or the build tree), else in the system's data folders. Empty when nowhere.
+// The folders a data file of the program is looked for in, in that order:
+// share/vistaplan/ beside the executable's folder (installed, or the build tree), then
+// vistaplan/ in each of the system's data folders.
+QStringList dataFolders(const QString &applicationFolder);
+// The first of those folders that holds the file; empty when none does.
 QString findDataFile(const QString &applicationFolder, const char *fileName);
 
 // The sky data, read from its files the first time it is asked for, never before, so

@@ -19,6 +19,16 @@ inline constexpr double radiansPerDegree = pi / 180.0;
 // The angle between two places, in degrees (haversine: exact for small angles too).
 double angularDistance(const SkyPosition &a, const SkyPosition &b);
 
+// Degrees: rounding in angularDistance, a few 1e-15, can put a place that lies exactly at
+// a search radius just beyond it; this is far finer than any catalogue's places.
+inline constexpr double radiusTolerance = 1e-9;
+// Whether a place lies within a search radius of a centre, the radius itself included;
+// never within a negative radius or one that is not a number.
+bool withinRadius(const SkyPosition &centre, const SkyPosition &place, double radius);
+// Whether a place lies on the sky: both coordinates finite, the declination within ±90°
+// (a right ascension beyond a turn names the same place as its remainder).
+bool isOnTheSky(const SkyPosition &place);
+
 // An angle brought into [0, 360).
 double normalizedDegrees(double degrees);
 

@@ -145,11 +145,13 @@ void StarCatalogue::buildIndex() {
         m_order[std::size_t(next[std::size_t(cellOfStar[i])]++)] = int(i);
 }
 
-QList<int> StarCatalogue::query(const SkyPosition &centre, double radius) const {
+QList<int> StarCatalogue::query(const SkyPosition &place, double radius) const {
     QList<int> found;
     m_cellsRead = 0;
-    if (m_stars.empty() || !(radius >= 0))
+    // A place off the sky has no band or cell: a scan finds nothing there either.
+    if (m_stars.empty() || !(radius >= 0) || !isOnTheSky(place))
         return found;
+    const SkyPosition centre{normalizedDegrees(place.ra), place.dec};
     const double low = centre.dec - radius - slack, high = centre.dec + radius + slack;
     // The widest reach in right ascension of a circle that holds no pole; a circle
     // that holds one reaches every right ascension.
@@ -165,7 +167,7 @@ QList<int> StarCatalogue::query(const SkyPosition &centre, double radius) const 
         for (int at = m_cellFirstStar[std::size_t(cell)];
              at < m_cellFirstStar[std::size_t(cell) + 1]; ++at) {
             const int index = m_order[std::size_t(at)];
-            if (angularDistance(centre, m_stars[std::size_t(index)].position) <= radius)
+            if (withinRadius(centre, m_stars[std::size_t(index)].position, radius))
                 found << index;
         }
     };
@@ -188,8 +190,10 @@ QList<int> StarCatalogue::query(const SkyPosition &centre, double radius) const 
 
 QList<int> StarCatalogue::queryAll(const SkyPosition &centre, double radius) const {
     QList<int> found;
+    if (!isOnTheSky(centre))
+        return found;
     for (int index = 0; index < size(); ++index) {
-        if (angularDistance(centre, m_stars[std::size_t(index)].position) <= radius)
+        if (withinRadius(centre, m_stars[std::size_t(index)].position, radius))
             found << index;
     }
     return found;

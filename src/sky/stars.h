@@ -40,10 +40,11 @@ public:
     int size() const { return int(m_stars.size()); }
     const Star &star(int index) const { return m_stars[std::size_t(index)]; }
 
-    // The stars whose J2000 place lies within `radius` degrees of `centre`, in the
-    // index's order; exactly those a scan of every star would find.
+    // The stars whose J2000 place lies within `radius` degrees of `centre` (withinRadius),
+    // in the index's order; exactly those a scan of every star would find. None around a
+    // place off the sky (isOnTheSky).
     QList<int> query(const SkyPosition &centre, double radius) const;
-    // That scan of every star, the reference the index is held to.
+    // That scan of every star, the reference the index is held to (none off the sky too).
     QList<int> queryAll(const SkyPosition &centre, double radius) const;
     // How many cells the last query read (for the benchmarks and tests).
     int cellsRead() const { return m_cellsRead; }

@@ -25,6 +25,8 @@ void FormFields::setBeforeSwitchHandler(std::function<void()> handler) {
 }
 
 void FormFields::attach(calc::Field field, QLineEdit *edit) {
+    // Before the text: a box cuts what is longer than it holds.
+    edit->setMaxLength(calc::longestText(field));
     edit->setText(std::exchange(m_heldTexts[std::size_t(field)], QString()));
     m_controls.edits[std::size_t(field)] = edit;
 }

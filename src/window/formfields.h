@@ -47,7 +47,8 @@ public:
     void setHeldInputHandler(std::function<void()> handler);
     // Runs before a switch's state changes, while the old roles still hold.
     void setBeforeSwitchHandler(std::function<void()> handler);
-    // The page's edit box becomes the field: it takes the held text, running nothing.
+    // The page's edit box becomes the field: it takes the field's longest text
+    // (calc::longestText) and the held text, running nothing.
     void attach(calc::Field field, QLineEdit *edit);
     QRadioButton *radio(calc::Switch button) const {
         return m_controls.switches[std::size_t(button)];

@@ -4,19 +4,23 @@
 // Fuzz target: the settings file's reader and writer, used as the preset lists use
 // them, on arbitrary bytes as the file.
 //
-// Input: one byte of choices (bits 0-1 the preset kind, bit 2 the name given as
-// UTF-16 rather than UTF-8), a length byte and the preset name, a length byte and a
-// field text, then the file's bytes. Each operation starts from those bytes:
+// Input: one byte of choices (bits 0, 1 and 3 the preset kind, of every kind of the kind
+// table; bit 2 the name given as UTF-16 rather than UTF-8), a length byte and the name,
+// a length byte and a field text, then the file's bytes. Each operation starts from
+// those bytes:
 // - load then store the selections unchanged: the same bytes;
 // - save a preset (erase its section, write its kind's keys, commit): it reads back
-//   equal, and every line outside its section keeps its bytes;
+//   equal, as each key reads (a first version's key at most 1023 characters, any other
+//   whole), and every line outside its section keeps its bytes;
 // - delete a preset (erase, commit): it is gone, every other line kept;
-// - store the three selections from the input's texts: they read back equal.
+// - store every kind's selection from the input's texts: they read back equal.
 // A file that is not text is never written. A write refused (a line break, a null
 // character, a character the file's encoding lacks) changes
 // nothing: the text in memory stays, and a commit writes only what came before.
+#include "fuzzinput.h"
 #include "presets/ini/settingsfile.h"
 #include "presets/ini/textcodec.h"
+#include "presets/kindtable.h"
 #include "scratchfile.h"
 
 #include <QFile>
@@ -26,6 +30,7 @@
 #include <cstdlib>
 #include <functional>
 
+using fuzz::check;
 using presets::SettingsError;
 using presets::SettingsFile;
 
@@ -34,26 +39,12 @@ namespace {
 const QString selection = QStringLiteral("vistaplan");
 const QString noValue = QStringLiteral("\n"); // no value read ever holds a line break
 
-struct Kind {
-    const char16_t *prefix;
-    std::vector<const char16_t *> keys;
-};
-const Kind kinds[] = {
-    {u"T_", {u"Diametre", u"Occulaire", u"Rapport", u"Focale"}},
-    {u"C_", {u"CCDLenghtH", u"CCDLenghtV", u"CCDNumberH", u"CCDNumberV", u"FormatH", u"FormatV"}},
-    {u"O_", {u"Visuel", u"Dimension", u"Mode", u"Objet"}},
-};
-const char16_t *const selectionKeys[] = {u"Telescope", u"Capteur", u"Objet"};
+using presets::kindCount;
+using presets::kindTable;
+using presets::SettingsKey;
 
-void check(bool holds, const char *invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
-
-QString text(const char16_t *s) {
-    return QString::fromUtf16(s);
+QString text(std::u16string_view s) {
+    return presets::toQString(s);
 }
 
 const QString &settingsPath() {
@@ -72,12 +63,34 @@ QByteArray readFile() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What a read gives back of a stored text: at most 1023 characters, never half a pair.
-QString readBack(const QString &stored) {
+// What a read gives back of a stored text: for a first version's key at most 1023
+// characters, never half a pair; for any other, the whole text.
+QString readBack(const QString &stored, bool firstVersion) {
+    if (!firstVersion)
+        return stored;
     qsizetype length = std::min<qsizetype>(stored.size(), 1023);
     if (length < stored.size() && stored.at(length - 1).isHighSurrogate())
         --length;
     return stored.left(length);
+}
+
+// A key read as the preset lists read it.
+QString readKey(const SettingsFile &file, const QString &section, const QString &key,
+                bool firstVersion) {
+    return firstVersion ? file.readText(section, key, noValue)
+                        : file.readWholeText(section, key, noValue);
+}
+
+// A selection key, and whether it keeps the first version's limit.
+struct Selection {
+    QString key;
+    bool firstVersion;
+};
+std::vector<Selection> selections() {
+    std::vector<Selection> keys;
+    for (const presets::KindInfo &kind : kindTable)
+        keys.push_back({text(kind.selectionKey), presets::isFirstVersionKind(kind.kind)});
+    return keys;
 }
 
 // ---- an independent view of the lines, for "lines not owned keep their bytes" ----
@@ -192,31 +205,15 @@ struct Input {
 };
 
 Input parse(const std::uint8_t *data, std::size_t size) {
+    fuzz::InputBytes bytes(data, size);
     Input input;
-    std::size_t at = 0;
-    const auto next = [&](std::size_t count) {
-        const std::size_t taken = std::min(count, size - at);
-        const QByteArray bytes(reinterpret_cast<const char *>(data + at), qsizetype(taken));
-        at += taken;
-        return bytes;
-    };
-    const QByteArray choice = next(1);
-    const int choices = choice.isEmpty() ? 0 : static_cast<unsigned char>(choice[0]);
-    input.kind = (choices & 3) % 3;
-    const QByteArray nameLength = next(1);
-    const QByteArray name =
-        next(nameLength.isEmpty() ? 0 : static_cast<unsigned char>(nameLength[0]) % 64);
-    if (choices & 4) {
-        for (qsizetype i = 0; i + 1 < name.size(); i += 2)
-            input.name += QChar(char16_t(static_cast<unsigned char>(name[i]) |
-                                         static_cast<unsigned char>(name[i + 1]) << 8));
-    } else {
-        input.name = QString::fromUtf8(name);
-    }
-    const QByteArray valueLength = next(1);
-    input.value = QString::fromUtf8(
-        next(valueLength.isEmpty() ? 0 : static_cast<unsigned char>(valueLength[0])));
-    input.file = next(size - at);
+    const unsigned choices = bytes.byte();
+    static_assert(kindCount <= 8, "three bits of the choices reach every kind");
+    input.kind = int(((choices & 3) | (choices & 8) >> 1) % kindCount);
+    const QByteArray name = bytes.take(bytes.byte() % 64);
+    input.name = fuzz::textOf(name, (choices & 4) != 0);
+    input.value = QString::fromUtf8(bytes.take(bytes.byte()));
+    input.file = bytes.rest();
     return input;
 }
 
@@ -256,15 +253,15 @@ void loadThenStore(const Input &input) {
     SettingsFile file(settingsPath());
     bool whole = true;
     QStringList values;
-    for (const char16_t *key : selectionKeys) {
-        const QString value = file.readText(selection, text(key), noValue);
-        whole = whole && value != noValue && value.size() < 1023;
+    for (const Selection &key : selections()) {
+        const QString value = readKey(file, selection, key.key, key.firstVersion);
+        whole = whole && value != noValue && (!key.firstVersion || value.size() < 1023);
         values.append(value);
     }
     if (!whole)
         return;
-    for (int i = 0; i < 3; ++i)
-        file.writeText(selection, text(selectionKeys[i]), values[i]);
+    for (std::size_t i = 0; i < selections().size(); ++i)
+        file.writeText(selection, selections()[i].key, values[qsizetype(i)]);
     file.commit();
     check(readFile() == input.file, "loading then storing the selections keeps the bytes");
 }
@@ -273,20 +270,30 @@ QString fieldText(const Input &input, int index) {
     return input.value + QString::number(index);
 }
 
+// Written as the preset lists write it: a first version's key refuses a text it would
+// not read back whole.
+void writeKey(SettingsFile &file, const QString &section, const SettingsKey &key,
+              const QString &value) {
+    if (key.firstVersion)
+        file.writeReadableText(section, text(key.key), value);
+    else
+        file.writeText(section, text(key.key), value);
+}
+
 void save(const Input &input) {
     writeFile(input.file);
-    const Kind &kind = kinds[input.kind];
+    const presets::KindInfo &kind = kindTable[input.kind];
     const QString section = text(kind.prefix) + input.name;
     SettingsFile file(settingsPath());
     std::vector<std::function<void()>> writes;
     writes.push_back([&] { file.eraseSection(section); });
     for (std::size_t i = 0; i < kind.keys.size(); ++i)
         writes.push_back(
-            [&, i] { file.writeText(section, text(kind.keys[i]), fieldText(input, int(i))); });
+            [&, i] { writeKey(file, section, kind.keys[i], fieldText(input, int(i))); });
     const auto state = [&] {
         QStringList seen = file.sections();
-        for (const char16_t *key : kind.keys)
-            seen.append(file.readText(section, text(key), noValue));
+        for (const SettingsKey &key : kind.keys)
+            seen.append(readKey(file, section, text(key.key), key.firstVersion));
         return seen;
     };
     const int accepted = writeUntilRefused(writes, state);
@@ -297,7 +304,7 @@ void save(const Input &input) {
             if (i == 0)
                 f.eraseSection(section);
             else
-                f.writeText(section, text(kind.keys[std::size_t(i - 1)]), fieldText(input, i - 1));
+                writeKey(f, section, kind.keys[std::size_t(i - 1)], fieldText(input, i - 1));
         });
         check(committed == expected, "a commit after a refusal writes the accepted writes");
         check(accepted > 0 || committed == input.file, "a refused first write writes nothing");
@@ -308,8 +315,9 @@ void save(const Input &input) {
     const SettingsFile again(settingsPath());
     check(again.sections().count(section) == 1, "a saved preset is listed once");
     for (std::size_t i = 0; i < kind.keys.size(); ++i) {
-        check(again.readText(section, text(kind.keys[i]), noValue) ==
-                  readBack(fieldText(input, int(i))),
+        const SettingsKey &key = kind.keys[i];
+        check(readKey(again, section, text(key.key), key.firstVersion) ==
+                  readBack(fieldText(input, int(i)), key.firstVersion),
               "a saved preset reads back equal");
     }
     checkOthersKept(input.file, saved, section);
@@ -317,7 +325,7 @@ void save(const Input &input) {
 
 void remove(const Input &input) {
     writeFile(input.file);
-    const QString section = text(kinds[input.kind].prefix) + input.name;
+    const QString section = text(kindTable[input.kind].prefix) + input.name;
     SettingsFile file(settingsPath());
     try {
         file.eraseSection(section);
@@ -332,33 +340,41 @@ void remove(const Input &input) {
     checkOthersKept(input.file, after, section);
 }
 
+// The text stored under each kind's selection key: the input's texts and joins of them.
+QString selectionText(const Input &input, std::size_t index) {
+    const QString texts[] = {input.name, input.value, input.name + input.value};
+    return texts[index % 3] + QString(qsizetype(index / 3), u'+');
+}
+
 void storeSelections(const Input &input) {
     writeFile(input.file);
-    const QString texts[] = {input.name, input.value, input.name + input.value};
+    const std::vector<Selection> keys = selections();
     SettingsFile file(settingsPath());
     std::vector<std::function<void()>> writes;
-    for (int i = 0; i < 3; ++i)
-        writes.push_back([&, i] { file.writeText(selection, text(selectionKeys[i]), texts[i]); });
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        writes.push_back(
+            [&, i] { file.writeText(selection, keys[i].key, selectionText(input, i)); });
     const auto state = [&] {
         QStringList seen = file.sections();
-        for (const char16_t *key : selectionKeys)
-            seen.append(file.readText(selection, text(key), noValue));
+        for (const Selection &key : keys)
+            seen.append(readKey(file, selection, key.key, key.firstVersion));
         return seen;
     };
     const int accepted = writeUntilRefused(writes, state);
     file.commit();
-    if (accepted < 3) {
+    if (accepted < int(keys.size())) {
         const QByteArray committed = readFile();
         const QByteArray expected = acceptedAlone(input, accepted, [&](SettingsFile &f, int i) {
-            f.writeText(selection, text(selectionKeys[i]), texts[i]);
+            f.writeText(selection, keys[std::size_t(i)].key, selectionText(input, std::size_t(i)));
         });
         check(committed == expected, "a commit after a refusal writes the accepted writes");
         check(accepted > 0 || committed == input.file, "a refused first write writes nothing");
         return;
     }
     const SettingsFile again(settingsPath());
-    for (int i = 0; i < 3; ++i) {
-        check(again.readText(selection, text(selectionKeys[i]), noValue) == readBack(texts[i]),
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        check(readKey(again, selection, keys[i].key, keys[i].firstVersion) ==
+                  readBack(selectionText(input, i), keys[i].firstVersion),
               "a stored selection reads back equal");
     }
 }
@@ -369,8 +385,8 @@ void notTextIsNeverWritten(const Input &input) {
     writeFile(input.file);
     SettingsFile file(settingsPath());
     try {
-        file.eraseSection(text(kinds[input.kind].prefix) + input.name);
-        file.writeText(selection, text(selectionKeys[0]), input.value + u'x');
+        file.eraseSection(text(kindTable[input.kind].prefix) + input.name);
+        file.writeText(selection, selections()[std::size_t(input.kind)].key, input.value + u'x');
         file.commit();
     } catch (const SettingsError &) {
     }

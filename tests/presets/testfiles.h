@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 // Whole-file helpers for tests working in a temporary folder.
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);
@@ -46,3 +49,15 @@ private:
         if (!FileSizeLimit::available())                                                           \
             QSKIP("no full disk can be made here: the temporary folder's volume is large");        \
     } while (false)
+
+#ifndef Q_OS_WIN
+// Runs work in a child process in which the folder is a file system of its own, of
+// `bytes` bytes (a tmpfs mounted in a private mount namespace): a write there that
+// needs more fails as on a full disk, with ENOSPC. Returns what work returned, or
+// nothing when the system lets no process make such a namespace (the test skips).
+std::optional<QString> onSmallDisk(const QString &folder, qint64 bytes,
+                                   const std::function<QString()> &work);
+// Within onSmallDisk's work: makes its file system read-only, as a disk mounted so; a
+// write there fails with EROFS.
+bool remountReadOnly(const QString &folder);
+#endif

@@ -175,6 +175,7 @@ private Q_SLOTS:
     void refusedFiles();
     void partlyReadableFiles_data();
     void partlyReadableFiles();
+    void longHorizonTravelsWhole();
     void malformedFixturesNeverHarmTheSettings_data();
     void malformedFixturesNeverHarmTheSettings();
     void progressHearsEachStageAndAStopWritesNothing_data();
@@ -219,6 +220,25 @@ void TestPresetExchange::roundTripEveryKind() {
     QVERIFY(!again.changedFile());
     QCOMPARE(reasonsOf(again.skipped), QList<SkipReason>(6, SkipReason::Identical));
     QCOMPARE(readBytes(path(u"mine.ini"_s)), before);
+}
+
+// A site's horizon of thousands of points exports and imports whole: the first
+// version's limit of 1023 characters is its keys' alone.
+void TestPresetExchange::longHorizonTravelsWhole() {
+    QByteArray horizon;
+    for (int point = 0; point < 3600; ++point)
+        horizon += QByteArray::number(point / 10.0) + '/' + QByteArray::number(point % 19) + "; ";
+    const QByteArray site = "[S_Jardin]\nLatitude=45\nHorizon=" + horizon + "\n";
+    writeBytes(path(u"mine.ini"_s), site);
+    const std::vector<PresetRecord> original = everyPreset(path(u"mine.ini"_s));
+    QCOMPARE(original.size(), std::size_t(1));
+    presets::exportPresets(original, path(u"export.ini"_s), path(u"mine.ini"_s));
+    ScriptedQuestion noQuestion;
+    const ImportSummary summary = presets::importPresets(
+        path(u"other.ini"_s), presets::readImportFile(path(u"export.ini"_s), u','), noQuestion);
+    QCOMPARE(namesOf(summary.added), QStringList{u"S_Jardin"_s});
+    QVERIFY(everyPreset(path(u"other.ini"_s)) == original);
+    QVERIFY(readBytes(path(u"other.ini"_s)).contains("Horizon=" + horizon + "\n"));
 }
 
 // An eyepiece exports and imports whole, its field stop only where it is known; the
@@ -675,6 +695,11 @@ void TestPresetExchange::partlyReadableFiles_data() {
                       "\xF0\x9F\x94\xAD\n"
                       "[T_Bon]\nDiametre=2\n")
         << QStringList{u"T_Long"_s, u"T_Bon"_s} << QList<SkipReason>{};
+    // Keys the first version had not read whole: a site's horizon, a telescope's Barlow.
+    QTest::newRow("later keys' values over 1023 characters")
+        << QByteArray("[S_Jardin]\nHorizon=" + QByteArray(5000, '5') + "\n[T_Long]\nDiametre=1\n" +
+                      "Barlow=" + QByteArray(2000, '2') + "\n")
+        << QStringList{u"T_Long"_s, u"S_Jardin"_s} << QList<SkipReason>{};
     QTest::newRow("name over 1023 characters")
         << QByteArray("[T_" + QByteArray(1100, 'n') + "]\nDiametre=1\n[T_Bon]\nDiametre=2\n")
         << QStringList{u"T_Bon"_s} << QList<SkipReason>{SkipReason::ValueTooLong};

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,7 @@ using presets::SettingsLocation;
 namespace in = calc::in;
 namespace io = calc::io;
 namespace mode = calc::mode;
+namespace site = calc::site;
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(QLocale)
@@ -585,6 +587,51 @@ private Q_SLOTS:
         QCOMPARE(readBytes(m_ini), original);
     }
 
+    // With a read-only file a site or an eyepiece does not load, save or delete, and says
+    // why, at start too; a telescope's list stays silent, as it always was.
+    void protectedFileSaysWhyForLaterKinds_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("site") << Kind::Site;
+        QTest::newRow("eyepiece") << Kind::Eyepiece;
+    }
+    void protectedFileSaysWhyForLaterKinds() {
+        QFETCH(Kind, kind);
+        const QString section = presets::prefix(kind) + u"Maison"_s;
+        const QByteArray original = "[" + section.toUtf8() + "]\nHauteurMin=20\nOcculaire=9\n" +
+                                    "[Vistaplan]\n" + presets::selectionKey(kind).toUtf8() +
+                                    "=Maison\nTelescope=Newton\n[T_Newton]\nDiametre=200\n";
+        writeBytes(m_ini, original);
+        QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::ReadGroup);
+        const auto refusal = [this](const char *what) {
+            return u"« Maison » n'est pas "_s + QString::fromUtf8(what) +
+                   u" : le fichier de réglages "_s + m_ini + u" est en lecture seule."_s;
+        };
+        try {
+            lists().loadSelections();
+            QFAIL("the start said nothing");
+        } catch (const SettingsError &error) {
+            QCOMPARE(error.message(), refusal("chargé"));
+        }
+        QCOMPARE(window().listText(kind), u"Maison"_s);
+        QCOMPARE(window().takeLog(), QStringList());
+        const auto said = [](const std::function<void()> &action) {
+            try {
+                action();
+            } catch (const SettingsError &error) {
+                return error.message();
+            }
+            return QString();
+        };
+        QCOMPARE(said([&] { lists().listChanged(kind); }), refusal("chargé"));
+        QCOMPARE(said([&] { lists().save(kind); }), refusal("enregistré"));
+        QCOMPARE(said([&] { lists().remove(kind); }), refusal("supprimé"));
+        QCOMPARE(said([&] { lists().listChanged(Kind::Telescope); }), QString());
+        QCOMPARE(said([&] { lists().save(Kind::Telescope); }), QString());
+        QCOMPARE(window().takeLog(), QStringList());
+        QCOMPARE(window().listText(kind), u"Maison"_s);
+        QCOMPARE(readBytes(m_ini), original);
+    }
+
     // A settings file that is not text: a message at start names it and says why; the
     // lists come up empty, and nothing is written to it while the window lives.
     void settingsFileThatIsNotText_data() {
@@ -654,6 +701,73 @@ private Q_SLOTS:
         window().setListText(Kind::Object, u"Lune"_s);
         QVERIFY_THROWS_EXCEPTION(SettingsError, lists.save(Kind::Object));
         QCOMPARE(window().listText(Kind::Object), u"Lune"_s);
+    }
+
+    // A value of a key the first version had not reads back whole, whatever its length:
+    // a horizon of 3 600 points, a catalogue name, a site's name kept at close.
+    void laterKeysReadBackWhole_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QString horizon;
+        for (int point = 0; point < 3600; ++point)
+            horizon += QStringLiteral("%1/%2; ").arg(point / 10.0).arg(point % 17);
+        QTest::newRow("horizon of 3 600 points")
+            << Kind::Site << site::horizonProfile << horizon.trimmed() << u"Jardin"_s;
+        QTest::newRow("catalogue name of 1 500 characters")
+            << Kind::Object << in::catalogueName << QString(1500, u'n') << u"Long"_s;
+        QTest::newRow("site name of 1 500 characters")
+            << Kind::Site << site::latitude << u"44,5"_s << QString(1500, u's');
+    }
+    void laterKeysReadBackWhole() {
+        QFETCH(Kind, kind);
+        QFETCH(Field, field);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        window().setText(field, text);
+        window().setListText(kind, name);
+        lists().save(kind);
+        lists().saveSelections();
+        // Saved again after a reload, as the user does: nothing is lost either.
+        for (int round = 0; round < 2; ++round) {
+            restart();
+            lists().loadSelections();
+            QCOMPARE(window().listText(kind), name);
+            QCOMPARE(window().text(field), text);
+            lists().save(kind);
+        }
+    }
+
+    // A value of the first version's keys reads back at most 1023 characters, as it always
+    // did: one longer is refused at save, with nothing written, and one in a file edited
+    // by hand loads cut; a later key of the same file loads whole.
+    void firstVersionValuesKeepTheirLimit() {
+        writeBytes(m_ini, exampleFile);
+        window().setText(in::aperture, QString(1023, u'9'));
+        window().setListText(Kind::Telescope, u"Newton 125"_s);
+        lists().save(Kind::Telescope);
+        restart();
+        lists().loadSelections();
+        QCOMPARE(window().text(in::aperture), QString(1023, u'9'));
+        const QByteArray saved = readBytes(m_ini);
+        window().setText(in::aperture, QString(1024, u'9'));
+        try {
+            lists().save(Kind::Telescope);
+            QFAIL("a value that would read back cut was saved");
+        } catch (const SettingsError &error) {
+            QCOMPARE(error.message(), u"Ne peut écrire dans "_s + m_ini +
+                                          u" : « 9999999999999999999… » a 1024 caractères, et ce "
+                                          "fichier n'en rend que 1023 à la lecture."_s);
+        }
+        QCOMPARE(readBytes(m_ini), saved);
+
+        writeBytes(m_ini, "[T_Main]\nDiametre=" + QByteArray(1500, '8') + "\nBarlow=" +
+                              QByteArray(1500, '7') + "\n[Vistaplan]\nTelescope=Main\n");
+        restart();
+        lists().loadSelections();
+        QCOMPARE(window().text(in::aperture), QString(1023, u'8'));
+        QCOMPARE(window().text(in::focalFactor), QString(1500, u'7'));
     }
 
     void nameWithLineBreakRefused() {

@@ -213,6 +213,9 @@ private Q_SLOTS:
                  u"d"_s);
         QCOMPARE(file.readText(section, QStringLiteral("Spaced"), {}), u"  5,6 "_s);
         QCOMPARE(file.readText(section, QStringLiteral("Long"), {}), QString(1023, u'x'));
+        QCOMPARE(file.readWholeText(section, QStringLiteral("Long"), {}), QString(1500, u'x'));
+        QCOMPARE(file.readWholeText(section, QStringLiteral("Missing"), u"d"_s), u"d"_s);
+        QCOMPARE(file.readWholeText(section, QStringLiteral("Empty"), u"d"_s), u""_s);
         QCOMPARE(SettingsFile(m_dir.filePath(u"absent.ini"_s)).readText(section, key, u"d"_s),
                  u"d"_s);
     }

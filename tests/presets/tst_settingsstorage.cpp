@@ -5,10 +5,11 @@
 // cannot be read, and rewrites that keep the file's owner, group and mode, in a
 // writable folder (a new file renamed over the old one) and in a folder that only
 // lets the file itself be written (a rewrite in place); paths with accents, other
-// scripts and more than MAX_PATH characters; on Windows, a file another program holds
-// open and the read-only attribute.
+// scripts and more than MAX_PATH characters; a full disk, and the causes a failed write
+// names; on Windows, a file another program holds open and the read-only attribute.
 #include "ordinaryuser.h"
 #include "presets/ini/filestorage.h"
+#include "presets/ini/nativefile.h"
 #include "presets/ini/settingsfile.h"
 #include "presets/ini/settingslocation.h"
 #include "testfiles.h"
@@ -20,10 +21,12 @@
 #include <QTest>
 
 #include <chrono>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <cerrno>
 #include <sys/stat.h>
 #endif
 
@@ -31,6 +34,7 @@ using namespace Qt::StringLiterals;
 
 using presets::SettingsError;
 using presets::SettingsFile;
+using presets::native::SystemError;
 
 namespace {
 
@@ -301,6 +305,104 @@ private Q_SLOTS:
         QFile::remove(target);
     }
 
+#endif
+
+    // The system's error codes, as a failed write says them to the user.
+    void writeFaultsSayTheCause_data() {
+        QTest::addColumn<presets::native::SystemError>("error");
+        QTest::addColumn<QString>("cause");
+        const QString full = u" : le disque est plein."_s;
+        const QString quota = u" : votre quota d'espace disque est atteint."_s;
+        const QString readOnly = u" : le disque est en lecture seule."_s;
+#ifdef Q_OS_WIN
+        QTest::newRow("full disk") << SystemError(ERROR_DISK_FULL) << full;
+        QTest::newRow("full disk, at the end of a file")
+            << SystemError(ERROR_HANDLE_DISK_FULL) << full;
+        QTest::newRow("quota") << SystemError(1295) /* ERROR_DISK_QUOTA_EXCEEDED */ << quota;
+        QTest::newRow("write-protected disk") << SystemError(ERROR_WRITE_PROTECT) << readOnly;
+        QTest::newRow("access denied, said as before") << SystemError(ERROR_ACCESS_DENIED) << u""_s;
+        QTest::newRow("sharing violation, said as before")
+            << SystemError(ERROR_SHARING_VIOLATION) << u""_s;
+#else
+        QTest::newRow("full disk") << SystemError(ENOSPC) << full;
+        QTest::newRow("quota") << SystemError(EDQUOT) << quota;
+        QTest::newRow("read-only file system") << SystemError(EROFS) << readOnly;
+        QTest::newRow("size limit, said as before") << SystemError(EFBIG) << u""_s;
+        QTest::newRow("permission, said as before") << SystemError(EACCES) << u""_s;
+#endif
+    }
+    void writeFaultsSayTheCause() {
+        QFETCH(presets::native::SystemError, error);
+        QFETCH(QString, cause);
+        const QString path = QStringLiteral("/home/u/vistaplan.ini");
+        QCOMPARE(presets::writeFailure(path, presets::native::writeFaultOf(error)),
+                 u"Ne peut écrire dans "_s + QDir::toNativeSeparators(path) + cause);
+    }
+
+    // A disk too full for the new text: the save says so, and the old file stays whole,
+    // whether it is renamed over or, in a folder only its file may be written, rewritten
+    // in place.
+    void fullDiskIsSaid_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("new file renamed over the old one") << false;
+        QTest::newRow("rewrite in place") << true;
+    }
+    void fullDiskIsSaid() {
+        QFETCH(bool, inPlace);
+        const QByteArray original = "[vistaplan]\nObjet=Mars\n";
+        const auto save = [&] {
+            const QString message = storeSelection(QString(13000, u'L'));
+            return readBytes(m_ini) == original ? message : QStringLiteral("file changed");
+        };
+#ifdef Q_OS_WIN
+        if (inPlace)
+            QSKIP("a folder that lets only its file be written is made of POSIX modes here");
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
+        writeBytes(m_ini, original);
+        QString said;
+        {
+            const FileSizeLimit limit(original.size());
+            said = save();
+        }
+#else
+        // Three pages of 4 KiB: the file takes one (and the lock file one beside it),
+        // the new text needs four.
+        const std::optional<QString> small = onSmallDisk(m_folder, 12 * 1024, [&] {
+            writeBytes(m_ini, original);
+            if (inPlace && !(setMode(m_ini, 0666) && setMode(m_folder, 0555)))
+                return QStringLiteral("modes not set");
+            std::optional<OrdinaryUser> user;
+            if (inPlace)
+                user.emplace();
+            return save();
+        });
+        if (!small)
+            QSKIP("no process may mount a small file system here");
+        const QString said = *small;
+#endif
+        QCOMPARE(said, u"Ne peut écrire dans "_s + QDir::toNativeSeparators(m_ini) +
+                           u" : le disque est plein."_s);
+    }
+
+#ifndef Q_OS_WIN
+    // A disk mounted read-only: a new file cannot be made beside the old one, nor the old
+    // one rewritten in place, which is tried next; the save names the cause, and the file
+    // stays whole.
+    void readOnlyDiskIsSaid() {
+        const QByteArray original = "[vistaplan]\nObjet=Mars\n";
+        const std::optional<QString> said = onSmallDisk(m_folder, 64 * 1024, [&] {
+            writeBytes(m_ini, original);
+            if (!giveToOrdinaryUser(m_ini) || !remountReadOnly(m_folder))
+                return QStringLiteral("not remounted");
+            const OrdinaryUser user; // the user's own file, on a disk nobody may write
+            const QString message = storeSelection(u"Lune"_s);
+            return readBytes(m_ini) == original ? message : QStringLiteral("file changed");
+        });
+        if (!said)
+            QSKIP("no process may mount a small file system here");
+        QCOMPARE(*said,
+                 u"Ne peut écrire dans "_s + m_ini + u" : le disque est en lecture seule."_s);
+    }
 #endif
 
     // Folders whose names have accents or other scripts, and a path longer than

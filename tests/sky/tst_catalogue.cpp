@@ -6,6 +6,8 @@
 #include "sky/coordinatetext.h"
 #include "sky/skydata.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,11 +27,14 @@ private Q_SLOTS:
     void everyMatchBeginsWithTheQuery();
     void noMatch();
     void nearMatchesABruteForceScan();
+    void nearFindsObjectsAtTheRadius_data();
+    void nearFindsObjectsAtTheRadius();
     void bodiesByName_data();
     void bodiesByName();
     void damagedFile_data();
     void damagedFile();
     void loadsOnlyWhenAskedAndTellsOnce();
+    void missingFilesNameTheFoldersLookedIn();
     void shapeAsTheCatalogueKnowsIt_data();
     void shapeAsTheCatalogueKnowsIt();
 
@@ -145,6 +150,37 @@ void TestCatalogue::nearMatchesABruteForceScan() {
     }
 }
 
+// An object lying exactly at the radius is near: north or south of the centre (the edges
+// of the declination band looked in) and along a parallel.
+void TestCatalogue::nearFindsObjectsAtTheRadius_data() {
+    QTest::addColumn<double>("ra");
+    QTest::addColumn<double>("dec");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("objectRa");
+    QTest::addColumn<double>("objectDec");
+    QTest::newRow("north, far south") << 10.0 << -80.0 << 1.0 << 10.0 << -79.0;
+    QTest::newRow("south, far south") << 10.0 << -80.0 << 1.0 << 10.0 << -81.0;
+    QTest::newRow("north, a 5 degree field") << 83.8 << -5.4 << 2.5 << 83.8 << -2.9;
+    QTest::newRow("south, a 30 arcminute field") << 10.6848 << 41.269 << 0.25 << 10.6848 << 41.019;
+    QTest::newRow("east on the equator") << 100.0 << 0.0 << 0.5 << 100.5 << 0.0;
+    QTest::newRow("across RA 0") << 359.75 << 0.0 << 0.5 << 0.25 << 0.0;
+}
+
+void TestCatalogue::nearFindsObjectsAtTheRadius() {
+    QFETCH(double, ra);
+    QFETCH(double, dec);
+    QFETCH(double, radius);
+    QFETCH(double, objectRa);
+    QFETCH(double, objectDec);
+    const QByteArray line = "NGC 1\tG\t" + QByteArray::number(objectRa, 'g', 17) + '\t' +
+                            QByteArray::number(objectDec, 'g', 17) + "\t1\t1\t0\t10\tV\t\t\t\n";
+    QString error;
+    const sky::Catalogue catalogue =
+        sky::Catalogue::parse("# vistaplan-catalogue 1\n" + line, &error);
+    QVERIFY2(!catalogue.isEmpty(), qPrintable(error));
+    QCOMPARE(catalogue.near({ra, dec}, radius), QList<int>{0});
+}
+
 void TestCatalogue::noMatch() {
     QVERIFY(m_catalogue.search(u"Zzyzx").isEmpty());
     QVERIFY(m_catalogue.search(u"").isEmpty());
@@ -180,6 +216,31 @@ void TestCatalogue::damagedFile() {
     QVERIFY(catalogue.isEmpty());
     QVERIFY(!error.isEmpty());
     QVERIFY(catalogue.search(u"NGC 1").isEmpty());
+}
+
+// A catalogue or star file found nowhere: the reason names every folder looked in, in
+// the order they are looked in.
+void TestCatalogue::missingFilesNameTheFoldersLookedIn() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString program = root.filePath(u"opt/bin"_s);
+    const QString home = root.filePath(u"home"_s), system = root.filePath(u"system"_s);
+    QVERIFY(QDir().mkpath(program) && QDir().mkpath(home) && QDir().mkpath(system));
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system));
+    sky::SkyData data(program);
+    QVERIFY(data.catalogue().isEmpty());
+    QVERIFY(data.stars().isEmpty());
+    qputenv("XDG_DATA_HOME", savedHome);
+    qputenv("XDG_DATA_DIRS", savedDirs);
+    const QString folders = root.filePath(u"opt/share/vistaplan"_s) + u", "_s + home +
+                            u"/vistaplan, "_s + system + u"/vistaplan"_s;
+    QCOMPARE(data.problem(), u"catalogue vistaplan-catalogue.tsv introuvable, cherché dans : "_s +
+                                 folders +
+                                 u"\nfichier d'étoiles vistaplan-stars.bin introuvable, "
+                                 "cherché dans : "_s +
+                                 folders);
 }
 
 void TestCatalogue::loadsOnlyWhenAskedAndTellsOnce() {

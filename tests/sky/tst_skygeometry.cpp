@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void behindThePlane();
     void unprojectionReturns_data();
     void unprojectionReturns();
+    void unprojectionOfPointsOffThePlane_data();
+    void unprojectionOfPointsOffThePlane();
     void fit_data();
     void fit();
     void anglesOnTheSky_data();
@@ -110,6 +113,28 @@ void TestSkyGeometry::unprojectionReturns() {
     const sky::PlanePoint point = *sky::projectGnomonic({ra0, dec0}, {ra, dec});
     const sky::SkyPosition back = sky::unprojectGnomonic({ra0, dec0}, point);
     QVERIFY(sky::angularDistance(back, {ra, dec}) < 1e-9);
+}
+
+// A layout scaled beyond doubles (a picture zoomed onto a frame of no size) gives a
+// point that is not finite: its place is the centre, never a place that is not a number.
+void TestSkyGeometry::unprojectionOfPointsOffThePlane_data() {
+    QTest::addColumn<double>("xi");
+    QTest::addColumn<double>("eta");
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("xi not a number") << nan << 0.0;
+    QTest::newRow("eta not a number") << 0.0 << nan;
+    QTest::newRow("infinite xi") << infinity << 1.0;
+    QTest::newRow("eta minus infinity") << 1.0 << -infinity;
+}
+
+void TestSkyGeometry::unprojectionOfPointsOffThePlane() {
+    QFETCH(double, xi);
+    QFETCH(double, eta);
+    const sky::SkyPosition centre{83.8, -5.4};
+    const sky::SkyPosition place = sky::unprojectGnomonic(centre, {xi, eta});
+    QCOMPARE(place.ra, centre.ra);
+    QCOMPARE(place.dec, centre.dec);
 }
 
 void TestSkyGeometry::fit_data() {

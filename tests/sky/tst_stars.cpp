@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <limits>
 
 // The star file and its index: a query finds exactly what a scan of every star finds.
 class TestStars : public QObject {
@@ -21,6 +22,10 @@ private Q_SLOTS:
     void queryEqualsScan();
     void randomFieldsEqualScan();
     void smallFieldReadsFewCells();
+    void placesOffTheSky_data();
+    void placesOffTheSky();
+    void rightAscensionBeyondATurn();
+    void starAtTheRadiusIsFound();
     void damagedFile_data();
     void damagedFile();
     void properMotion();
@@ -113,6 +118,62 @@ void TestStars::smallFieldReadsFewCells() {
     m_stars.query({83.8, -5.4}, 2.5);
     QVERIFY(m_stars.cellsRead() > 0);
     QVERIFY2(m_stars.cellsRead() <= 16, qPrintable(QString::number(m_stars.cellsRead())));
+}
+
+// A centre off the sky (not finite, beyond a pole) has no band or cell to read: nothing
+// is found, as a scan finds nothing; an infinite radius holds the whole sky.
+void TestStars::placesOffTheSky_data() {
+    QTest::addColumn<double>("ra");
+    QTest::addColumn<double>("dec");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<int>("found");
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("RA not a number") << nan << 10.0 << 2.0 << 0;
+    QTest::newRow("Dec not a number") << 10.0 << nan << 2.0 << 0;
+    QTest::newRow("infinite RA") << infinity << 10.0 << 2.0 << 0;
+    QTest::newRow("Dec minus infinity") << 10.0 << -infinity << 2.0 << 0;
+    QTest::newRow("Dec beyond the north pole") << 10.0 << 1e300 << 2.0 << 0;
+    QTest::newRow("Dec beyond the south pole") << 10.0 << -90.5 << 2.0 << 0;
+    QTest::newRow("radius a hair below zero") << 83.8 << -5.4 << -1e-300 << 0;
+    QTest::newRow("radius not a number") << 10.0 << 10.0 << nan << 0;
+    QTest::newRow("infinite radius") << 10.0 << 10.0 << infinity << 125982;
+}
+
+void TestStars::placesOffTheSky() {
+    QFETCH(double, ra);
+    QFETCH(double, dec);
+    QFETCH(double, radius);
+    QFETCH(int, found);
+    const QList<int> queried = sorted(m_stars.query({ra, dec}, radius));
+    QCOMPARE(queried.size(), found);
+    QCOMPARE(queried, sorted(m_stars.queryAll({ra, dec}, radius)));
+}
+
+// A right ascension beyond a turn, as an offset from a place may give, is the place of
+// its remainder.
+void TestStars::rightAscensionBeyondATurn() {
+    const QList<int> around = sorted(m_stars.query({83.8, -5.4}, 3.0));
+    QVERIFY(!around.isEmpty());
+    QCOMPARE(sorted(m_stars.query({83.8 + 360, -5.4}, 3.0)), around);
+    QCOMPARE(sorted(m_stars.query({83.8 - 720, -5.4}, 3.0)), around);
+    QCOMPARE(sorted(m_stars.queryAll({83.8 + 360, -5.4}, 3.0)), around);
+}
+
+// Stars lying exactly at the radius, north, south, east and west of the centre, where
+// the distance's rounding once put some of them a hair beyond it.
+void TestStars::starAtTheRadiusIsFound() {
+    const sky::SkyPosition centre{10.0, -80.0};
+    const double radius = 1.0;
+    std::vector<sky::Star> stars;
+    for (const sky::SkyPosition &place : {sky::SkyPosition{10.0, -79.0}, {10.0, -81.0}}) {
+        sky::Star star;
+        star.position = place;
+        stars.push_back(star);
+    }
+    const sky::StarCatalogue catalogue = sky::StarCatalogue::fromStars(stars);
+    QCOMPARE(sorted(catalogue.query(centre, radius)), QList<int>({0, 1}));
+    QCOMPARE(sorted(catalogue.queryAll(centre, radius)), QList<int>({0, 1}));
 }
 
 void TestStars::damagedFile_data() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -119,22 +120,37 @@ bool holdsKnownBytes(const File &file, const QByteArray &known) {
     }
 }
 
-bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArray &previous) {
+// Keeps the cause of the first step that failed (*first is empty until then): the
+// steps after it, which clean up, may fail for another.
+void noteFailure(std::optional<WriteFault> *first) {
+    if (!*first)
+        *first = native::lastWriteFault();
+}
+
+// The step's success, its cause noted when it failed.
+bool noted(bool succeeded, std::optional<WriteFault> *first) {
+    if (!succeeded)
+        noteFailure(first);
+    return succeeded;
+}
+
+bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArray &previous,
+                    std::optional<WriteFault> *fault) {
     File file = openWithin(path, File::Mode::Write);
-    if (!file.isOpen())
+    if (!noted(file.isOpen(), fault))
         return false;
     // Readers wait meanwhile (readWholeFile), so none sees the text half written.
     if (!lockWithin(file, true))
         return false;
-    bool done = file.writeAllAt(0, bytes) && file.truncate(bytes.size());
+    bool done = noted(file.writeAllAt(0, bytes) && file.truncate(bytes.size()), fault);
     if (!done) {
         // Cut short (a full disk, a size limit): the previous bytes fit where they
         // were, so they go back.
         file.writeAllAt(0, previous);
         file.truncate(previous.size());
     }
-    done = file.flush() && done;
-    return file.close() && done;
+    done = noted(file.flush(), fault) && done;
+    return noted(file.close(), fault) && done;
 }
 
 } // namespace
@@ -197,31 +213,44 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes, const QByteArra
     return locked ? ReadStatus::Read : ReadStatus::ReadWhileLocked;
 }
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous) {
+bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous,
+                    WriteFault *fault) {
+    std::optional<WriteFault> first;
+    // Every failure returns through here, with the cause of its first failed step.
+    const auto failed = [&] {
+        if (fault)
+            *fault = first.value_or(WriteFault::Other);
+        return false;
+    };
     const QString target = resolvedFilePath(path);
     const PathStatus old = native::pathStatus(target);
     const bool exists = old.kind != PathStatus::Kind::Missing;
     if (exists && old.kind != PathStatus::Kind::File)
-        return false;
+        return failed();
     QString temporary;
     File file = createBeside(target, &temporary);
     if (!file.isOpen()) {
+        // A folder that lets no file be made (its permissions, a read-only disk).
         if (exists && native::lastFailure() == Failure::Refused)
-            return rewriteInPlace(target, bytes, previous);
-        return false;
+            return rewriteInPlace(target, bytes, previous, &first) || failed();
+        noteFailure(&first);
+        return failed();
     }
     const File::Kept kept = exists ? file.keepOwnership(old) : File::Kept::All;
-    bool done = kept == File::Kept::All && file.writeAllAt(0, bytes) && file.flush();
-    done = file.close() && done;
-    done = done && retryWhileBusy([&] { return native::replaceFile(temporary, target); });
+    // A group that cannot be kept is no failure yet: the rewrite in place below answers it.
+    noted(kept != File::Kept::Nothing, &first);
+    bool done = kept == File::Kept::All && noted(file.writeAllAt(0, bytes) && file.flush(), &first);
+    done = noted(file.close(), &first) && done;
+    done = done &&
+           noted(retryWhileBusy([&] { return native::replaceFile(temporary, target); }), &first);
     if (!done) {
         native::removeFile(temporary);
         // The owner stays the same in place, and so does the group.
-        if (kept == File::Kept::AllButGroup && rewriteInPlace(target, bytes, previous)) {
+        if (kept == File::Kept::AllButGroup && rewriteInPlace(target, bytes, previous, &first)) {
             removeStaleTemporaries(target);
             return true;
         }
-        return false;
+        return failed();
     }
     native::flushFolder(QFileInfo(target).absolutePath());
     removeStaleTemporaries(target);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "presets/ini/writefault.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,7 +37,8 @@ enum class ReadStatus { Missing, Read, ReadWhileLocked, Failed };
 ReadStatus readWholeFile(const QString &path, QByteArray *bytes, const QByteArray &known = {});
 
 // Replaces the contents of the file at path (made when missing) with bytes, checking
-// every step; false when any fails. previous is what the file holds now.
+// every step; false when any fails, with the cause of the first step that failed in
+// *fault when given. previous is what the file holds now.
 //
 // Where the folder lets a file be made, a new file is written beside the old one,
 // given the old one's owner, group and mode, flushed to disk and renamed over it, so
@@ -48,7 +51,8 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes, const QByteArra
 //
 // After a rewrite, the temporaries that killed saves of this file left beside it are
 // removed (see removeStaleTemporaries).
-bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous);
+bool writeWholeFile(const QString &path, const QByteArray &bytes, const QByteArray &previous,
+                    WriteFault *fault = nullptr);
 
 // Removes the files a save of the file at path writes first and renames over it
 // ("<name>.XXXXXX") that a save killed meanwhile left: those older than a minute that

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "presets/ini/writefault.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,15 @@ enum class Failure {
     Other    // a full disk, an input or output error, anything else
 };
 Failure lastFailure();
+
+// A system's error code: errno on POSIX, GetLastError() on Windows.
+using SystemError = std::uint32_t;
+// What a write that failed with that error says of its cause (each side's own table).
+WriteFault writeFaultOf(SystemError error);
+// The cause of the last call of this thread that failed, as a write says it, recorded
+// beside lastFailure(): a read-only file system, say, is Refused there (which a save
+// answers with a rewrite in place) and ReadOnlyFileSystem here.
+WriteFault lastWriteFault();
 
 // What identifies one file while it exists (device and inode, volume and file index).
 struct FileId {

@@ -19,6 +19,7 @@ namespace presets::native {
 namespace {
 
 thread_local Failure failure = Failure::None;
+thread_local WriteFault writeFault = WriteFault::Other;
 
 Failure failureOf(int error) {
     switch (error) {
@@ -41,6 +42,7 @@ Failure failureOf(int error) {
 // Records errno as the thread's last failure; returns false for the caller to return.
 bool failed() {
     failure = failureOf(errno);
+    writeFault = writeFaultOf(SystemError(errno));
     return false;
 }
 
@@ -72,6 +74,23 @@ PathStatus statusOf(const struct stat &s) {
 
 Failure lastFailure() {
     return failure;
+}
+
+WriteFault writeFaultOf(SystemError error) {
+    switch (error) {
+    case ENOSPC:
+        return WriteFault::DiskFull;
+    case EDQUOT:
+        return WriteFault::QuotaExceeded;
+    case EROFS:
+        return WriteFault::ReadOnlyFileSystem;
+    default:
+        return WriteFault::Other;
+    }
+}
+
+WriteFault lastWriteFault() {
+    return writeFault;
 }
 
 PathStatus pathStatus(const QString &path, bool followLinks) {
@@ -138,6 +157,7 @@ std::int64_t File::writeAt(std::int64_t offset, const char *data, std::int64_t s
             return result;
         if (result == 0) {
             failure = Failure::Other;
+            writeFault = WriteFault::Other;
             return 0;
         }
         if (errno != EINTR) {

@@ -25,6 +25,10 @@ namespace presets::native {
 namespace {
 
 thread_local Failure failure = Failure::None;
+thread_local WriteFault writeFault = WriteFault::Other;
+
+// Windows' code for a storage quota used up; MinGW's winerror.h does not name it.
+constexpr DWORD diskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED
 
 // Paths from this length on take the "\\?\" form (a folder's own limit is MAX_PATH
 // less room for an 8.3 file name).
@@ -55,8 +59,16 @@ Failure failureOf(DWORD error) {
 }
 
 bool failed() {
-    failure = failureOf(GetLastError());
+    const DWORD error = GetLastError();
+    failure = failureOf(error);
+    writeFault = writeFaultOf(error);
     return false;
+}
+
+// A failure the system did not report: no cause beyond its kind.
+void failedAs(Failure kind) {
+    failure = kind;
+    writeFault = WriteFault::Other;
 }
 
 std::wstring widePath(const QString &path) {
@@ -115,6 +127,24 @@ QString knownFolder(REFKNOWNFOLDERID id) {
 
 Failure lastFailure() {
     return failure;
+}
+
+WriteFault writeFaultOf(SystemError error) {
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return WriteFault::DiskFull;
+    case diskQuotaExceeded:
+        return WriteFault::QuotaExceeded;
+    case ERROR_WRITE_PROTECT:
+        return WriteFault::ReadOnlyFileSystem;
+    default:
+        return WriteFault::Other;
+    }
+}
+
+WriteFault lastWriteFault() {
+    return writeFault;
 }
 
 PathStatus pathStatus(const QString &path, bool followLinks) {
@@ -198,7 +228,7 @@ std::int64_t File::writeAt(std::int64_t offset, const char *data, std::int64_t s
         return -1;
     }
     if (written == 0)
-        failure = Failure::Other;
+        failedAs(Failure::Other);
     return written;
 }
 
@@ -255,7 +285,7 @@ bool replaceFile(const QString &from, const QString &to) {
     // functions does (wine), so the attribute is asked first.
     const DWORD before = GetFileAttributesW(target.c_str());
     if (before != INVALID_FILE_ATTRIBUTES && (before & FILE_ATTRIBUTE_READONLY)) {
-        failure = Failure::Refused;
+        failedAs(Failure::Refused);
         return false;
     }
     if (MoveFileExW(widePath(from).c_str(), target.c_str(),

@@ -19,15 +19,8 @@
 namespace presets {
 namespace {
 
-constexpr qsizetype maxValueLength = 1023;
-
 QString nativePath(const QString &path) {
     return QDir::toNativeSeparators(path);
-}
-
-QString writeFailure(const QString &path) {
-    return QCoreApplication::translate("presets::SettingsFile", "Ne peut écrire dans %1")
-        .arg(nativePath(path));
 }
 
 QString busyFailure(const QString &path) {
@@ -130,6 +123,28 @@ std::optional<int> parseInteger(QStringView text) {
 
 } // namespace
 
+QString writeFailure(const QString &path, WriteFault fault) {
+    const char *text = QT_TRANSLATE_NOOP("presets::SettingsFile", "Ne peut écrire dans %1");
+    switch (fault) {
+    case WriteFault::Other:
+        break;
+    case WriteFault::DiskFull:
+        text = QT_TRANSLATE_NOOP("presets::SettingsFile",
+                                 "Ne peut écrire dans %1 : le disque est plein.");
+        break;
+    case WriteFault::QuotaExceeded:
+        text =
+            QT_TRANSLATE_NOOP("presets::SettingsFile",
+                              "Ne peut écrire dans %1 : votre quota d'espace disque est atteint.");
+        break;
+    case WriteFault::ReadOnlyFileSystem:
+        text = QT_TRANSLATE_NOOP("presets::SettingsFile",
+                                 "Ne peut écrire dans %1 : le disque est en lecture seule.");
+        break;
+    }
+    return QCoreApplication::translate("presets::SettingsFile", text).arg(nativePath(path));
+}
+
 SettingsFile::SettingsFile(const QString &path)
     : m_path(path)
     , m_bytes(readBytes(&m_readStatus))
@@ -159,17 +174,22 @@ QString SettingsFile::readText(const QString &section, const QString &key,
     const std::optional<QString> value = m_document->value(section, key);
     if (!value)
         return fallback;
-    qsizetype length = std::min(value->size(), maxValueLength);
+    qsizetype length = std::min(value->size(), firstVersionValueLength);
     if (length < value->size() && value->at(length - 1).isHighSurrogate())
         --length; // never cut a character in half
     return value->left(length);
+}
+
+QString SettingsFile::readWholeText(const QString &section, const QString &key,
+                                    const QString &fallback) const {
+    return m_document->value(section, key).value_or(fallback);
 }
 
 int SettingsFile::readInteger(const QString &section, const QString &key, int fallback) const {
     const std::optional<QString> value = m_document->value(section, key);
     if (!value)
         return fallback;
-    return parseInteger(QStringView(*value).left(maxValueLength)).value_or(fallback);
+    return parseInteger(QStringView(*value).left(firstVersionValueLength)).value_or(fallback);
 }
 
 bool SettingsFile::readFlag(const QString &section, const QString &key, bool fallback) const {
@@ -237,6 +257,23 @@ void SettingsFile::writeText(const QString &section, const QString &key, const Q
     Change change{section, key, value, false};
     apply(editableDocument(), change);
     m_changes.push_back(std::move(change));
+}
+
+void SettingsFile::writeReadableText(const QString &section, const QString &key,
+                                     const QString &value) {
+    if (value.size() > firstVersionValueLength) {
+        constexpr qsizetype shown = 20;
+        const QString start =
+            value.size() <= shown ? value : value.left(shown - 1) + QChar(0x2026); // "…"
+        throw SettingsError(QCoreApplication::translate(
+                                "presets::SettingsFile",
+                                "Ne peut écrire dans %1 : « %2 » a %3 caractères, et ce fichier "
+                                "n'en rend que %4 à la lecture.")
+                                .arg(nativePath(m_path), start)
+                                .arg(value.size())
+                                .arg(firstVersionValueLength));
+    }
+    writeText(section, key, value);
 }
 
 void SettingsFile::writeInteger(const QString &section, const QString &key, int value) {
@@ -323,8 +360,9 @@ void SettingsFile::commit() {
         m_document = std::make_shared<IniDocument>(withChanges(onDisk));
     const QByteArray bytes = m_document->toBytes();
     const bool unchanged = bytes == onDisk && (status == ReadStatus::Read || bytes.isEmpty());
-    if (!unchanged && !writeWholeFile(m_path, bytes, onDisk))
-        throw SettingsError(writeFailure(m_path));
+    WriteFault fault = WriteFault::Other;
+    if (!unchanged && !writeWholeFile(m_path, bytes, onDisk, &fault))
+        throw SettingsError(writeFailure(m_path, fault));
     m_bytes = bytes;
     m_changes.clear();
 }

@@ -17,6 +17,15 @@
 
 namespace presets {
 
+// The most characters a value of the first version's keys reads back (readText): as
+// many as its reader's buffer of 1024 held, less the terminating character.
+inline constexpr qsizetype firstVersionValueLength = 1023;
+
+// "Ne peut écrire dans <path>", with the cause where the system says it: a full disk,
+// the user's quota, a file system mounted read-only. Every failed write of a settings
+// or export file is told in these words.
+QString writeFailure(const QString &path, WriteFault fault = WriteFault::Other);
+
 // One use of the settings file, created and dropped within one handler. It reads the
 // file when created; writes and erasures change only the copy in memory until
 // commit(), which applies them to the file as it then is on disk and rewrites it (see
@@ -41,8 +50,13 @@ public:
     Content content() const { return classifyContent(m_bytes); }
 
     // A missing file, section or key gives the default; a present empty value reads
-    // as the empty text. At most 1023 characters come back.
+    // as the empty text. At most 1023 characters come back (firstVersionValueLength),
+    // one fewer where the cut would split a character in two.
     QString readText(const QString &section, const QString &key, const QString &fallback) const;
+    // The same, the value whole whatever its length: for every key but the first
+    // version's.
+    QString readWholeText(const QString &section, const QString &key,
+                          const QString &fallback) const;
     // Blanks, then a signed decimal, "$" hexadecimal or "0x" hexadecimal; anything
     // else, or a decimal outside 32 bits, gives the default.
     int readInteger(const QString &section, const QString &key, int fallback) const;
@@ -60,6 +74,9 @@ public:
     // null character, or one that the file's encoding cannot hold. Writing the value
     // a key holds already changes nothing.
     void writeText(const QString &section, const QString &key, const QString &value);
+    // The same for a key that reads back at most firstVersionValueLength characters
+    // (readText): a longer value, which would not read back whole, is refused too.
+    void writeReadableText(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeFlag(const QString &section, const QString &key, bool value);
     void eraseSection(const QString &section);
