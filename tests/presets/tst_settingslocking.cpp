@@ -278,8 +278,8 @@ private Q_SLOTS:
             QCOMPARE(value.size(), 4 * 1024 * 1024);
             QCOMPARE(value.count(value.at(0)), value.size());
         }
-        const QStringList left =
-            folderEntries().filter(QRegularExpression(u"^vistaplan\\.ini\\.[A-Za-z0-9]{6}$"_s));
+        const QStringList left = folderEntries(m_folder).filter(
+            QRegularExpression(u"^vistaplan\\.ini\\.[A-Za-z0-9]{6}$"_s));
         QVERIFY2(left.size() <= 1, qPrintable(left.join(u' ')));
         for (const QString &name : left)
             QVERIFY(makeOlder(m_folder + u'/' + name, 120));

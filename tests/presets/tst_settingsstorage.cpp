@@ -457,7 +457,7 @@ private Q_SLOTS:
         QCOMPARE(said, message + QDir::toNativeSeparators(m_ini));
         QCOMPARE(readBytes(m_ini), original);
         // No temporary beside it (a lock file only where the save got as far as that).
-        const QStringList left = folderEntries();
+        const QStringList left = folderEntries(m_folder);
         QVERIFY2(left == QStringList(u"vistaplan.ini"_s) ||
                      left == settingsFileAndLock(u"vistaplan.ini"_s),
                  qPrintable(left.join(u' ')));
@@ -477,7 +477,7 @@ private Q_SLOTS:
         QVERIFY(SetFileAttributesW(QDir::toNativeSeparators(m_ini).toStdWString().c_str(),
                                    FILE_ATTRIBUTE_NORMAL));
         QCOMPARE(readBytes(m_ini), original);
-        QCOMPARE(folderEntries(), settingsFileAndLock(u"vistaplan.ini"_s));
+        QCOMPARE(folderEntries(m_folder), settingsFileAndLock(u"vistaplan.ini"_s));
     }
 #endif
 
