@@ -87,10 +87,18 @@ FileSizeLimit::~FileSizeLimit() {
     QFile::remove(m_filler);
 }
 
+QString FileSizeLimit::causeSaid() {
+    return QStringLiteral(" : le disque est plein.");
+}
+
 #else
 
 bool FileSizeLimit::available() {
     return true;
+}
+
+QString FileSizeLimit::causeSaid() {
+    return QString();
 }
 
 FileSizeLimit::FileSizeLimit(qint64 bytes) {

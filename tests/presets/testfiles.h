@@ -35,6 +35,9 @@ public:
 
     // False on Windows when the temporary folder's volume is too large to fill.
     static bool available();
+    // What a failed write says of the cause: nothing on Linux, where a size limit is no
+    // cause the system names; on Windows, the full disk it is.
+    static QString causeSaid();
 
 private:
 #ifdef Q_OS_WIN

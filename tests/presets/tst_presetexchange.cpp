@@ -609,7 +609,7 @@ void TestPresetExchange::exportMessagesNameTheTarget() {
         FileSizeLimit limit(512);
         message = messageOf(many);
     }
-    QCOMPARE(message, u"Ne peut écrire dans "_s + native);
+    QCOMPARE(message, u"Ne peut écrire dans "_s + native + FileSizeLimit::causeSaid());
     QVERIFY(!QFileInfo::exists(target));
 }
 

@@ -604,7 +604,8 @@ private Q_SLOTS:
         QFile::setPermissions(m_ini, QFile::ReadOwner | QFile::ReadGroup);
         const auto refusal = [this](const char *what) {
             return u"« Maison » n'est pas "_s + QString::fromUtf8(what) +
-                   u" : le fichier de réglages "_s + m_ini + u" est en lecture seule."_s;
+                   u" : le fichier de réglages "_s + QDir::toNativeSeparators(m_ini) +
+                   u" est en lecture seule."_s;
         };
         try {
             lists().loadSelections();
@@ -679,8 +680,9 @@ private Q_SLOTS:
             lists().save(Kind::Telescope);
             QFAIL("the save was reported as done");
         } catch (const SettingsError &error) {
-            QCOMPARE(error.message(),
-                     QStringLiteral("Ne peut écrire dans ") + QDir::toNativeSeparators(m_ini));
+            QCOMPARE(error.message(), QStringLiteral("Ne peut écrire dans ") +
+                                          QDir::toNativeSeparators(m_ini) +
+                                          FileSizeLimit::causeSaid());
         }
         QCOMPARE(readBytes(m_ini), original);
         QCOMPARE(window().listEntries(Kind::Telescope), QStringList(u"Newton"_s));
@@ -756,7 +758,7 @@ private Q_SLOTS:
             lists().save(Kind::Telescope);
             QFAIL("a value that would read back cut was saved");
         } catch (const SettingsError &error) {
-            QCOMPARE(error.message(), u"Ne peut écrire dans "_s + m_ini +
+            QCOMPARE(error.message(), u"Ne peut écrire dans "_s + QDir::toNativeSeparators(m_ini) +
                                           u" : « 9999999999999999999… » a 1024 caractères, et ce "
                                           "fichier n'en rend que 1023 à la lecture."_s);
         }

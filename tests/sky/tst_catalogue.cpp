@@ -221,6 +221,10 @@ void TestCatalogue::damagedFile() {
 // A catalogue or star file found nowhere: the reason names every folder looked in, in
 // the order they are looked in.
 void TestCatalogue::missingFilesNameTheFoldersLookedIn() {
+#ifdef Q_OS_WIN
+    QSKIP("the folders are given here through the XDG variables, which Windows, with known "
+          "folders of its own, does not read");
+#endif
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString program = root.filePath(u"opt/bin"_s);
