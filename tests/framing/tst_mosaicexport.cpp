@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -310,7 +311,8 @@ void TestMosaicExport::formatsByName() {
     QFETCH(int, format);
     const std::optional<MosaicFormat> found = mosaicFormatOfName(name);
     QCOMPARE(found ? int(*found) : -1, format);
-    QCOMPARE(ekosSequencePath(u"/home/u/plans/m31.esl"_s), u"/home/u/plans/m31.esq"_s);
+    const QString plans = QDir::cleanPath(QDir::tempPath() + u"/plans"_s);
+    QCOMPARE(ekosSequencePath(plans + u"/m31.esl"_s), plans + u"/m31.esq"_s);
 }
 
 // A place, angle or overlap that does not read refuses every export with its reason, an

@@ -8,6 +8,7 @@
 #include "observerreferences.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -135,6 +136,12 @@ void SiteInputTest::zones() {
     QFETCH(double, longitude);
     QFETCH(QByteArray, zone);
     QFETCH(bool, warned);
+#ifdef Q_OS_WIN
+    // Windows has no zone database: Qt knows the names its own zones map to, not every
+    // link of the database.
+    if (!text.trimmed().isEmpty() && !zone.isEmpty() && !QTimeZone::isTimeZoneIdAvailable(zone))
+        QSKIP("a link of the zone database that no zone of Windows is known by");
+#endif
     const night::ZoneRead read = night::readZone(text, longitude, QDate(2027, 1, 2));
     if (zone.isEmpty()) {
         QVERIFY(!read.problem.isEmpty());
