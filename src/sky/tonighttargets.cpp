@@ -86,8 +86,7 @@ TargetNight::Highest TargetNight::highest(const SkyPosition &place) const {
     for (const Interval &dark : m_darkness) {
         consider(dark.begin);
         consider(dark.end);
-        for (const double t :
-             findMaxima(altitude, dark.begin, dark.end, gridStep, rootTolerance)) {
+        for (const double t : findMaxima(altitude, dark.begin, dark.end, gridStep, rootTolerance)) {
             consider(t);
             if (!h.transit || std::abs(t - middle) < std::abs(*h.transit - middle))
                 h.transit = t;
