@@ -2255,6 +2255,10 @@
         <source>Le profil remplit les %1 caractères que le champ garde : la suite d&apos;un profil plus long est laissée de côté. Donnez moins de points.</source>
         <translation>The profile fills the %1 characters the field keeps: the rest of a longer profile is left out. Give fewer points.</translation>
     </message>
+    <message>
+        <source>Ses %1 points passent les %2 caractères que le champ Horizon garde. Donnez-en moins : un point par dixième de degré suffit.</source>
+        <translation>Its %1 points run past the %2 characters the field Horizon keeps. Give fewer: a point every tenth of a degree is enough.</translation>
+    </message>
 </context>
 <context>
     <name>presets::Export</name>

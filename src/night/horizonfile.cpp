@@ -3,11 +3,15 @@
 
 #include "night/horizonfile.h"
 
+#include "calculations/fieldtable.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace night {
 
@@ -64,8 +68,17 @@ HorizonFileRead readHorizonFile(const QByteArray &bytes) {
         read.problem = tr("Ce fichier ne contient aucun point d'horizon.");
         return read;
     }
+    QString profile = pairs.join(QStringLiteral("; "));
+    // The field would cut it, and refuse what it kept (readProfile).
+    if (profile.size() >= calc::longestProfileText) {
+        read.problem = tr("Ses %1 points passent les %2 caractères que le champ Horizon garde. "
+                          "Donnez-en moins : un point par dixième de degré suffit.")
+                           .arg(QLocale().toString(pairs.size()),
+                                QLocale().toString(calc::longestProfileText));
+        return read;
+    }
     read.points = int(pairs.size());
-    read.profile = pairs.join(QStringLiteral("; "));
+    read.profile = std::move(profile);
     return read;
 }
 

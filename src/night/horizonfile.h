@@ -12,7 +12,8 @@ namespace night {
 // N.I.N.A.'s and APCC's .hrz ("azimuth altitude" a line, azimuths from north through
 // east; N.I.N.A.'s documentation and Astro-Physics' APCC horizon file), and Stellarium's
 // horizon list of a polygonal landscape (the same pairs a line, "#" starting a comment).
-// Blanks, tabs or a comma part the two numbers; a point for the decimals.
+// Blanks, tabs or a comma part the two numbers; a point for the decimals. A file of
+// more points than the field keeps is refused.
 struct HorizonFileRead {
     QString profile; // as the field writes it; empty when the file holds no point
     int points = 0;

@@ -489,6 +489,16 @@ void TestNightPage::aLongHorizonFileIsReadAndDrawnWhole() {
     const QString before = edit(*form, site::horizonProfile)->text();
     QVERIFY(night.importHorizon(dir.filePath(u"missing.hrz"_s)).contains(u"Ne peut lire"_s));
     QCOMPARE(edit(*form, site::horizonProfile)->text(), before);
+    // Nor does one of more points than the field keeps, which would come in cut.
+    const QString finer = dir.filePath(u"finer.hrz"_s);
+    QFile finerFile(finer);
+    QVERIFY(finerFile.open(QIODevice::WriteOnly));
+    for (int hundredth = 0; hundredth < 36000; ++hundredth)
+        finerFile.write(QByteArray::number(hundredth / 100.0) + " 5\n");
+    finerFile.close();
+    const QString said = night.importHorizon(finer);
+    QVERIFY2(said.contains(QLocale().toString(calc::longestProfileText)), qPrintable(said));
+    QCOMPARE(edit(*form, site::horizonProfile)->text(), before);
 }
 
 QTEST_MAIN(TestNightPage)

@@ -291,6 +291,11 @@ void SiteInputTest::horizonFiles_data() {
     QTest::newRow("one number") << QByteArray("45\n") << QString();
     QTest::newRow("nothing") << QByteArray("# empty\n\n") << QString();
     QTest::newRow("not a text") << QByteArray("0 1\0\x01", 5) << QString();
+    QByteArray everyHundredth;
+    for (int hundredth = 0; hundredth < 36000; ++hundredth)
+        everyHundredth += QByteArray::number(hundredth / 100.0) + " 5\n";
+    QTest::newRow("a point every hundredth of a degree, more than the field keeps")
+        << everyHundredth << QString();
 }
 
 void SiteInputTest::horizonFiles() {
